@@ -1,0 +1,24 @@
+#include "engine/Ref.h"
+
+#include "engine/AutoreleasePool.h"
+
+namespace engine {
+
+Ref::~Ref() = default;
+
+void Ref::retain() {
+    assert(m_referenceCount > 0 && "retain on a freed object");
+    ++m_referenceCount;
+}
+
+void Ref::release() {
+    assert(m_referenceCount > 0 && "release on a freed object");
+    if (--m_referenceCount == 0) delete this;
+}
+
+Ref* Ref::autorelease() {
+    AutoreleasePool::getInstance().addObject(this);
+    return this;
+}
+
+}  // namespace engine
