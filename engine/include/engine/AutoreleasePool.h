@@ -3,6 +3,7 @@
 // released twice. Objects autoreleased while the pool drains wait for the next drain.
 #pragma once
 
+#include <cstddef>
 #include <vector>
 
 namespace engine {
