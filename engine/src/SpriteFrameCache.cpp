@@ -82,6 +82,25 @@ std::string readFrame(const pugi::xml_node& dict, int format, SheetFrame& frame)
     return "";
 }
 
+// Folds "." and ".." segments so that one file always gets one texture-cache key.
+std::string normalised(const std::string& path) {
+    std::vector<std::string> segments;
+    size_t start = 0;
+    while (start <= path.size()) {
+        size_t slash = path.find('/', start);
+        if (slash == std::string::npos) slash = path.size();
+        std::string segment = path.substr(start, slash - start);
+        if (segment == ".." && !segments.empty() && segments.back() != ".." && !segments.back().empty())
+            segments.pop_back();
+        else if (segment != "." && !(segment.empty() && !segments.empty()))
+            segments.push_back(segment);
+        start = slash + 1;
+    }
+    std::string joined;
+    for (size_t i = 0; i < segments.size(); ++i) joined += (i ? "/" : "") + segments[i];
+    return joined;
+}
+
 std::string folderOf(const std::string& path) {
     size_t slash = path.find_last_of('/');
     return slash == std::string::npos ? "" : path.substr(0, slash + 1);
@@ -150,10 +169,11 @@ bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist) {
     }
 
     std::string textureName = dictValue(metadata, "textureFileName").child_value();
-    std::string texturePath = textureName.empty() ? withPngExtension(fullPath)
-                              : FileUtils::getInstance().isAbsolutePath(textureName)
-                                  ? textureName
-                                  : folderOf(fullPath) + textureName;
+    std::string texturePath = withPngExtension(fullPath);
+    if (FileUtils::getInstance().isAbsolutePath(textureName))
+        texturePath = textureName;
+    else if (!textureName.empty())
+        texturePath = normalised(folderOf(fullPath) + textureName);
     Texture2D* texture = TextureCache::getInstance().addImage(texturePath);
     if (!texture) {
         log("SpriteFrameCache: the texture of \"%s\" cannot be loaded", fullPath.c_str());
