@@ -58,6 +58,11 @@ public:
     double getDistance(const Point2D& p, const Point2D& q) const;
 
 private:
+    double radialLowerBound(const std::vector<double>& strokeRadii, const Point2D& strokeCentroid,
+                            const Path2D& templatePoints) const;
+    double distanceAtAngleAbout(const Path2D& points, const Point2D& pointsCentroid,
+                                const Path2D& templatePoints, double degrees) const;
+
     double halfDiagonal;
     double angleRange;
     double anglePrecision;
