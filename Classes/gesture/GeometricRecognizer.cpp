@@ -10,6 +10,7 @@
 #include <emmintrin.h>
 #endif
 
+#include "gesture/RotationBound.h"
 #include "gesture/SampleGestures.h"
 
 namespace DollarRecognizer {
@@ -74,6 +75,10 @@ void GeometricRecognizer::loadTemplates() {
 
 void GeometricRecognizer::addTemplate(const std::string& name, const Path2D& points) {
     templates.push_back({name, normalizePath(points)});
+    std::vector<double> radii;
+    radii.reserve(templates.back().points.size());
+    for (const Point2D& p : templates.back().points) radii.push_back(getDistance({0.0, 0.0}, p));
+    templateRadii.push_back(std::move(radii));
 }
 
 // The nearest template by rotation search, first in list order among equals. Searching costs
@@ -93,14 +98,11 @@ RecognitionResult GeometricRecognizer::recognize(const Path2D& points) const {
     };
     std::vector<Candidate> candidates;
     if (!stroke.empty()) {
-        const Point2D c = centroid(stroke);
-        std::vector<double> radii;
-        radii.reserve(stroke.size());
-        for (const Point2D& p : stroke) radii.push_back(getDistance(c, p));
+        const RotationBound bound(stroke, angleRange);
         candidates.reserve(templates.size());
         for (std::size_t i = 0; i < templates.size(); ++i) {
             if (templates[i].points.empty()) continue;  // could not be normalised: never matches
-            candidates.push_back({radialLowerBound(radii, c, templates[i].points), static_cast<int>(i)});
+            candidates.push_back({bound.below(templates[i].points, templateRadii[i]), static_cast<int>(i)});
         }
         std::stable_sort(candidates.begin(), candidates.end(),
                          [](const Candidate& l, const Candidate& r) { return l.lowerBound < r.lowerBound; });
@@ -110,7 +112,7 @@ RecognitionResult GeometricRecognizer::recognize(const Path2D& points) const {
     int bestIndex = -1;
     for (const Candidate& candidate : candidates) {
         // The margin keeps rounding in the bound from ever skipping a template that would win.
-        if (bestIndex >= 0 && candidate.lowerBound > best * (1.0 + 1e-9)) break;
+        if (bestIndex >= 0 && candidate.lowerBound > best * (1.0 + 1e-9) + 1e-9) break;
         const double distance = distanceAtBestAngle(stroke, templates[candidate.index]);
         if (distance < best || (distance == best && candidate.index < bestIndex)) {
             best = distance;
@@ -122,20 +124,6 @@ RecognitionResult GeometricRecognizer::recognize(const Path2D& points) const {
         return kUnknown;
     }
     return {templates[bestIndex].name, 1.0 - best / halfDiagonal};
-}
-
-// Rotating about the centroid keeps each point's distance from it, so by the triangle inequality
-// no rotation brings point i closer to the template's point i than the difference of the two
-// distances from the centroid.
-double GeometricRecognizer::radialLowerBound(const std::vector<double>& strokeRadii, const Point2D& c,
-                                             const Path2D& templatePoints) const {
-    const std::size_t count =
-        strokeRadii.size() < templatePoints.size() ? strokeRadii.size() : templatePoints.size();
-    if (count == 0) return kLargestDistance;
-    double sum = 0.0;
-    for (std::size_t i = 0; i < count; ++i)
-        sum += std::fabs(strokeRadii[i] - getDistance(c, templatePoints[i]));
-    return sum / count;
 }
 
 Path2D GeometricRecognizer::normalizePath(const Path2D& points) const {

@@ -58,8 +58,6 @@ public:
     double getDistance(const Point2D& p, const Point2D& q) const;
 
 private:
-    double radialLowerBound(const std::vector<double>& strokeRadii, const Point2D& strokeCentroid,
-                            const Path2D& templatePoints) const;
     double distanceAtAngleAbout(const Path2D& points, const Point2D& pointsCentroid,
                                 const Path2D& templatePoints, double degrees) const;
 
@@ -71,6 +69,7 @@ private:
     int squareSize;
     bool rotationInvariance;
     std::vector<GestureTemplate> templates;
+    std::vector<std::vector<double>> templateRadii;  // per template: each point's distance from the origin
 };
 
 }  // namespace DollarRecognizer
