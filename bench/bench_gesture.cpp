@@ -1,9 +1,11 @@
-// Time of one recognition with the 24 built-in templates, over the recorded human strokes
-// (target: a median under 25 microseconds). Each iteration recognises the next stroke in turn;
-// the median of the repetitions is the figure to quote.
+// Time of one recognition with the 24 built-in templates over the recorded human strokes
+// (target: a median under 25 microseconds). Each iteration recognises every stroke once, timing
+// each; the counters give the median and 99th percentile of one recognition, and the mean follows
+// from the items per second.
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
+#include <algorithm>
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -16,31 +18,38 @@ using DollarRecognizer::GeometricRecognizer;
 using DollarRecognizer::LabelledStroke;
 using DollarRecognizer::StrokeFile;
 
-void BM_RecognizeHumanStroke(benchmark::State& state) {
+double percentile(std::vector<double>& values, double fraction) {
+    const std::size_t index = static_cast<std::size_t>(fraction * (values.size() - 1) + 0.5);
+    std::nth_element(values.begin(), values.begin() + index, values.end());
+    return values[index];
+}
+
+void BM_RecognizeHumanStrokes(benchmark::State& state) {
     std::vector<LabelledStroke> strokes;
     std::string error;
-    if (!StrokeFile::readFile(std::string(LANTERN_FIXTURES_DIR) + "/gesture/unistroke-human-s02-s04.txt",
-                              strokes, error) ||
-        strokes.empty()) {
+    const std::string path = std::string(LANTERN_FIXTURES_DIR) + "/gesture/unistroke-human-s02-s04.txt";
+    if (!StrokeFile::readFile(path, strokes, error) || strokes.empty()) {
         state.SkipWithError(error.empty() ? "no strokes" : error.c_str());
         return;
     }
     GeometricRecognizer recognizer;
     recognizer.loadTemplates();
 
-    std::size_t next = 0;
+    std::vector<double> micros;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(recognizer.recognize(strokes[next].points));
-        next = (next + 1) % strokes.size();
+        for (const LabelledStroke& stroke : strokes) {
+            const auto start = std::chrono::steady_clock::now();
+            benchmark::DoNotOptimize(recognizer.recognize(stroke.points));
+            const auto end = std::chrono::steady_clock::now();
+            micros.push_back(std::chrono::duration<double, std::micro>(end - start).count());
+        }
     }
-    state.SetItemsProcessed(state.iterations());
+    state.SetItemsProcessed(state.iterations() * strokes.size());
+    state.counters["median_us"] = percentile(micros, 0.5);
+    state.counters["p99_us"] = percentile(micros, 0.99);
 }
 
-BENCHMARK(BM_RecognizeHumanStroke)
-    ->Unit(benchmark::kMicrosecond)
-    ->Iterations(14400)
-    ->Repetitions(15)
-    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_RecognizeHumanStrokes)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 }  // namespace
 

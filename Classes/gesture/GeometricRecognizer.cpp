@@ -83,8 +83,8 @@ void GeometricRecognizer::addTemplate(const std::string& name, const Path2D& poi
 
 // The nearest template by rotation search, first in list order among equals. Searching costs
 // eight full comparisons per template, so templates are searched in order of a cheap lower bound
-// on their distance and the rest skipped once that bound shows they cannot come closer; the
-// outcome is the one a plain walk over the list would give.
+// on their distance and skipped once a bound shows they cannot come closer than the best so far;
+// the outcome is the one a plain walk over the list would give.
 RecognitionResult GeometricRecognizer::recognize(const Path2D& points) const {
     if (templates.empty()) {
         printLine("No templates loaded so no symbols to match.");
@@ -92,17 +92,20 @@ RecognitionResult GeometricRecognizer::recognize(const Path2D& points) const {
     }
     const Path2D stroke = normalizePath(points);
 
+    // Two bounds: one from each point's distance to the centroid, almost free, to order the
+    // templates and stop early; one that knows how far the search can turn the stroke, dearer
+    // and tighter, for the templates the first cannot rule out.
     struct Candidate {
         double lowerBound;
         int index;
     };
     std::vector<Candidate> candidates;
+    const RotationBound bound(stroke, angleRange);
     if (!stroke.empty()) {
-        const RotationBound bound(stroke, angleRange);
         candidates.reserve(templates.size());
         for (std::size_t i = 0; i < templates.size(); ++i) {
             if (templates[i].points.empty()) continue;  // could not be normalised: never matches
-            candidates.push_back({bound.below(templates[i].points, templateRadii[i]), static_cast<int>(i)});
+            candidates.push_back({bound.belowAnyTurn(templateRadii[i]), static_cast<int>(i)});
         }
         std::stable_sort(candidates.begin(), candidates.end(),
                          [](const Candidate& l, const Candidate& r) { return l.lowerBound < r.lowerBound; });
@@ -110,10 +113,16 @@ RecognitionResult GeometricRecognizer::recognize(const Path2D& points) const {
 
     double best = kLargestDistance;
     int bestIndex = -1;
+    // The margin keeps rounding in the bounds from ever skipping a template that would win.
+    auto cannotWin = [&](double lowerBound) { return lowerBound > best * (1.0 + 1e-9) + 1e-9; };
     for (const Candidate& candidate : candidates) {
-        // The margin keeps rounding in the bound from ever skipping a template that would win.
-        if (bestIndex >= 0 && candidate.lowerBound > best * (1.0 + 1e-9) + 1e-9) break;
-        const double distance = distanceAtBestAngle(stroke, templates[candidate.index]);
+        const GestureTemplate& aTemplate = templates[candidate.index];
+        if (bestIndex >= 0) {
+            if (cannotWin(candidate.lowerBound)) break;  // nor can any later one: they are sorted
+            if (cannotWin(bound.belowSearchedTurns(aTemplate.points, templateRadii[candidate.index])))
+                continue;
+        }
+        const double distance = distanceAtBestAngle(stroke, aTemplate);
         if (distance < best || (distance == best && candidate.index < bestIndex)) {
             best = distance;
             bestIndex = candidate.index;

@@ -29,6 +29,7 @@ RotationBound::RotationBound(const Path2D& stroke, double rangeDegrees) {
         c.x /= stroke.size();
         c.y /= stroke.size();
     }
+    // Measured about c, a template point is at most |c| nearer than measured about the origin.
     centroidOffset = std::sqrt(c.x * c.x + c.y * c.y);
 
     centred.reserve(stroke.size());
@@ -46,7 +47,16 @@ RotationBound::RotationBound(const Path2D& stroke, double rangeDegrees) {
     }
 }
 
-double RotationBound::below(const Path2D& templatePoints, const std::vector<double>& templateRadii) const {
+double RotationBound::belowAnyTurn(const std::vector<double>& templateRadii) const {
+    const std::size_t count = radii.size() < templateRadii.size() ? radii.size() : templateRadii.size();
+    if (count == 0) return std::numeric_limits<double>::max();
+    double sum = 0.0;
+    for (std::size_t i = 0; i < count; ++i) sum += std::fabs(radii[i] - templateRadii[i]);
+    return sum / count - centroidOffset;
+}
+
+double RotationBound::belowSearchedTurns(const Path2D& templatePoints,
+                                         const std::vector<double>& templateRadii) const {
     const std::size_t count = centred.size() < templatePoints.size() ? centred.size() : templatePoints.size();
     if (count == 0) return std::numeric_limits<double>::max();
     double sum = 0.0;
@@ -65,7 +75,6 @@ double RotationBound::below(const Path2D& templatePoints, const std::vector<doub
         const double atEnd = std::sqrt(one < other ? one : other);
         sum += withinArc ? onRay : atEnd;
     }
-    // Measured about c, a template point is at most |c| further than measured about the origin.
     return sum / count - centroidOffset;
 }
 

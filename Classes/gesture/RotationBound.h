@@ -1,10 +1,11 @@
 // A cheap lower bound on the distance the rotation search can find between one stroke and a
 // template, used to skip templates that cannot beat the best match found so far.
 //
-// Rotating about the stroke's centroid c moves each stroke point along a circle around c. Over
-// angles within the search range a point sweeps an arc, and no rotation brings it closer to its
-// template point than the nearest point of that arc. The mean of those per-point minima bounds
-// the mean distance at every angle of the range from below.
+// Rotating about the stroke's centroid c moves each stroke point along a circle around c, so no
+// rotation brings it closer to its template point than the difference of their distances from c.
+// Over the angles of the search range a point only sweeps an arc of that circle, and no angle of
+// the range brings it closer than the nearest point of the arc. The mean of either kind of
+// per-point minimum bounds the mean distance from below.
 #pragma once
 
 #include <vector>
@@ -18,8 +19,10 @@ public:
     // stroke: a normalised stroke; rangeDegrees: the search's angle on each side of 0 (below 90).
     RotationBound(const Path2D& stroke, double rangeDegrees);
 
-    // templateRadii[i] is the distance of templatePoints[i] from the origin.
-    double below(const Path2D& templatePoints, const std::vector<double>& templateRadii) const;
+    // templateRadii[i] is the distance of template point i from the origin. The first bound holds
+    // for any rotation and costs little; the second only for the searched range, and is tighter.
+    double belowAnyTurn(const std::vector<double>& templateRadii) const;
+    double belowSearchedTurns(const Path2D& templatePoints, const std::vector<double>& templateRadii) const;
 
 private:
     double tangent;             // of the range: the arc's half-angle as a cross-to-dot ratio
