@@ -13,7 +13,8 @@ protected:
     }
 
     std::vector<std::string> playedEffects() const {
-        auto* recorder = static_cast<engine::RecordingAudioBackend*>(engine::AudioEngine::getInstance()->getBackend());
+        auto* recorder =
+            static_cast<engine::RecordingAudioBackend*>(engine::AudioEngine::getInstance()->getBackend());
         std::vector<std::string> paths;
         for (const engine::AudioCall& call : recorder->calls())
             if (call.kind == engine::AudioCall::Kind::PlayEffect) paths.push_back(call.path);

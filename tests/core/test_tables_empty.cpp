@@ -48,8 +48,9 @@ TEST_F(EmptyTables, MissingScriptsGiveEmptyTablesAndTheGlobalsAreReported) {
     expectEveryGetterGivesItsDefault();
 
     std::vector<std::string> boxes = boxTexts();
-    for (const char* global : {"levelTable", "mapTable", "effectTable", "monsterTable", "playerBase", "gameBase",
-                               "sound", "experienceTable", "feverTable", "tipsTable", "PartnerTable"}) {
+    for (const char* global :
+         {"levelTable", "mapTable", "effectTable", "monsterTable", "playerBase", "gameBase", "sound",
+          "experienceTable", "feverTable", "tipsTable", "PartnerTable"}) {
         const std::string text = std::string(global) + " is not a lua table!\n";
         EXPECT_NE(std::find(boxes.begin(), boxes.end(), text), boxes.end()) << global;
     }
@@ -72,8 +73,8 @@ TEST_F(EmptyTables, BrokenOrWrongShapedScriptsReadAsEmpty) {
         const char* script;
         const char* text;
     } cases[] = {
-        {"Lua/levelTable.lua", "levelTable = {{id = 1},"},                    // does not load
-        {"Lua/monsterTable.lua", "monsterTable = 5"},                         // not a table
+        {"Lua/levelTable.lua", "levelTable = {{id = 1},"},  // does not load
+        {"Lua/monsterTable.lua", "monsterTable = 5"},       // not a table
         {"Lua/feverTable.lua", "error('stopped before the table')\nfeverTable = {{boxId = 1}}"},
         {"Lua/PartnerTable.lua", ""},
         {"Lua/experienceTable.lua", "experienceTable = 'rows'"},

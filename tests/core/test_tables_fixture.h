@@ -61,13 +61,15 @@ protected:
 
     // Writes a script under the test's folder, which comes first in the search paths.
     void writeScript(const std::string& name, const std::string& text) {
-        engine::FileUtils::getInstance().createDirectory(m_folder + name.substr(0, name.find_last_of('/') + 1));
+        engine::FileUtils::getInstance().createDirectory(m_folder +
+                                                         name.substr(0, name.find_last_of('/') + 1));
         std::ofstream(m_folder + name, std::ios::binary) << text;
     }
 
     std::vector<std::string> boxTexts() const {
         std::vector<std::string> texts;
-        for (const engine::MessageBoxRecord& box : engine::recordedMessageBoxes()) texts.push_back(box.message);
+        for (const engine::MessageBoxRecord& box : engine::recordedMessageBoxes())
+            texts.push_back(box.message);
         return texts;
     }
 

@@ -107,8 +107,9 @@ TEST_F(LevelTables, MapRowCompletesTheLevelRow) {
 
 TEST_F(LevelTables, DescriptionWithOnlyEnglishHasNoEnglishText) {
     writeScript("Lua/levelTable.lua", "levelTable = {{id = 1, boss = {}, skyboss = {}}}");
-    writeScript("Lua/mapTable.lua",
-                R"(mapTable = {{name = {chinese = "a", english = "b"}, describe = {chinese = "c", english = "d"}}})");
+    writeScript(
+        "Lua/mapTable.lua",
+        R"(mapTable = {{name = {chinese = "a", english = "b"}, describe = {chinese = "c", english = "d"}}})");
     GameMgr::parseGameLevelLua();
     GameMgr::parseMapLua();
 
@@ -184,8 +185,8 @@ TEST_F(LevelTables, RowInUseIsTheLevelUpToEightyThenTheDrawnRow) {
         int level, drawnRow;
         int expectedRow;  // 0: none
     } cases[] = {
-        {1, 1, 1}, {5, 90, 5}, {80, 95, 80}, {81, 89, 89}, {85, 83, 83}, {100, 94, 94},
-        {0, 1, 0}, {-3, 1, 0}, {85, 98, 0}, {85, 0, 0},
+        {1, 1, 1},     {5, 90, 5}, {80, 95, 80}, {81, 89, 89}, {85, 83, 83},
+        {100, 94, 94}, {0, 1, 0},  {-3, 1, 0},   {85, 98, 0},  {85, 0, 0},
     };
     for (const auto& c : cases) {
         GameMgr::m_gameLevel = c.level;
@@ -199,7 +200,8 @@ TEST_F(LevelTables, RowInUseIsTheLevelUpToEightyThenTheDrawnRow) {
             ASSERT_NE(item, nullptr) << c.level << "/" << c.drawnRow;
             EXPECT_EQ(item->id, c.expectedRow);
             EXPECT_FLOAT_EQ(GameMgr::getGameTimeMax(), static_cast<float>(c.expectedRow));
-            EXPECT_EQ(GameMgr::getEnemyNumRateTable(), (std::vector<float>{static_cast<float>(c.expectedRow)}));
+            EXPECT_EQ(GameMgr::getEnemyNumRateTable(),
+                      (std::vector<float>{static_cast<float>(c.expectedRow)}));
         }
     }
 
@@ -221,11 +223,10 @@ TEST_F(LevelTables, TipsFollowTheRealLevelWhenTheRowInUseBringsANewMonster) {
         int level, drawnRow;
         int expectedTips;  // 0: none
     } cases[] = {
-        {5, 5, 5},     // its own row brings a new monster
-        {6, 6, 0},     // no new monster
-        {85, 83, 85},  // drawn row 83 brings one: tips of the real level
-        {85, 84, 0},
-        {95, 83, 0},   // past the tips table's end
+        {5, 5, 5},                  // its own row brings a new monster
+        {6, 6, 0},                  // no new monster
+        {85, 83, 85},               // drawn row 83 brings one: tips of the real level
+        {85, 84, 0},  {95, 83, 0},  // past the tips table's end
     };
     for (const auto& c : cases) {
         GameMgr::m_gameLevel = c.level;

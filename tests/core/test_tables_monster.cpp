@@ -51,9 +51,7 @@ monsterTable = {
     {id = 4, leave = 1e30}, {id = 5, leave = 0/0}, {id = 6},
 })");
     GameMgr::parseMonsterLua();
-    const struct {
-        int id, leave;
-    } cases[] = {{1, 2}, {2, -2}, {3, 4}, {4, 2147483647}, {5, 0}, {6, 0}};
+    const struct { int id, leave; } cases[] = {{1, 2}, {2, -2}, {3, 4}, {4, 2147483647}, {5, 0}, {6, 0}};
     for (const auto& c : cases) {
         ASSERT_NE(GameMgr::getEnemyAttrItem(c.id), nullptr) << c.id;
         EXPECT_EQ(GameMgr::getEnemyAttrItem(c.id)->leave, c.leave) << c.id;
@@ -84,7 +82,8 @@ TEST_F(MonsterTables, FeverBoxesAreSyntheticMonsterRowsWithOneDropEach) {
         const char* model;
         int dropId;
         float rate;
-    } boxes[] = {{1, 5001, "box_wood", 1001, 50}, {2, 5002, "box_iron", 1002, 30}, {3, 5003, "box_gold", 1003, 100}};
+    } boxes[] = {
+        {1, 5001, "box_wood", 1001, 50}, {2, 5002, "box_iron", 1002, 30}, {3, 5003, "box_gold", 1003, 100}};
     for (int read = 1; read <= 2; ++read) {
         for (const auto& b : boxes) {
             EXPECT_EQ(GameMgr::getFeverBoxId(b.row), b.boxId);
@@ -114,7 +113,8 @@ TEST_F(MonsterTables, FeverBoxesAreSyntheticMonsterRowsWithOneDropEach) {
 
 TEST_F(MonsterTables, AFeverBoxWithAMonsterIdReplacesThatMonster) {
     useFixtureSet("basic");
-    writeScript("Lua/feverTable.lua", R"(feverTable = {{boxId = 1001, modelID = "box", dropID = 9, rate = 1}})");
+    writeScript("Lua/feverTable.lua",
+                R"(feverTable = {{boxId = 1001, modelID = "box", dropID = 9, rate = 1}})");
     GameMgr::parseLua();
 
     const _EnemyAttrItem* replaced = GameMgr::getEnemyAttrItem(1001);
