@@ -8,7 +8,7 @@
 // none reads outside a table.
 //
 // The instance side, the battle controller created on first use and destroyed with the battle
-// scene, is declared further down when the battle is built.
+// scene, joins this class in the section below once the battle is built.
 #pragma once
 
 #include <functional>
