@@ -1,6 +1,7 @@
 // A fresh temporary folder for one test, removed with everything in it afterwards, and a
 // guard that restores the file utilities' search paths. Tests that write set the writable
-// path to their own folder, so none of them touches the real per-user folder.
+// path to their own folder, so none of them touches the real per-user folder. And a capture
+// of the engine's log for tests that expect an error to be reported.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "engine/FileUtils.h"
+#include "engine/Log.h"
 
 namespace engine_test {
 
@@ -50,6 +52,26 @@ public:
 
 private:
     std::vector<std::string> m_searchPaths;
+};
+
+class LogCapture {
+public:
+    LogCapture()
+        : m_previous(engine::setLogSink([this](const std::string& line) { m_lines.push_back(line); })) {}
+    ~LogCapture() { engine::setLogSink(m_previous); }
+    LogCapture(const LogCapture&) = delete;
+    LogCapture& operator=(const LogCapture&) = delete;
+
+    const std::vector<std::string>& lines() const { return m_lines; }
+    bool contains(const std::string& text) const {
+        for (const std::string& line : m_lines)
+            if (line.find(text) != std::string::npos) return true;
+        return false;
+    }
+
+private:
+    engine::LogSink m_previous;
+    std::vector<std::string> m_lines;
 };
 
 }  // namespace engine_test

@@ -1,0 +1,41 @@
+// The script container: signature test and the byte substitution that unscrambles a chunk.
+// The substitution obscures the shipped scripts; it is not meant to protect them.
+#include <array>
+#include <cstring>
+
+#include "core/ELuna.h"
+#include "engine/FileUtils.h"
+#include "tools/Tools.h"
+
+namespace {
+
+// b -> (167 b + 61) xor 0xA5 (mod 256): an odd multiplier, an offset and a mask, each a
+// bijection on bytes, so the whole map is one too and the scrambling tool can invert it.
+constexpr std::array<unsigned char, 256> makeSubstitution() {
+    std::array<unsigned char, 256> map{};
+    for (int byte = 0; byte < 256; ++byte) {
+        map[byte] = static_cast<unsigned char>(((byte * 167 + 61) & 0xFF) ^ 0xA5);
+    }
+    return map;
+}
+
+constexpr std::array<unsigned char, 256> kSubstitution = makeSubstitution();
+
+}  // namespace
+
+void Tools::encrypt(unsigned char* buffer, size_t length) {
+    for (size_t i = 0; i < length; ++i) buffer[i] = kSubstitution[buffer[i]];
+}
+
+bool Tools::doEncryptFile(lua_State* L, const char* path) {
+    engine::Data data = engine::FileUtils::getInstance().getDataFromFile(path);
+    char* bytes = reinterpret_cast<char*>(data.getBytes());
+    const size_t size = data.getSize();
+    if (size >= kScriptSignatureLength && memcmp(bytes, kScriptSignature, kScriptSignatureLength) == 0) {
+        unsigned char* chunk = data.getBytes() + kScriptSignatureLength;
+        const size_t chunkSize = size - kScriptSignatureLength;
+        encrypt(chunk, chunkSize);
+        return ELuna::doData(L, reinterpret_cast<const char*>(chunk), chunkSize, path);
+    }
+    return ELuna::doData(L, bytes, size, path);
+}

@@ -1,0 +1,94 @@
+// The key-value store that holds all of the player's progress.
+//
+// Keys are texts; values are integers, booleans, floats, doubles, texts or byte blocks, each
+// read back with a default for a key that was never set. The store is one SQLite database,
+// "UserDefault.sqlite" in the writable path, opened on first use.
+//
+// Durability. Every set is its own transaction and is committed before the setter returns
+// (write-through); a value is never half written because SQLite commits are atomic. The
+// database runs in WAL mode with synchronous=NORMAL: a commit appends to the write-ahead log
+// with an ordinary write, so once a setter has returned the value sits in the operating
+// system's cache and survives the game being killed or crashing at any point. NORMAL skips
+// the fsync per commit that FULL adds; that fsync only matters when the whole machine loses
+// power, where NORMAL may roll back the last commits but still never tears or corrupts the
+// store. A disk flush per value would make the new-game reset (about 600 sets in a row)
+// roughly ten times slower, past what a frame can hide.
+//
+// Damage. A file that is not a database, fails its integrity check, or belongs to some
+// other program is renamed aside ("UserDefault.sqlite.damaged-<n>"), an error is logged and
+// a fresh store is started; the game goes on. If no store can be opened in the writable
+// path at all, values are kept in memory for this run, again with a logged error.
+#pragma once
+
+#include <string>
+
+#include "engine/Data.h"
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace engine {
+
+class UserDefault {
+public:
+    static UserDefault& getInstance();
+    // Closes the store; the next getInstance() opens it again in the current writable path.
+    static void destroyInstance();
+
+    static constexpr const char* FILE_NAME = "UserDefault.sqlite";
+
+    UserDefault(const UserDefault&) = delete;
+    UserDefault& operator=(const UserDefault&) = delete;
+    ~UserDefault();
+
+    // Getters return the default when the key was never set.
+    bool getBoolForKey(const std::string& key, bool defaultValue = false) const;
+    int getIntegerForKey(const std::string& key, int defaultValue = 0) const;
+    float getFloatForKey(const std::string& key, float defaultValue = 0) const;
+    double getDoubleForKey(const std::string& key, double defaultValue = 0) const;
+    std::string getStringForKey(const std::string& key, const std::string& defaultValue = "") const;
+    Data getDataForKey(const std::string& key, const Data& defaultValue = Data()) const;
+
+    // Setters return once the value is committed; false (and a logged error) when it is not.
+    bool setBoolForKey(const std::string& key, bool value);
+    bool setIntegerForKey(const std::string& key, int value);
+    bool setFloatForKey(const std::string& key, float value);
+    bool setDoubleForKey(const std::string& key, double value);
+    bool setStringForKey(const std::string& key, const std::string& value);
+    bool setDataForKey(const std::string& key, const Data& value);
+
+    // Every set is already committed; kept for callers written against stores that batch.
+    void flush() {}
+
+    // Where the store lives (":memory:" when it could not be opened on disk).
+    const std::string& getFilePath() const { return m_path; }
+
+private:
+    UserDefault();
+
+    struct Problem {
+        std::string text;      // empty: no problem
+        bool damaged = false;  // the file is not a usable store and may be moved aside
+    };
+
+    bool open(const std::string& path);
+    // Why the open database cannot be used as this store.
+    Problem checkOpenedStore();
+    bool execute(const char* sql);
+    Problem failure(const char* what) const;
+    void moveAside(const std::string& reason);
+    void close();
+
+    // Binds the key, runs the lookup and leaves the statement on the value's row; false
+    // when the key is missing. The caller must reset m_select.
+    bool findValue(const std::string& key) const;
+    // Runs m_upsert, whose value is already bound, for the key.
+    bool commitValue(const std::string& key);
+
+    std::string m_path;
+    sqlite3* m_db = nullptr;
+    sqlite3_stmt* m_select = nullptr;
+    sqlite3_stmt* m_upsert = nullptr;
+};
+
+}  // namespace engine
