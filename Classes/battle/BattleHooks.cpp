@@ -5,6 +5,10 @@ namespace {
 BattleHooks* s_installed = nullptr;
 }
 
-BattleHooks* BattleHooks::get() { return s_installed; }
+BattleHooks* BattleHooks::get() {
+    return s_installed;
+}
 
-void BattleHooks::install(BattleHooks* hooks) { s_installed = hooks; }
+void BattleHooks::install(BattleHooks* hooks) {
+    s_installed = hooks;
+}

@@ -53,7 +53,8 @@ int PlayerAttr::chargeGradeByExperience(int experience) {
 
 void PlayerAttr::refresh(bool showChanges) {
     const GameConfig& config = GameMgr::getGameConfig();
-    const GamePlayerGrowUp growth = GameMgr::getGrowUpRow(chargeGradeByExperience(m_experience));
+    const GamePlayerGrowUp& growth =
+        GameMgr::getGamePlayerGrowUpOfGrade(chargeGradeByExperience(m_experience));
 
     int hpMax = config.hp + growth.hp;
     int attack = growth.attack + config.attack;

@@ -83,7 +83,9 @@ void BuddyMgr::addBuddy(int id, int count) {
     setNewCanCallUpBuddy(buddy->id);
 }
 
-void BuddyMgr::cancelNewCanCallUpBuddy() { setNewCanCallUpBuddy(-1); }
+void BuddyMgr::cancelNewCanCallUpBuddy() {
+    setNewCanCallUpBuddy(-1);
+}
 
 void BuddyMgr::setNewCanCallUpBuddy(int id) {
     m_newCanCallUpBuddy = id;

@@ -32,7 +32,9 @@ enum MissionKind {
     Kind_CollectStars = 10,
 };
 
-engine::UserDefault& store() { return engine::UserDefault::getInstance(); }
+engine::UserDefault& store() {
+    return engine::UserDefault::getInstance();
+}
 
 std::string formatKey(const char* format, int value) {
     char key[50];
@@ -43,17 +45,34 @@ std::string formatKey(const char* format, int value) {
 // Monster kinds and buddies (÷ 100) that kill and card missions may name.
 bool isKindOrBuddy(int subValue) {
     switch (subValue) {
-        case 30: case 31: case 32: case 34: case 35: case 36: case 38: case 39:
-        case 40: case 42: case 43: case 44: case 46: case 47: case 48:
+        case 30:
+        case 31:
+        case 32:
+        case 34:
+        case 35:
+        case 36:
+        case 38:
+        case 39:
+        case 40:
+        case 42:
+        case 43:
+        case 44:
+        case 46:
+        case 47:
+        case 48:
             return true;
         default:
             return false;
     }
 }
 
-bool isBossLevel(int subValue) { return subValue >= 10 && subValue <= 80 && subValue % 10 == 0; }
+bool isBossLevel(int subValue) {
+    return subValue >= 10 && subValue <= 80 && subValue % 10 == 0;
+}
 
-int storedGameLevel() { return store().getIntegerForKey("gameLevel", 0); }
+int storedGameLevel() {
+    return store().getIntegerForKey("gameLevel", 0);
+}
 
 // Stars of every level up to the current one. Computed always: the reset stores 0 under
 // "mission_collectStars" and nothing writes it later, so reading the key would leave every
@@ -73,12 +92,18 @@ int progressOf(const MissionTableDate& mission, bool forDisplay) {
             return store().getIntegerForKey("mission_allGold", PlayerAttr::getInstance()->getGold());
         case Kind_BuyEquipment:
             return store().getIntegerForKey("mission_buyEquipmentNum", ShopCatalog::getEquipmentNum());
-        case Kind_BuyBlood: return store().getIntegerForKey("mission_buyBloodNum", 0);
-        case Kind_Fevers: return store().getIntegerForKey("mission_feverTimeNum", 0);
+        case Kind_BuyBlood:
+            return store().getIntegerForKey("mission_buyBloodNum", 0);
+        case Kind_Fevers:
+            return store().getIntegerForKey("mission_feverTimeNum", 0);
         case Kind_KillKind:
-            return isKindOrBuddy(sub) ? store().getIntegerForKey(formatKey("mission_enemyKill%d", sub * 100), 0) : 0;
-        case Kind_AllKills: return store().getIntegerForKey("mission_allEnemyKillNum", 0);
-        case Kind_UseSkill: return store().getIntegerForKey("mission_useSkillNum", 0);
+            return isKindOrBuddy(sub)
+                       ? store().getIntegerForKey(formatKey("mission_enemyKill%d", sub * 100), 0)
+                       : 0;
+        case Kind_AllKills:
+            return store().getIntegerForKey("mission_allEnemyKillNum", 0);
+        case Kind_UseSkill:
+            return store().getIntegerForKey("mission_useSkillNum", 0);
         case Kind_BuddyCards:
             return isKindOrBuddy(sub) ? store().getIntegerForKey(formatKey("buddy%d", sub * 100), 0) : 0;
         case Kind_ReachLevel:
@@ -89,8 +114,10 @@ int progressOf(const MissionTableDate& mission, bool forDisplay) {
             const int byLevel = forDisplay && storedGameLevel() >= sub ? 1 : 0;
             return store().getIntegerForKey(formatKey("mission_BossLevel_%d", sub), byLevel);
         }
-        case Kind_CollectStars: return collectedStars();
-        default: return 0;
+        case Kind_CollectStars:
+            return collectedStars();
+        default:
+            return 0;
     }
 }
 
@@ -118,15 +145,16 @@ MissionMgr::~MissionMgr() = default;
 
 void MissionMgr::parseMissionTableLua() {
     LuaScript script("Lua/missionTable.lua");
-    script.readRows("missionTable", m_missionTableDate, [](const ELuna::LuaTable& row, MissionTableDate& mission) {
-        mission.id = row.get<int>("id");
-        mission.missiontype = row.get<int>("missiontype");
-        mission.content = row.get<int>("content");
-        mission.reward = row.get<int>("reward");
-        mission.chinese = row.get<char*>("chinese");
-        mission.english = row.get<char*>("english");
-        mission.rewardtype = row.get<char*>("rewardtype");
-    });
+    script.readRows("missionTable", m_missionTableDate,
+                    [](const ELuna::LuaTable& row, MissionTableDate& mission) {
+                        mission.id = row.get<int>("id");
+                        mission.missiontype = row.get<int>("missiontype");
+                        mission.content = row.get<int>("content");
+                        mission.reward = row.get<int>("reward");
+                        mission.chinese = row.get<char*>("chinese");
+                        mission.english = row.get<char*>("english");
+                        mission.rewardtype = row.get<char*>("rewardtype");
+                    });
 }
 
 MissionTableDate MissionMgr::getMissionDateByID(int id) {
@@ -169,7 +197,8 @@ void MissionMgr::missionReward(int id) const {
     } else if (mission.rewardtype == "exp") {
         PlayerAttr::getInstance()->addExperience(mission.reward);
     } else if (mission.rewardtype == "chip") {
-        if (isKindOrBuddy(mission.subValue())) BuddyMgr::getInstance()->addBuddy(mission.subValue() * 100, mission.reward);
+        if (isKindOrBuddy(mission.subValue()))
+            BuddyMgr::getInstance()->addBuddy(mission.subValue() * 100, mission.reward);
     }
 }
 

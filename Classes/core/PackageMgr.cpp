@@ -25,7 +25,9 @@ std::string boughtKey(int id) {
 }
 
 // The integer part of x + 0.5 in single precision.
-int roundHalfUp(float x) { return static_cast<int>(x + 0.5f); }
+int roundHalfUp(float x) {
+    return static_cast<int>(x + 0.5f);
+}
 
 void playSound(const std::string& sound) {
     if (!sound.empty()) SoundMgr::getInstance()->playEffect(sound, false);
@@ -45,7 +47,9 @@ void PackageMgr::destroyInstance() {
     m_instance = nullptr;
 }
 
-void PackageMgr::parseLua() { parseThingsTableLua(); }
+void PackageMgr::parseLua() {
+    parseThingsTableLua();
+}
 
 void PackageMgr::parseThingsTableLua() {
     m_thingBaseDatas.clear();
@@ -84,12 +88,18 @@ const ThingItem& PackageMgr::getPackageThing(PackageType slot) const {
 
 PackageType PackageMgr::thingTypeToPackageType(int type) {
     switch (type) {
-        case ThingType_Weapon: return PackageType_Weapon;
-        case ThingType_Clothes: return PackageType_Clothes;
-        case ThingType_Hat: return PackageType_Hat;
-        case ThingType_Jewel: return PackageType_Jewel;
-        case ThingType_Wing: return PackageType_Wing;
-        default: return PackageType_None;
+        case ThingType_Weapon:
+            return PackageType_Weapon;
+        case ThingType_Clothes:
+            return PackageType_Clothes;
+        case ThingType_Hat:
+            return PackageType_Hat;
+        case ThingType_Jewel:
+            return PackageType_Jewel;
+        case ThingType_Wing:
+            return PackageType_Wing;
+        default:
+            return PackageType_None;
     }
 }
 
@@ -153,12 +163,18 @@ void PackageMgr::useThing(int id) {
 std::string PackageMgr::getIconFileName(int id) {
     char name[64];
     std::snprintf(name, sizeof name, "thingItem_%d.png", id);
-    if (engine::SpriteFrameCache::getInstance()->getSpriteFrameByName(name)) return name;
+    if (engine::SpriteFrameCache::getInstance().getSpriteFrameByName(name)) return name;
     return "thingItem_0.png";
 }
 
-bool PackageMgr::checkIsBuy(int id) { return engine::UserDefault::getInstance().getBoolForKey(boughtKey(id), false); }
+bool PackageMgr::checkIsBuy(int id) {
+    return engine::UserDefault::getInstance().getBoolForKey(boughtKey(id), false);
+}
 
-void PackageMgr::saveIsBuy(int id) { engine::UserDefault::getInstance().setBoolForKey(boughtKey(id), true); }
+void PackageMgr::saveIsBuy(int id) {
+    engine::UserDefault::getInstance().setBoolForKey(boughtKey(id), true);
+}
 
-void PackageMgr::resetIsBuy(int id) { engine::UserDefault::getInstance().setBoolForKey(boughtKey(id), false); }
+void PackageMgr::resetIsBuy(int id) {
+    engine::UserDefault::getInstance().setBoolForKey(boughtKey(id), false);
+}

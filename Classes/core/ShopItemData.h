@@ -14,6 +14,6 @@ struct ShopItemData {
     int id = 0;     // item id in the item table
     Texts name;
     Texts Description;
-    int price = 0;  // gold
+    int price = 0;         // gold
     std::string position;  // sprite-frame name of the row's picture
 };

@@ -18,13 +18,13 @@ struct SkillItem {
     int id = 0;
     std::string name;
     std::string describe;
-    int hurtValue = 0;              // flat damage added to the attack
-    float hurtPercent = 0;          // share of the attacker's attack value
+    int hurtValue = 0;      // flat damage added to the attack
+    float hurtPercent = 0;  // share of the attacker's attack value
     float defensePercent = 0;
     int attackRange = E_SkillRange_One;
     int buffType = 0;
-    bool destIsGrid = false;        // aimed at a cell
-    float onceHurtValuepercent = 0; // share of each damage-over-time tick
-    float onceHurtRate = 0;         // seconds between two ticks
-    float continueSumTime = 0;      // seconds of the buff or damage over time
+    bool destIsGrid = false;         // aimed at a cell
+    float onceHurtValuepercent = 0;  // share of each damage-over-time tick
+    float onceHurtRate = 0;          // seconds between two ticks
+    float continueSumTime = 0;       // seconds of the buff or damage over time
 };

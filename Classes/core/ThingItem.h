@@ -6,7 +6,7 @@
 #include <string>
 
 struct ThingItem {
-    int id = -1;  // -1: the placeholder of an empty slot
+    int id = -1;   // -1: the placeholder of an empty slot
     int type = 0;  // a ThingType
     std::string name;
     std::string describe;
@@ -17,9 +17,9 @@ struct ThingItem {
     int defense = 0;
     float defenseRate = 0;  // also the defence buff's rate
     int hp = 0;
-    float hpRate = 0;       // also the potion's rate
-    int addValue = 0;       // consumable amount; for a buddy card the buddy id
-    float addValueRate = 0; // the attack buff's rate
-    float disTime = 0;      // buff duration; copied into drops
-    float waitTime = 0;     // copied into drops
+    float hpRate = 0;        // also the potion's rate
+    int addValue = 0;        // consumable amount; for a buddy card the buddy id
+    float addValueRate = 0;  // the attack buff's rate
+    float disTime = 0;       // buff duration; copied into drops
+    float waitTime = 0;      // copied into drops
 };
