@@ -17,10 +17,10 @@ struct GameConfig {
 
     // "gameBase"
     int energyMax = 0;
-    int camboMax = 0;      // keys that start a fever
-    int camboTimeMax = 0;  // combo window, whole seconds
-    int superTimeMax = 0;  // fever duration, whole seconds
-    int gameLevelMax = 0;  // kept as read; nothing uses it
+    int camboMax = 0;          // keys that start a fever
+    int camboTimeMax = 0;      // combo window, whole seconds
+    int superTimeMax = 0;      // fever duration, whole seconds
+    int gameLevelMax = 0;      // kept as read; nothing uses it
     int gameLevelUpLimit = 0;  // levels per map theme
 
     // "sound"

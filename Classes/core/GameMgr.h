@@ -11,6 +11,7 @@
 // scene, is declared further down when the battle is built.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -36,7 +37,6 @@ public:
     static void parseMapLua();
     static void parseEffectLua();
     static void parseMonsterLua();
-    // Also installs the menu items' default click sound (the configuration's commonButton).
     static void parseGameConfigLua();
     static void parseGamePlayerGrowUpLua();
     static void parseFeverLua();
@@ -55,6 +55,11 @@ public:
     static int getGameLevelUpLimit() { return m_gameConfig.gameLevelUpLimit; }
     static float getSuperTimeMax() { return static_cast<float>(m_gameConfig.superTimeMax); }
     static float getCamboTimeMax() { return static_cast<float>(m_gameConfig.camboTimeMax); }
+
+    // The click sound of menu items: plays the commonButton sound of the configuration as read
+    // now (only while effects are on). Each item keeps the callback it was created with, so an
+    // item made before a re-read keeps the older sound.
+    static std::function<void()> makeClickSoundCallback();
 
     // A copy of the experience table (row g - 1 holds grade g).
     static std::vector<GamePlayerGrowUp> getGamePlayerGrowUp() { return m_gamePlayerGrowUp; }
