@@ -100,7 +100,7 @@ TEST_F(Buddies, ThePartnerIsRedrawnOnlyWhileTheBattleSceneIsUp) {
 
 TEST_F(Buddies, ABuddysRatesMultiplyTheRunningValue) {
     PlayerAttr* player = PlayerAttr::getInstance();
-    buddies()->callUpBuddy(3000);  // hp 50, hpRate cut to 10 percent
+    buddies()->callUpBuddy(3000);        // hp 50, hpRate cut to 10 percent
     EXPECT_EQ(player->getHpMax(), 165);  // 100 + 50, then + 0.10 × 150
     buddies()->callUpBuddy(3100);
     EXPECT_EQ(player->getHpMax(), 100);

@@ -21,8 +21,11 @@ TEST_F(Equipment, EachKindGoesToItsOwnSlot) {
         int itemId;
         PackageType slot;
     };
-    const Case cases[] = {{1200, PackageType_Weapon}, {1300, PackageType_Clothes}, {1400, PackageType_Hat},
-                          {1500, PackageType_Jewel},  {1600, PackageType_Wing}};
+    const Case cases[] = {{1200, PackageType_Weapon},
+                          {1300, PackageType_Clothes},
+                          {1400, PackageType_Hat},
+                          {1500, PackageType_Jewel},
+                          {1600, PackageType_Wing}};
     for (const Case& c : cases) {
         package()->replacePackageThing(c.itemId, true);
         EXPECT_EQ(slotId(c.slot), c.itemId) << c.itemId;
@@ -32,9 +35,11 @@ TEST_F(Equipment, EachKindGoesToItsOwnSlot) {
     EXPECT_EQ(package()->getPackageThing(PackageType_None).id, -1);
 }
 
-TEST_F(Equipment, AnItemThatIsNoEquipmentChangesNoSlotButIsStillSaved) {
+TEST_F(Equipment, AnItemThatIsNoEquipmentChangesNoSlotButIsStillSavedWithItsSound) {
     package()->replacePackageThing(1200, true);
+    EXPECT_TRUE(playedEffects().empty()) << "silent";
     package()->replacePackageThing(1100, false);  // a potion
+    EXPECT_EQ(playedEffects(), std::vector<std::string>{"drink.mp3"});
     for (int slot = 0; slot < PACKAGE_SLOT_COUNT; ++slot) {
         EXPECT_EQ(slotId(static_cast<PackageType>(slot)), slot == 0 ? 1200 : -1);
     }
@@ -68,14 +73,15 @@ TEST_F(Equipment, ItemRatesMultiplyTheConfigurationsBaseValues) {
     // Base hp 100, attack 10, defence 5. The wing's hpRate 10.9 is cut to 10 percent.
     for (int id : {1200, 1300, 1400, 1500, 1600}) package()->replacePackageThing(id, true);
     PlayerAttr* player = PlayerAttr::getInstance();
-    EXPECT_EQ(player->getHpMax(), 160);        // 100 + 50, then + 0.10 × 100
-    EXPECT_EQ(player->getAttackValue(), 19);   // 10 + 4, then + 0.5 × 10
-    EXPECT_EQ(player->getDefense(), 8);        // 5 + 3
+    EXPECT_EQ(player->getHpMax(), 160);       // 100 + 50, then + 0.10 × 100
+    EXPECT_EQ(player->getAttackValue(), 19);  // 10 + 4, then + 0.5 × 10
+    EXPECT_EQ(player->getDefense(), 8);       // 5 + 3
     EXPECT_FLOAT_EQ(PackageMgr::getThingItem(1500)->attackRate, 0.5f);
     EXPECT_FLOAT_EQ(PackageMgr::getThingItem(1600)->hpRate, 0.10f);
 }
 
 TEST_F(Equipment, ARunningBattleRedressesTheHeroAndAnnouncesTheChanges) {
+    PlayerAttr::getInstance();
     BattleHooks::install(&m_battle);
     package()->replacePackageThing(1300, true);
     EXPECT_EQ(m_battle.count("haveReplacePackageThing"), 1);

@@ -67,7 +67,7 @@ TEST_F(Shop, ImportSetsExactlyTheWellFormedIds) {
     const Case cases[] = {
         {"12,13", {12, 13}},
         {"", {}},
-        {"14,,abc, 12,13x", {14}},          // junk pieces are skipped, not turned into keys
+        {"14,,abc, 12,13x", {14}},  // junk pieces are skipped, not turned into keys
         {longPiece.c_str(), {}},
     };
     for (const Case& c : cases) {
@@ -136,7 +136,8 @@ TEST_F(Shop, SplittingKeepsInnerEmptyPiecesAndDropsATrailingOne) {
     const Case cases[] = {
         {"", {}}, {"a", {"a"}}, {"a,,b", {"a", "", "b"}}, {"a,b,", {"a", "b"}}, {",a", {"", "a"}},
     };
-    for (const Case& c : cases) EXPECT_EQ(ShopCatalog::splitEx(c.text, ","), c.pieces) << "'" << c.text << "'";
+    for (const Case& c : cases)
+        EXPECT_EQ(ShopCatalog::splitEx(c.text, ","), c.pieces) << "'" << c.text << "'";
 }
 
 TEST_F(Shop, ResettingClearsOnlyTheCataloguesFlags) {

@@ -17,6 +17,7 @@ TEST_F(ItemUse, APotionHealsItsRateOfMaximumHpRoundedPlusItsAmount) {
     player()->setHp(0);
     PackageMgr::getInstance()->useThing(1100);
     EXPECT_EQ(player()->getHp(), 25);  // round(20.3) + 5
+    EXPECT_EQ(playedEffects(), std::vector<std::string>{"drink.mp3"});
 }
 
 TEST_F(ItemUse, AGoldBagPaysDoubleWithTheGoldWeapon) {
@@ -54,6 +55,7 @@ TEST_F(ItemUse, AKeyGoesToTheHeroAndAnUnknownKindDoesNothing) {
     PackageMgr::getInstance()->useThing(1109);
     PackageMgr::getInstance()->useThing(4242);
     EXPECT_EQ(m_battle.keysAdded, 1);
+    EXPECT_EQ(playedEffects(), std::vector<std::string>{"odd.mp3"}) << "an unknown kind still sounds";
     EXPECT_EQ(player()->getGold(), 7);
     EXPECT_EQ(player()->getHp(), hp);
     EXPECT_TRUE(m_battle.attackBuffs.empty());

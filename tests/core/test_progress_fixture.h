@@ -20,8 +20,11 @@
 #include "core/MissionMgr.h"
 #include "core/PackageMgr.h"
 #include "core/ShopCatalog.h"
+#include "core/SoundMgr.h"
+#include "engine/AudioEngine.h"
 #include "engine/FileUtils.h"
 #include "engine/MessageBox.h"
+#include "engine/RecordingAudioBackend.h"
 #include "engine/UserDefault.h"
 
 namespace progress_test {
@@ -106,6 +109,11 @@ protected:
         engine::FileUtils::getInstance().setSearchPaths({m_folder});
         engine::UserDefault::destroyInstance();
         freshSingletons();
+        for (const char* sound : {"equip.mp3", "drink.mp3", "odd.mp3"})
+            writeFile("sound/" + std::string(sound), "");
+        engine::AudioEngine::getInstance()->setPathResolver([](const std::string& name) {
+            return engine::FileUtils::getInstance().fullPathForFilename(name);
+        });
 
         writeScript("config.lua", CONFIG_SCRIPT);
         writeScript("experienceTable.lua", GROWTH_SCRIPT);
@@ -113,6 +121,12 @@ protected:
         GameMgr::parseGameConfigLua();
         GameMgr::parseGamePlayerGrowUpLua();
         PackageMgr::getInstance()->parseLua();
+        // The catalogues are static and outlive a test; start each test without buddies or
+        // missions unless it writes its own.
+        writeScript("buddy.lua", "buddy = {}");
+        writeScript("missionTable.lua", "missionTable = {}");
+        BuddyMgr::getInstance()->parseLua();
+        MissionMgr::parseMissionTableLua();
         engine::clearRecordedMessageBoxes();
     }
 
@@ -128,15 +142,33 @@ protected:
     static void freshSingletons() {
         PlayerAttr::destroyInstance();
         PackageMgr::destroyInstance();
+        SoundMgr::destroyInstance();
+        engine::AudioEngine::destroyInstance();
         BuddyMgr::destroyInstance();
         MissionMgr::destroyInstance();
         ShopCatalog::m_shopItemTable.clear();
     }
 
     // Writes "Lua/<name>" in the search path.
-    void writeScript(const std::string& name, const std::string& text) {
-        engine::FileUtils::getInstance().createDirectory(m_folder + "Lua");
-        std::ofstream(m_folder + "Lua/" + name, std::ios::binary) << text;
+    void writeScript(const std::string& name, const std::string& text) { writeFile("Lua/" + name, text); }
+    void writeFile(const std::string& name, const std::string& text) {
+        engine::FileUtils::getInstance().createDirectory(m_folder +
+                                                         name.substr(0, name.find_last_of('/') + 1));
+        std::ofstream(m_folder + name, std::ios::binary) << text;
+    }
+
+    // The effects played so far, by the name under "sound/".
+    static std::vector<std::string> playedEffects() {
+        std::vector<std::string> names;
+        auto* recorder =
+            dynamic_cast<engine::RecordingAudioBackend*>(engine::AudioEngine::getInstance()->getBackend());
+        if (!recorder) return names;
+        for (const engine::AudioCall& call : recorder->calls()) {
+            if (call.kind != engine::AudioCall::Kind::PlayEffect) continue;
+            const size_t folder = call.path.rfind("sound/");
+            names.push_back(folder == std::string::npos ? call.path : call.path.substr(folder + 6));
+        }
+        return names;
     }
 
     // Closes the store and opens it again, as a restart of the game does.
@@ -144,7 +176,8 @@ protected:
 
     static engine::UserDefault& store() { return engine::UserDefault::getInstance(); }
     static bool hasKey(const std::string& key) {
-        return store().getIntegerForKey(key, -12345) != -12345 || store().getIntegerForKey(key, 12345) != 12345;
+        return store().getIntegerForKey(key, -12345) != -12345 ||
+               store().getIntegerForKey(key, 12345) != 12345;
     }
 
     BattleRecorder m_battle;

@@ -30,13 +30,13 @@ protected:
         for (const char* key : {"buddy3000", "buddy3800", "mission_enemyKill3000", "mission_enemyKill3800",
                                 "mission_missionHaveFinished", "mission_allGold", "mission_buyEquipmentNum",
                                 "mission_buyBloodNum", "mission_feverTimeNum", "mission_collectStars",
-                                "mission_allEnemyKillNum", "mission_useSkillNum", "newBuddy", "gameLevel", "gold",
-                                "experience", "KeyNum", "useWeapon", "useWing"}) {
+                                "mission_allEnemyKillNum", "mission_useSkillNum", "newBuddy", "gameLevel",
+                                "gold", "experience", "KeyNum", "useWeapon", "useWing"}) {
             store().setIntegerForKey(key, 9);
         }
-        for (const char* key : {"buddy3000_isCallUp", "mission_finished7", "mission_finished8", "newSkillIntroduce",
-                                "newFevereTimeIntroduce", "newBuyThingIntroduce", "newBuddyIntroduce",
-                                "buyThingId_1205"}) {
+        for (const char* key :
+             {"buddy3000_isCallUp", "mission_finished7", "mission_finished8", "newSkillIntroduce",
+              "newFevereTimeIntroduce", "newBuyThingIntroduce", "newBuddyIntroduce", "buyThingId_1205"}) {
             store().setBoolForKey(key, true);
         }
         store().setBoolForKey("pictureStory", false);
@@ -57,16 +57,16 @@ TEST_F(NewGame, ThenALoadGivesTheStartingValueOfEveryKey) {
         EXPECT_EQ(GameMgr::getLevelKillNum(level), 0) << level;
         EXPECT_FALSE(GameMgr::getNewEnemyIntroduce(level)) << level;
     }
-    for (const char* key : {"mission_BossLevel_30", "buddy3000", "buddy3800", "mission_enemyKill3000",
-                            "mission_enemyKill3800", "mission_missionHaveFinished", "mission_allGold",
-                            "mission_buyEquipmentNum", "mission_buyBloodNum", "mission_feverTimeNum",
-                            "mission_collectStars", "mission_allEnemyKillNum", "mission_useSkillNum", "gameLevel",
-                            "gold", "experience", "KeyNum"}) {
+    for (const char* key :
+         {"mission_BossLevel_30", "buddy3000", "buddy3800", "mission_enemyKill3000", "mission_enemyKill3800",
+          "mission_missionHaveFinished", "mission_allGold", "mission_buyEquipmentNum", "mission_buyBloodNum",
+          "mission_feverTimeNum", "mission_collectStars", "mission_allEnemyKillNum", "mission_useSkillNum",
+          "gameLevel", "gold", "experience", "KeyNum"}) {
         EXPECT_EQ(store().getIntegerForKey(key, -1), 0) << key;
     }
-    for (const char* key : {"buddy3000_isCallUp", "mission_finished7", "mission_finished8", "newSkillIntroduce",
-                            "newFevereTimeIntroduce", "newBuyThingIntroduce", "newBuddyIntroduce",
-                            "buyThingId_1205"}) {
+    for (const char* key :
+         {"buddy3000_isCallUp", "mission_finished7", "mission_finished8", "newSkillIntroduce",
+          "newFevereTimeIntroduce", "newBuyThingIntroduce", "newBuddyIntroduce", "buyThingId_1205"}) {
         EXPECT_FALSE(store().getBoolForKey(key, true)) << key;
     }
     EXPECT_EQ(GameMgr::getNewBuddy(), -1);
@@ -156,7 +156,8 @@ TEST_F(NewGame, AFreshInstallStartsANewGameOnceAtTheFirstLoad) {
     EXPECT_EXIT(
         {
             GameMgr::readGameData();
-            const bool started = GameMgr::getGameLevelReal() == 1 && store().getIntegerForKey("gameLevel", -1) == 0 &&
+            const bool started = GameMgr::getGameLevelReal() == 1 &&
+                                 store().getIntegerForKey("gameLevel", -1) == 0 &&
                                  PlayerAttr::getInstance()->getKeyNum() == 0 &&
                                  PackageMgr::getInstance()->getPackageThing(PackageType_Wing).id == 1600;
             // A store that lost the reset's 0 must not start another new game in this process.

@@ -1,6 +1,8 @@
 // The save rules of the progress keys: higher only, zero clears, true always, counters.
 #include <functional>
 
+#include "engine/Log.h"
+
 #include "test_progress_fixture.h"
 
 using namespace progress_test;
@@ -121,6 +123,7 @@ TEST_F(SaveRules, TheAchievementCountersAreLoggedAgainstTheirTargets) {
     };
     ASSERT_GE(lines.size(), expected.size());
     for (size_t i = 0; i < expected.size(); ++i) {
-        EXPECT_NE(lines[lines.size() - expected.size() + i].find(expected[i]), std::string::npos) << expected[i];
+        EXPECT_NE(lines[lines.size() - expected.size() + i].find(expected[i]), std::string::npos)
+            << expected[i];
     }
 }

@@ -19,7 +19,8 @@ skillTable = {
   { id = 2, name = "later", destIsGrid = 0 },
 }
 )");
-        writeScript("itemSkillTable.lua", "itemSkillTable = { { itemID = 1200, skillID = 1 }, { itemID = 1500, skillID = 3 } }");
+        writeScript("itemSkillTable.lua",
+                    "itemSkillTable = { { itemID = 1200, skillID = 1 }, { itemID = 1500, skillID = 3 } }");
         SkillMgr::getInstance()->parseLua();
     }
 };
