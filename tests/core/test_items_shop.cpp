@@ -1,4 +1,8 @@
 // The shop catalogue, the bought flags and the owned-item list the cloud record carries.
+#include "engine/AutoreleasePool.h"
+#include "engine/SpriteFrame.h"
+#include "engine/SpriteFrameCache.h"
+#include "engine/TextureCache.h"
 #include "test_progress_fixture.h"
 
 using namespace progress_test;
@@ -148,6 +152,16 @@ TEST_F(Shop, ResettingClearsOnlyTheCataloguesFlags) {
     EXPECT_TRUE(PackageMgr::checkIsBuy(99));
 }
 
-TEST_F(Shop, IconsFallBackToTheDefaultFrame) {
+TEST_F(Shop, AnIconIsItsOwnFrameWhenLoadedElseTheDefaultFrame) {
+    engine::SpriteFrameCache& frames = engine::SpriteFrameCache::getInstance();
+    engine::Texture2D* texture =
+        engine::TextureCache::getInstance().addImage(LANTERN_FIXTURES_DIR "/items/icon.png");
+    ASSERT_NE(texture, nullptr);
+    frames.addSpriteFrame(engine::SpriteFrame::createWithTexture(texture, engine::Rect(0, 0, 1, 1)),
+                          "thingItem_1300.png");
+    engine::AutoreleasePool::getInstance().drain();
+    EXPECT_EQ(PackageMgr::getIconFileName(1300), "thingItem_1300.png");
     EXPECT_EQ(PackageMgr::getIconFileName(1200), "thingItem_0.png");
+    frames.removeSpriteFrameByName("thingItem_1300.png");
+    engine::TextureCache::getInstance().removeTexture(texture);
 }
