@@ -98,6 +98,10 @@ struct MusicCase {
     std::vector<MusicStep> steps;
 };
 
+void PrintTo(const MusicCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
 class MusicStateTest : public AudioEngineTest, public ::testing::WithParamInterface<MusicCase> {};
 
 TEST_P(MusicStateTest, FollowsTheSteps) {

@@ -1,0 +1,56 @@
+// Helpers for the HTTP client tests: the fixture server (tests/fixtures/net/http_server.py) run as
+// a child process on 127.0.0.1, self-signed certificates made with openssl, and a bounded pump
+// of the main-thread queue.
+#pragma once
+
+#include <sys/types.h>
+
+#include <chrono>
+#include <functional>
+#include <string>
+
+namespace http_test {
+
+class TestServer {
+public:
+    TestServer() = default;
+    TestServer(const TestServer&) = delete;
+    TestServer& operator=(const TestServer&) = delete;
+    ~TestServer() { stop(); }
+
+    // Starts the server (HTTPS when a certificate and key are given) and waits up to ten seconds
+    // for it to report its port. False when it did not come up.
+    bool start(const std::string& certPath = "", const std::string& keyPath = "");
+    void stop();
+
+    int port() const { return m_port; }
+    std::string url(const std::string& path, const char* scheme = "http") const;
+
+private:
+    pid_t m_pid = -1;
+    int m_port = 0;
+};
+
+// A temporary folder, removed with everything in it when the object goes.
+class TempDir {
+public:
+    TempDir();
+    ~TempDir();
+    const std::string& path() const { return m_path; }
+
+private:
+    std::string m_path;
+};
+
+// Writes a self-signed certificate and its key for `subjectAltName` (e.g. "IP:127.0.0.1").
+bool makeSelfSignedCertificate(const std::string& certPath, const std::string& keyPath,
+                               const std::string& commonName, const std::string& subjectAltName);
+
+// A port on 127.0.0.1 that nothing listens on (bound once, then released).
+int unusedPort();
+
+// Runs the main-thread queue until `done` or the limit passes; returns `done()`.
+bool pumpUntil(const std::function<bool()>& done,
+               std::chrono::milliseconds limit = std::chrono::milliseconds(20000));
+
+}  // namespace http_test
