@@ -13,6 +13,7 @@
 
 #include <functional>
 #include <map>
+#include <string>
 #include <vector>
 
 #include "core/EffectItem.h"
@@ -97,6 +98,86 @@ public:
     static const PartnerAttrItem* getPartnerAttrItem(int id);
 
     // ---- Saved progress (GameMgrProgress.cpp) ------------------------------------------------
+    // Every key is written the moment its value changes; a key never written reads as its
+    // default. The in-memory copies (level, gold, experience, keys, equipment, buddies) are
+    // refreshed by readGameData.
+
+    // Loads the saved game into the running game; a fresh install starts a new game first.
+    static void readGameData();
+    // Starts a new game (every progress key back to its start), then readGameData().
+    static void resetGameData();
+    // Sets the level the player is on and, past 80, draws the level-table row it plays.
+    static void setGameLevel(int level);
+
+    // "gameLevel": the highest cleared level, raised to the level just played.
+    static void saveGameLevel();
+    static void saveGold(int gold);
+    static void saveExperience(int experience);
+    static void saveKeyNum(int keys);
+    // The five equipped item ids.
+    static void saveEquipment();
+
+    // Higher only.
+    static void saveLevelStar(int level, int stars);
+    static int getLevelStar(int level);
+    // Higher only, or 0 over a non-zero count.
+    static void saveLevelKillNum(int level, int kills);
+    static int getLevelKillNum(int level);
+
+    // Stored + amount.
+    static void addBloodBottle(int amount);
+    static int getBloodBottle();
+
+    // Higher only, or 0 over a non-zero count.
+    static void saveBuddyNum(int buddyId, int cards);
+    static int getBuddyNum(int buddyId);
+    // True always; false only over a stored true.
+    static void saveBuddyIsCallUp(int buddyId, bool callUp);
+    static bool getBuddyIsCallUp(int buddyId);
+    static void setNewBuddy(int buddyId);
+    static int getNewBuddy();
+
+    // Mission counters, +1 each (the kill counter by the enemy's kind: its id with the last
+    // two digits 0).
+    static void saveEnemyKillNum(int enemyId);
+    static int getEnemyKillNum(int kind);
+    static void saveAllEnemyKillNum();
+    static int getAllEnemyKillNum();
+    static void saveUseSkillNum();
+    static void saveFevereTimeNum();
+    // Stored (default: the player's gold) + amount.
+    static void saveAllGold(int amount);
+    // Stored (default: the bought catalogue items) + amount.
+    static void saveBuyEquipmentNum(int amount);
+    static void setMissionHaveFinished(int startIndex);
+    static int getMissionHaveFinished();
+
+    // First-time guides. The per-level flag: true always, false only over a stored true.
+    static void saveNewEnemyIntroduce(int level, bool seen);
+    static bool getNewEnemyIntroduce(int level);
+    static void saveNewSkillIntroduce(bool seen);
+    static bool getnewSkillIntroduce();
+    static void saveFevereTimeIntroduce(bool seen);
+    static bool getFevereTimeIntroduce();
+    static void saveBuyThingIntroduce(bool seen);
+    static bool getBuyThingIntroduce();
+    static void saveBuddyIntroduce(bool seen);
+    static bool getBuddyIntroduce();
+    static void savenewPatternIntroduce(bool seen);
+    static bool getnewPatternIntroduce();
+
+    // Lives.
+    static void setPersionLife(bool hasLife);
+    static bool getPersionLife();
+    static void setForeverLife(bool forever);
+    static bool getForeverLife();
+
+    // The cloud account name.
+    static void setUserName(const std::string& name);
+    static std::string getUserName();
+
+    // Logs the achievement counters against their targets.
+    static void clearingGameCenter();
 
     // ---- Battle controller (the instance, created with the battle) ---------------------------
 
