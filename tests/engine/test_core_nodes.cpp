@@ -18,7 +18,8 @@ using namespace engine;
 
 namespace {
 
-// Records enter and exit calls into a shared journal.
+// Records enter and exit calls into a shared journal, at the moment the engine's own step runs
+// (before the base on enter, after it on exit), and whether the parent was running then.
 class JournalNode : public Node {
 public:
     static JournalNode* create(std::vector<std::string>* journal, const std::string& name) {
@@ -28,15 +29,19 @@ public:
         return node;
     }
     void onEnter() override {
+        m_journal->push_back("enter " + getName() + parentState());
         Node::onEnter();
-        m_journal->push_back("enter " + getName());
     }
     void onExit() override {
         Node::onExit();
-        m_journal->push_back("exit " + getName());
+        m_journal->push_back("exit " + getName() + parentState());
     }
 
 private:
+    std::string parentState() const {
+        return getParent() && getParent()->isRunning() ? " (parent running)" : " (parent stopped)";
+    }
+
     std::vector<std::string>* m_journal = nullptr;
 };
 
@@ -231,12 +236,16 @@ TEST_F(NodesTest, EnterRunsParentFirstAndExitRunsChildrenFirst) {
     parent->getChildren()[0]->addChild(JournalNode::create(&journal, "grandchild"));
 
     scene->addChild(parent);
-    EXPECT_EQ(journal, (std::vector<std::string>{"enter parent", "enter child", "enter grandchild"}));
+    EXPECT_EQ(journal,
+              (std::vector<std::string>{"enter parent (parent running)", "enter child (parent running)",
+                                        "enter grandchild (parent running)"}));
     EXPECT_TRUE(parent->getChildren()[0]->getChildren()[0]->isRunning());
 
     journal.clear();
     parent->removeFromParent();
-    EXPECT_EQ(journal, (std::vector<std::string>{"exit grandchild", "exit child", "exit parent"}));
+    EXPECT_EQ(journal,
+              (std::vector<std::string>{"exit grandchild (parent running)", "exit child (parent running)",
+                                        "exit parent (parent running)"}));
 }
 
 TEST_F(NodesTest, NodesOutsideARunningSceneDoNotEnter) {
