@@ -184,6 +184,7 @@ TEST_F(FrameTest, TimersFireOncePerWholeIntervalAndCatchUpAfterALongFrame) {
         scene->schedule([&](float) { ++fires; }, c.interval, c.repeat, c.delay, "timer");
         for (float dt : c.dts) headless::stepFrame(dt);
         EXPECT_EQ(fires, c.expectedFires);
+        scene->unschedule("timer");  // `fires` goes out of scope; the scene runs one more frame
     }
 }
 

@@ -301,8 +301,11 @@ TEST_F(NodesTest, CleanupStopsSchedulesOfTheSubtree) {
     child->schedule([&](float) { ++ticks; }, "tick");
     step(2);
     EXPECT_EQ(ticks, 2);
+    parent->retain();
     parent->removeFromParent();
-    step(2);
-    EXPECT_EQ(ticks, 2);
     EXPECT_FALSE(child->isScheduled("tick"));
+    scene->addChild(parent);
+    parent->release();
+    step(2);
+    EXPECT_EQ(ticks, 2) << "a cleaned-up subtree does not tick again when re-added";
 }
