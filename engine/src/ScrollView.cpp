@@ -51,7 +51,7 @@ bool ScrollView::initWithViewSize(const Size& viewSize, Node* container) {
     m_container->setIgnoreAnchorPointForPosition(false);
     m_container->setAnchorPoint(Vec2::ANCHOR_BOTTOM_LEFT);
     m_container->setPosition(Vec2::ZERO);
-    addChild(m_container);
+    Layer::addChild(m_container);
     setContentSize(viewSize);
     setTouchEnabled(true);
     return true;
@@ -72,6 +72,46 @@ void ScrollView::setInnerContainerSize(const Size& size) {
     resizeInnerContainer(size);
     Vec2 offset(getContentOffset().x, fromTop - getInnerContainerSize().height);
     applyOffset(clampOffset(offset));
+}
+
+void ScrollView::addChild(Node* child) {
+    addChild(child, child ? child->getLocalZOrder() : 0);
+}
+
+void ScrollView::addChild(Node* child, int localZOrder) {
+    if (!m_container || child == m_container) {
+        Layer::addChild(child, localZOrder);
+    } else {
+        m_container->addChild(child, localZOrder);
+    }
+}
+
+void ScrollView::addChild(Node* child, int localZOrder, int tag) {
+    if (!m_container || child == m_container) {
+        Layer::addChild(child, localZOrder, tag);
+    } else {
+        m_container->addChild(child, localZOrder, tag);
+    }
+}
+
+void ScrollView::addChild(Node* child, int localZOrder, const std::string& name) {
+    if (!m_container || child == m_container) {
+        Layer::addChild(child, localZOrder, name);
+    } else {
+        m_container->addChild(child, localZOrder, name);
+    }
+}
+
+void ScrollView::removeChild(Node* child, bool cleanup) {
+    if (m_container && child && child->getParent() == m_container) {
+        m_container->removeChild(child, cleanup);
+    } else {
+        Layer::removeChild(child, cleanup);
+    }
+}
+
+void ScrollView::removeAllChildrenWithCleanup(bool cleanup) {
+    if (m_container) m_container->removeAllChildrenWithCleanup(cleanup);
 }
 
 const Size& ScrollView::getInnerContainerSize() const {

@@ -121,6 +121,23 @@ TEST_F(ScrollViewOffsetTest, ResizingTheContainerKeepsTheTopInView) {
     EXPECT_EQ(view->getContentOffset(), Vec2(0, 0));
 }
 
+TEST_F(ScrollViewOffsetTest, ChildrenGivenToTheViewScrollWithTheContainer) {
+    engine::Node* page = engine::Node::create();
+    page->setPosition(200, 0);
+    view->addChild(page, 1, 7);
+    EXPECT_EQ(page->getParent(), view->getInnerContainer());
+    EXPECT_EQ(page->getTag(), 7);
+    const Vec2 before = page->convertToWorldSpace(Vec2::ZERO);
+    view->setContentOffset(Vec2(-200, -100));
+    EXPECT_EQ(page->convertToWorldSpace(Vec2::ZERO), before + Vec2(-200, -100));
+    view->removeChild(page);
+    EXPECT_EQ(page->getParent(), nullptr);
+    view->addChild(engine::Node::create());
+    view->removeAllChildren();
+    EXPECT_EQ(view->getInnerContainer()->getChildrenCount(), 0u);
+    EXPECT_EQ(view->getInnerContainer()->getParent(), view);
+}
+
 // Five pages of 200 points: 25 percent is one page.
 class ScrollViewPercentTest : public ListsTest {
 protected:

@@ -20,6 +20,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "engine/Layer.h"
 
@@ -61,6 +62,14 @@ public:
     const Size& getViewSize() const { return getContentSize(); }
 
     Node* getInnerContainer() const { return m_container; }
+    // Children given to the scroll view go into the inner container, so that they scroll;
+    // removing works on them there.
+    void addChild(Node* child) override;
+    void addChild(Node* child, int localZOrder) override;
+    void addChild(Node* child, int localZOrder, int tag) override;
+    void addChild(Node* child, int localZOrder, const std::string& name) override;
+    void removeChild(Node* child, bool cleanup = true) override;
+    void removeAllChildrenWithCleanup(bool cleanup) override;
     // Resizes the container (to at least the view), keeping the view's top-left corner over
     // the same point of the content as far as the new range allows.
     void setInnerContainerSize(const Size& size);
