@@ -100,7 +100,7 @@ TEST_F(TableViewCellTest, CellsOfDifferentSizesStackWithoutGaps) {
 
 TEST_F(TableViewCellTest, ScrollingSwapsTheCellsInSight) {
     TableView* table = showTable();
-    table->setContentOffset(Vec2(0, -650));  // 50 points down from the top: a part of cell 3 shows
+    table->setContentOffset(Vec2(0, -650));  // 50 points down from the top: the top of cell 3 shows
     EXPECT_EQ(inSight(table), (std::vector<ssize_t>{0, 1, 2, 3}));
     table->setContentOffset(Vec2(0, -250));  // 450 down: cells 4 (half), 5, 6, 7 (half)
     EXPECT_EQ(inSight(table), (std::vector<ssize_t>{4, 5, 6, 7}));
