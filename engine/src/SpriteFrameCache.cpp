@@ -123,6 +123,14 @@ SpriteFrameCache::~SpriteFrameCache() {
 }
 
 bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist) {
+    return addSheet(plist, "");
+}
+
+bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist, const std::string& textureFile) {
+    return addSheet(plist, textureFile);
+}
+
+bool SpriteFrameCache::addSheet(const std::string& plist, const std::string& textureFile) {
     std::string fullPath = FileUtils::getInstance().fullPathForFilename(plist);
     if (fullPath.empty()) {
         log("SpriteFrameCache: cannot find the sheet \"%s\"", plist.c_str());
@@ -170,7 +178,9 @@ bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist) {
 
     std::string textureName = textOf(*metadata, "textureFileName");
     std::string texturePath = withPngExtension(fullPath);
-    if (FileUtils::getInstance().isAbsolutePath(textureName))
+    if (!textureFile.empty())
+        texturePath = textureFile;
+    else if (FileUtils::getInstance().isAbsolutePath(textureName))
         texturePath = textureName;
     else if (!textureName.empty())
         texturePath = normalised(folderOf(fullPath) + textureName);
