@@ -71,13 +71,14 @@ bool ArmatureDataManager::addArmatureFileInfo(const std::string& modelFile) {
     ModelFile& file = m_files[fullPath];
     file.contentHash = contentHash;
     for (ArmatureData& armature : model.armatures) {
-        file.armatures.push_back(armature.name);
-        m_armatures[armature.name] = {fullPath, std::make_shared<const ArmatureData>(std::move(armature))};
+        const std::string name = armature.name;
+        file.armatures.push_back(name);
+        m_armatures[name] = {fullPath, std::make_shared<const ArmatureData>(std::move(armature))};
     }
     for (AnimationData& animation : model.animations) {
-        file.animations.push_back(animation.name);
-        m_animations[animation.name] = {fullPath,
-                                        std::make_shared<const AnimationData>(std::move(animation))};
+        const std::string name = animation.name;
+        file.animations.push_back(name);
+        m_animations[name] = {fullPath, std::make_shared<const AnimationData>(std::move(animation))};
     }
     for (TextureData& texture : model.textures) {
         file.textures.push_back(texture.name);
