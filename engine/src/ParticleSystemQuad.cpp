@@ -67,7 +67,6 @@ bool ParticleSystemQuad::initWithFile(const std::string& plistFile) {
         log("ParticleSystemQuad: \"%s\" has a negative lifespan or duration", fullPath.c_str());
         return false;
     }
-    m_plistFile = fullPath;
     m_totalParticles = static_cast<int>(maxParticles);
     m_life = static_cast<float>(life);
     m_duration = static_cast<float>(duration);

@@ -37,6 +37,7 @@ public:
     bool isAutoRemoveOnFinish() const { return m_autoRemoveOnFinish; }
     int getParticleCount() const { return static_cast<int>(m_lives.size()); }
 
+    // The blend function stays as it is when the texture changes.
     void setTexture(Texture2D* texture);
     Texture2D* getTexture() const { return m_texture; }
     void setBlendFunc(const BlendFunc& blend) { m_blend = blend; }
@@ -68,7 +69,6 @@ public:
     void draw(Renderer* renderer, const Transform& transform, uint32_t flags) override;
 
 private:
-    std::string m_plistFile;
     std::string m_textureName;       // the file asked for, shown when it could not be loaded
     Texture2D* m_texture = nullptr;  // retained
     BlendFunc m_blend = BlendFunc::ALPHA_PREMULTIPLIED;
