@@ -4,12 +4,10 @@
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
-#include <array>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <string>
-#include <vector>
 
 #include "core/BuddyMgr.h"
 #include "core/GameMgr.h"
@@ -39,20 +37,12 @@ std::string makeTemporaryFolder() {
     return made ? std::string(made) + "/" : std::string();
 }
 
-// The scrambling tool's transform: the signature, then each byte under the inverse of the
-// substitution the loader undoes.
 bool scrambleInto(const std::string& plain, const std::string& out) {
     std::ifstream in(plain, std::ios::binary);
     if (!in) return false;
-    std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    std::array<unsigned char, 256> image{}, inverse{};
-    for (int byte = 0; byte < 256; ++byte) image[byte] = static_cast<unsigned char>(byte);
-    Tools::encrypt(image.data(), image.size());
-    for (int byte = 0; byte < 256; ++byte) inverse[image[byte]] = static_cast<unsigned char>(byte);
-    for (unsigned char& byte : bytes) byte = inverse[byte];
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     std::ofstream file(out, std::ios::binary | std::ios::trunc);
-    file.write(Tools::kScriptSignature, Tools::kScriptSignatureLength);
-    file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    file << Tools::scrambleScript(text);
     return static_cast<bool>(file);
 }
 

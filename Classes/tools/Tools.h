@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
 
 struct lua_State;
 
@@ -20,4 +21,8 @@ public:
     // Replaces each of the `length` bytes in place by its image under the substitution that
     // unscrambles a chunk. The scrambling tool applies the inverse.
     static void encrypt(unsigned char* buffer, size_t length);
+
+    // The container doEncryptFile reads back as `plain`: the signature, then every byte of
+    // `plain` under the inverse of the substitution `encrypt` applies.
+    static std::string scrambleScript(const std::string& plain);
 };

@@ -21,10 +21,27 @@ constexpr std::array<unsigned char, 256> makeSubstitution() {
 
 constexpr std::array<unsigned char, 256> kSubstitution = makeSubstitution();
 
+constexpr std::array<unsigned char, 256> makeInverse(const std::array<unsigned char, 256>& map) {
+    std::array<unsigned char, 256> inverse{};
+    for (int byte = 0; byte < 256; ++byte) inverse[map[byte]] = static_cast<unsigned char>(byte);
+    return inverse;
+}
+
+constexpr std::array<unsigned char, 256> kInverseSubstitution = makeInverse(kSubstitution);
+
 }  // namespace
 
 void Tools::encrypt(unsigned char* buffer, size_t length) {
     for (size_t i = 0; i < length; ++i) buffer[i] = kSubstitution[buffer[i]];
+}
+
+std::string Tools::scrambleScript(const std::string& plain) {
+    std::string container(kScriptSignature, kScriptSignatureLength);
+    container.reserve(kScriptSignatureLength + plain.size());
+    for (const char byte : plain) {
+        container.push_back(static_cast<char>(kInverseSubstitution[static_cast<unsigned char>(byte)]));
+    }
+    return container;
 }
 
 bool Tools::doEncryptFile(lua_State* L, const char* path) {

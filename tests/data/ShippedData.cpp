@@ -1,9 +1,7 @@
 // Loads the shipped design tables through the game's readers; see ShippedData.h.
 #include "ShippedData.h"
 
-#include <array>
 #include <cstdlib>
-#include <cstring>
 #include <fstream>
 #include <iterator>
 
@@ -234,18 +232,9 @@ ShippedData loadShippedData(const std::string& root) {
 bool writeScrambled(const std::string& plain, const std::string& path) {
     std::ifstream in(plain, std::ios::binary);
     if (!in) return false;
-    std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-
-    std::array<unsigned char, 256> image{};
-    for (int byte = 0; byte < 256; ++byte) image[byte] = static_cast<unsigned char>(byte);
-    Tools::encrypt(image.data(), image.size());
-    std::array<unsigned char, 256> inverse{};
-    for (int byte = 0; byte < 256; ++byte) inverse[image[byte]] = static_cast<unsigned char>(byte);
-    for (unsigned char& byte : bytes) byte = inverse[byte];
-
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(Tools::kScriptSignature, Tools::kScriptSignatureLength);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    out << Tools::scrambleScript(text);
     return static_cast<bool>(out);
 }
 

@@ -88,8 +88,7 @@ struct ShippedData {
 // path and a fresh writable folder; restores the file utilities and drops the singletons after.
 ShippedData loadShippedData(const std::string& root);
 
-// Writes the scrambled form of `plain` (the signature, then every byte under the inverse of the
-// substitution the loader undoes) to `path`.
+// Writes the scrambled container of the file `plain` to `path`.
 bool writeScrambled(const std::string& plain, const std::string& path);
 
 }  // namespace shipped

@@ -6,27 +6,16 @@
 // Tools::encrypt applies, so that loading the output gives back the input byte for byte.
 // Input that already starts with the signature is refused: scrambling it twice would hide it
 // behind a chunk the game can no longer read.
-#include <array>
 #include <cstdio>
-#include <cstring>
 #include <fstream>
 #include <iterator>
-#include <vector>
+#include <string>
 
 #include "tools/Tools.h"
 
 namespace {
 
-std::array<unsigned char, 256> inverseSubstitution() {
-    std::array<unsigned char, 256> image{};
-    for (int byte = 0; byte < 256; ++byte) image[byte] = static_cast<unsigned char>(byte);
-    Tools::encrypt(image.data(), image.size());
-    std::array<unsigned char, 256> inverse{};
-    for (int byte = 0; byte < 256; ++byte) inverse[image[byte]] = static_cast<unsigned char>(byte);
-    return inverse;
-}
-
-bool readAll(const char* path, std::vector<unsigned char>& bytes) {
+bool readAll(const char* path, std::string& bytes) {
     std::ifstream in(path, std::ios::binary);
     if (!in) return false;
     bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
@@ -40,23 +29,19 @@ int main(int argc, char** argv) {
         fprintf(stderr, "usage: %s <plain script> <scrambled output>\n", argv[0]);
         return 2;
     }
-    std::vector<unsigned char> bytes;
+    std::string bytes;
     if (!readAll(argv[1], bytes)) {
         fprintf(stderr, "scramble: cannot read %s\n", argv[1]);
         return 1;
     }
-    if (bytes.size() >= Tools::kScriptSignatureLength &&
-        memcmp(bytes.data(), Tools::kScriptSignature, Tools::kScriptSignatureLength) == 0) {
+    if (bytes.compare(0, Tools::kScriptSignatureLength, Tools::kScriptSignature) == 0) {
         fprintf(stderr, "scramble: %s is already scrambled\n", argv[1]);
         return 1;
     }
 
-    const std::array<unsigned char, 256> inverse = inverseSubstitution();
-    for (unsigned char& byte : bytes) byte = inverse[byte];
-
+    const std::string container = Tools::scrambleScript(bytes);
     std::ofstream out(argv[2], std::ios::binary | std::ios::trunc);
-    out.write(Tools::kScriptSignature, Tools::kScriptSignatureLength);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    out.write(container.data(), static_cast<std::streamsize>(container.size()));
     out.close();
     if (!out) {
         fprintf(stderr, "scramble: cannot write %s\n", argv[2]);
