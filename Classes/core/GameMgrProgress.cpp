@@ -1,7 +1,6 @@
 // Saved progress: the keys of the key-value store, their save rules, loading a saved game and
 // starting a new one.
 #include <climits>
-#include <cstdio>
 #include <cstdlib>
 #include <string>
 
@@ -10,6 +9,7 @@
 #include "core/GameMgr.h"
 #include "core/MissionMgr.h"
 #include "core/PackageMgr.h"
+#include "core/ProgressStore.h"
 #include "core/ShopCatalog.h"
 #include "engine/Log.h"
 #include "engine/UserDefault.h"
@@ -25,27 +25,17 @@ const char* const EQUIPMENT_KEYS[PACKAGE_SLOT_COUNT] = {"useWeapon", "useClothes
 // 0 the reset wrote.
 bool s_firstRunResetDone = false;
 
-engine::UserDefault& store() {
-    return engine::UserDefault::getInstance();
-}
-
-std::string formatKey(const char* format, int value) {
-    char key[50];
-    std::snprintf(key, sizeof key, format, value);
-    return key;
-}
-
 int getInt(const std::string& key, int defaultValue) {
-    return store().getIntegerForKey(key, defaultValue);
+    return progressStore().getIntegerForKey(key, defaultValue);
 }
 void setInt(const std::string& key, int value) {
-    store().setIntegerForKey(key, value);
+    progressStore().setIntegerForKey(key, value);
 }
 bool getBool(const std::string& key, bool defaultValue) {
-    return store().getBoolForKey(key, defaultValue);
+    return progressStore().getBoolForKey(key, defaultValue);
 }
 void setBool(const std::string& key, bool value) {
-    store().setBoolForKey(key, value);
+    progressStore().setBoolForKey(key, value);
 }
 
 void incrementInt(const std::string& key) {
@@ -89,24 +79,24 @@ void GameMgr::readGameData() {
 
 void GameMgr::resetGameData() {
     for (int level = 1; level <= 100; ++level) {
-        setInt(formatKey("levelStar%d", level), 0);
+        setInt(storeKey("levelStar%d", level), 0);
         saveNewEnemyIntroduce(level, false);
         saveLevelKillNum(level, 0);
-        if (level % 10 == 0) setInt(formatKey("mission_BossLevel_%d", level), 0);
+        if (level % 10 == 0) setInt(storeKey("mission_BossLevel_%d", level), 0);
     }
 
     // Buddy ids also name monster kinds, whose kill counters start again with the buddies.
     for (const BuddyItem& buddy : BuddyMgr::getInstance()->getBuddyDatas()) {
         saveBuddyNum(buddy.id, 0);
         saveBuddyIsCallUp(buddy.id, false);
-        setInt(formatKey("mission_enemyKill%d", buddy.id), 0);
+        setInt(storeKey("mission_enemyKill%d", buddy.id), 0);
     }
 
     // Only the mission panel reads the mission table; a new game started before it opened in
     // this process must still clear the finished flags, or those missions stay skipped forever.
     if (MissionMgr::getMissionDate().empty()) MissionMgr::parseMissionTableLua();
     for (const MissionTableDate& mission : MissionMgr::getMissionDate()) {
-        setBool(formatKey("mission_finished%d", mission.id), false);
+        setBool(storeKey("mission_finished%d", mission.id), false);
     }
 
     for (const char* key :
@@ -178,20 +168,20 @@ void GameMgr::saveEquipment() {
 // Compared with the stored count for every level, so that levels past 100 (which never end
 // the sequence) keep their stars too.
 void GameMgr::saveLevelStar(int level, int stars) {
-    const std::string key = formatKey("levelStar%d", level);
+    const std::string key = storeKey("levelStar%d", level);
     if (getInt(key, 0) < stars) setInt(key, stars);
 }
 
 int GameMgr::getLevelStar(int level) {
-    return getInt(formatKey("levelStar%d", level), 0);
+    return getInt(storeKey("levelStar%d", level), 0);
 }
 
 void GameMgr::saveLevelKillNum(int level, int kills) {
-    saveHigherOrClear(formatKey("killNum%d", level), kills);
+    saveHigherOrClear(storeKey("killNum%d", level), kills);
 }
 
 int GameMgr::getLevelKillNum(int level) {
-    return getInt(formatKey("killNum%d", level), 0);
+    return getInt(storeKey("killNum%d", level), 0);
 }
 
 void GameMgr::addBloodBottle(int amount) {
@@ -205,19 +195,19 @@ int GameMgr::getBloodBottle() {
 // ---- buddies -----------------------------------------------------------------------------
 
 void GameMgr::saveBuddyNum(int buddyId, int cards) {
-    saveHigherOrClear(formatKey("buddy%d", buddyId), cards);
+    saveHigherOrClear(storeKey("buddy%d", buddyId), cards);
 }
 
 int GameMgr::getBuddyNum(int buddyId) {
-    return getInt(formatKey("buddy%d", buddyId), 0);
+    return getInt(storeKey("buddy%d", buddyId), 0);
 }
 
 void GameMgr::saveBuddyIsCallUp(int buddyId, bool callUp) {
-    saveFlagClearingOnlyTrue(formatKey("buddy%d_isCallUp", buddyId), callUp);
+    saveFlagClearingOnlyTrue(storeKey("buddy%d_isCallUp", buddyId), callUp);
 }
 
 bool GameMgr::getBuddyIsCallUp(int buddyId) {
-    return getBool(formatKey("buddy%d_isCallUp", buddyId), false);
+    return getBool(storeKey("buddy%d_isCallUp", buddyId), false);
 }
 
 void GameMgr::setNewBuddy(int buddyId) {
@@ -231,11 +221,11 @@ int GameMgr::getNewBuddy() {
 // ---- mission counters ----------------------------------------------------------------------
 
 void GameMgr::saveEnemyKillNum(int enemyId) {
-    incrementInt(formatKey("mission_enemyKill%d", enemyId / 100 * 100));
+    incrementInt(storeKey("mission_enemyKill%d", enemyId / 100 * 100));
 }
 
 int GameMgr::getEnemyKillNum(int kind) {
-    return getInt(formatKey("mission_enemyKill%d", kind), 0);
+    return getInt(storeKey("mission_enemyKill%d", kind), 0);
 }
 
 void GameMgr::saveAllEnemyKillNum() {
@@ -274,11 +264,11 @@ int GameMgr::getMissionHaveFinished() {
 // ---- first-time guides -----------------------------------------------------------------------
 
 void GameMgr::saveNewEnemyIntroduce(int level, bool seen) {
-    saveFlagClearingOnlyTrue(formatKey("newEnemyIntroduce%d", level), seen);
+    saveFlagClearingOnlyTrue(storeKey("newEnemyIntroduce%d", level), seen);
 }
 
 bool GameMgr::getNewEnemyIntroduce(int level) {
-    return getBool(formatKey("newEnemyIntroduce%d", level), false);
+    return getBool(storeKey("newEnemyIntroduce%d", level), false);
 }
 
 void GameMgr::saveNewSkillIntroduce(bool seen) {
@@ -340,11 +330,11 @@ bool GameMgr::getForeverLife() {
 }
 
 void GameMgr::setUserName(const std::string& name) {
-    store().setStringForKey("UserName", name);
+    progressStore().setStringForKey("UserName", name);
 }
 
 std::string GameMgr::getUserName() {
-    return store().getStringForKey("UserName", "");
+    return progressStore().getStringForKey("UserName", "");
 }
 
 void GameMgr::clearingGameCenter() {

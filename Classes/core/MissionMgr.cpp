@@ -1,13 +1,13 @@
 // Mission table, progress tests, rewards and the window of four.
 #include "core/MissionMgr.h"
 
-#include <cstdio>
 #include <string>
 
 #include "battle/PlayerAttr.h"
 #include "core/BuddyMgr.h"
 #include "core/GameMgr.h"
 #include "core/LuaScript.h"
+#include "core/ProgressStore.h"
 #include "core/ShopCatalog.h"
 #include "engine/UserDefault.h"
 
@@ -31,16 +31,6 @@ enum MissionKind {
     Kind_BossLevel = 9,
     Kind_CollectStars = 10,
 };
-
-engine::UserDefault& store() {
-    return engine::UserDefault::getInstance();
-}
-
-std::string formatKey(const char* format, int value) {
-    char key[50];
-    std::snprintf(key, sizeof key, format, value);
-    return key;
-}
 
 // Monster kinds and buddies (÷ 100) that kill and card missions may name.
 bool isKindOrBuddy(int subValue) {
@@ -71,7 +61,7 @@ bool isBossLevel(int subValue) {
 }
 
 int storedGameLevel() {
-    return store().getIntegerForKey("gameLevel", 0);
+    return progressStore().getIntegerForKey("gameLevel", 0);
 }
 
 // Stars of every level up to the current one. Computed always: the reset stores 0 under
@@ -89,30 +79,32 @@ int progressOf(const MissionTableDate& mission, bool forDisplay) {
     const int sub = mission.subValue();
     switch (mission.kind()) {
         case Kind_AllGold:
-            return store().getIntegerForKey("mission_allGold", PlayerAttr::getInstance()->getGold());
+            return progressStore().getIntegerForKey("mission_allGold", PlayerAttr::getInstance()->getGold());
         case Kind_BuyEquipment:
-            return store().getIntegerForKey("mission_buyEquipmentNum", ShopCatalog::getEquipmentNum());
+            return progressStore().getIntegerForKey("mission_buyEquipmentNum",
+                                                    ShopCatalog::getEquipmentNum());
         case Kind_BuyBlood:
-            return store().getIntegerForKey("mission_buyBloodNum", 0);
+            return progressStore().getIntegerForKey("mission_buyBloodNum", 0);
         case Kind_Fevers:
-            return store().getIntegerForKey("mission_feverTimeNum", 0);
+            return progressStore().getIntegerForKey("mission_feverTimeNum", 0);
         case Kind_KillKind:
             return isKindOrBuddy(sub)
-                       ? store().getIntegerForKey(formatKey("mission_enemyKill%d", sub * 100), 0)
+                       ? progressStore().getIntegerForKey(storeKey("mission_enemyKill%d", sub * 100), 0)
                        : 0;
         case Kind_AllKills:
-            return store().getIntegerForKey("mission_allEnemyKillNum", 0);
+            return progressStore().getIntegerForKey("mission_allEnemyKillNum", 0);
         case Kind_UseSkill:
-            return store().getIntegerForKey("mission_useSkillNum", 0);
+            return progressStore().getIntegerForKey("mission_useSkillNum", 0);
         case Kind_BuddyCards:
-            return isKindOrBuddy(sub) ? store().getIntegerForKey(formatKey("buddy%d", sub * 100), 0) : 0;
+            return isKindOrBuddy(sub) ? progressStore().getIntegerForKey(storeKey("buddy%d", sub * 100), 0)
+                                      : 0;
         case Kind_ReachLevel:
             if (forDisplay) return storedGameLevel() >= mission.content ? 1 : 0;
             return GameMgr::getGameLevelReal();
         case Kind_BossLevel: {
             if (!isBossLevel(sub)) return 0;
             const int byLevel = forDisplay && storedGameLevel() >= sub ? 1 : 0;
-            return store().getIntegerForKey(formatKey("mission_BossLevel_%d", sub), byLevel);
+            return progressStore().getIntegerForKey(storeKey("mission_BossLevel_%d", sub), byLevel);
         }
         case Kind_CollectStars:
             return collectedStars();
@@ -165,13 +157,13 @@ MissionTableDate MissionMgr::getMissionDateByID(int id) {
 }
 
 bool MissionMgr::chargeMissionHistory(int id) const {
-    return store().getBoolForKey(formatKey("mission_finished%d", id), false);
+    return progressStore().getBoolForKey(storeKey("mission_finished%d", id), false);
 }
 
 bool MissionMgr::chargeMissionIsFinished(int id, bool save) const {
     const MissionTableDate mission = getMissionDateByID(id);
     const bool finished = isKnownKind(mission) && progressOf(mission, false) >= mission.content;
-    if (save) store().setBoolForKey(formatKey("mission_finished%d", id), finished);
+    if (save) progressStore().setBoolForKey(storeKey("mission_finished%d", id), finished);
     return finished;
 }
 
@@ -205,14 +197,14 @@ void MissionMgr::missionReward(int id) const {
 MissionMgr::Window MissionMgr::getCurrentMission() {
     Window window;
     window.fill(-1);
-    const int start = store().getIntegerForKey(START_KEY, 0);
+    const int start = progressStore().getIntegerForKey(START_KEY, 0);
     int collected = 0;
     const int rows = static_cast<int>(m_missionTableDate.size());
     for (int index = start < 0 ? 0 : start; index < rows && collected < WINDOW_SIZE; ++index) {
         const int id = m_missionTableDate[index].id;
         if (chargeMissionHistory(id)) continue;
         if (collected == 0) {
-            store().setIntegerForKey(START_KEY, index);
+            progressStore().setIntegerForKey(START_KEY, index);
         }
         window[collected++] = id;
     }
@@ -220,8 +212,8 @@ MissionMgr::Window MissionMgr::getCurrentMission() {
 }
 
 int MissionMgr::checkCurrentMission(int id) {
-    store().setBoolForKey(formatKey("mission_finished%d", id), true);
-    const int start = store().getIntegerForKey(START_KEY, 0);
+    progressStore().setBoolForKey(storeKey("mission_finished%d", id), true);
+    const int start = progressStore().getIntegerForKey(START_KEY, 0);
     const int rows = static_cast<int>(m_missionTableDate.size());
     int entering = -1;
     int unfinished = 0;

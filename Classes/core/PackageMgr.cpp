@@ -7,6 +7,7 @@
 #include "battle/PlayerAttr.h"
 #include "core/GameMgr.h"
 #include "core/LuaScript.h"
+#include "core/ProgressStore.h"
 #include "core/SoundMgr.h"
 #include "engine/SpriteFrameCache.h"
 #include "engine/UserDefault.h"
@@ -19,9 +20,7 @@ namespace {
 const ThingItem PLACEHOLDER;
 
 std::string boughtKey(int id) {
-    char key[100];
-    std::snprintf(key, sizeof key, "buyThingId_%d", id);
-    return key;
+    return storeKey("buyThingId_%d", id);
 }
 
 // The integer part of x + 0.5 in single precision.

@@ -3,12 +3,12 @@
 
 #include <cctype>
 #include <climits>
-#include <cstdio>
 #include <cstdlib>
 
 #include "core/GameMgr.h"
 #include "core/LuaScript.h"
 #include "core/PackageMgr.h"
+#include "core/ProgressStore.h"
 #include "engine/Log.h"
 #include "engine/UserDefault.h"
 
@@ -98,9 +98,7 @@ void ShopCatalog::saveIsBuy(const std::string& ids, const std::string& gold, con
         int id = 0;
         if (!parseItemId(piece, id)) continue;
         PackageMgr::saveIsBuy(id);
-        char key[100];
-        std::snprintf(key, sizeof key, "buyThingId_%d", id);
-        engine::log("%s", key);
+        engine::log("%s", storeKey("buyThingId_%d", id).c_str());
     }
 
     const int restoredGold = readLeadingInt(gold);
