@@ -1,3 +1,4 @@
+// The action base classes: starting on a target, stopping, and the timed step of finite actions.
 #include "engine/Action.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// Sequences, spawns and repeats: how the parts of a composite action are started, stepped and
+// finished within one frame step.
 #include "engine/ActionComposite.h"
 
 #include <algorithm>

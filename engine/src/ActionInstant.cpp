@@ -1,3 +1,4 @@
+// The instant actions: each does its one thing on the first step.
 #include "engine/ActionInstant.h"
 
 #include "engine/Node.h"

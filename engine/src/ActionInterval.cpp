@@ -1,3 +1,4 @@
+// The timed property actions: where each starts from and what it sets at each step.
 #include "engine/ActionInterval.h"
 
 #include <cmath>

@@ -1,3 +1,5 @@
+// The action manager: running actions per target, and stepping them safely while they remove
+// themselves, their targets or other actions.
 #include "engine/ActionManager.h"
 
 #include <algorithm>

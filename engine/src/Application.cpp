@@ -1,3 +1,4 @@
+// The one application object, the language it reports and its frame interval.
 #include "engine/Application.h"
 
 #include <cstdlib>

@@ -1,3 +1,4 @@
+// The end-of-frame release of autoreleased references.
 #include "engine/AutoreleasePool.h"
 
 #include <algorithm>

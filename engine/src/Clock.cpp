@@ -1,3 +1,4 @@
+// The engine clock: system time or virtual time moved only by frames and tests.
 #include "engine/Clock.h"
 
 #include <chrono>

@@ -1,3 +1,5 @@
+// The director: the scene stack, the view, the order of work in one frame, and the mapping
+// between view and design coordinates.
 #include "engine/Director.h"
 
 #include "engine/ActionManager.h"

@@ -1,3 +1,4 @@
+// Listener registration and the dispatch of touches and keys in scene-graph priority.
 #include "engine/EventDispatcher.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// The touch and keyboard listeners: creation and cloning.
 #include <algorithm>
 
 #include "engine/EventListenerKeyboard.h"

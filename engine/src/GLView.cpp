@@ -1,3 +1,4 @@
+// The view: frame and design sizes, the mapping between them, scissoring and the raw input queue.
 #include "engine/GLView.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// The plain window-sized layer.
 #include "engine/Layer.h"
 
 #include "engine/Director.h"

@@ -1,3 +1,4 @@
+// The colour layer: creation and the colour quad it draws.
 #include "engine/LayerColor.h"
 
 #include "engine/Director.h"

@@ -1,3 +1,4 @@
+// The log: formatting a line and handing it to the sink or to standard error.
 #include "engine/Log.h"
 
 #include <cstdarg>

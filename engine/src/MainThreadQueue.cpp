@@ -1,3 +1,4 @@
+// The main-thread task queue: posting from any thread, running on the main one.
 #include "engine/MainThreadQueue.h"
 
 namespace engine {

@@ -1,3 +1,4 @@
+// Message boxes: the record of every box shown and the presenter that shows it.
 #include "engine/MessageBox.h"
 
 #include <cstdio>

@@ -1,3 +1,5 @@
+// The scene-graph node: children, transforms, the visit that issues draw commands, and the
+// enter/exit/cleanup notifications.
 #include "engine/Node.h"
 
 #include <algorithm>

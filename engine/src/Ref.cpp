@@ -1,3 +1,4 @@
+// Reference counting: retain, release and hand-over to the autorelease pool.
 #include "engine/Ref.h"
 
 #include "engine/AutoreleasePool.h"

@@ -1,3 +1,4 @@
+// The renderer: scissor commands and the order in which the frame's commands are drawn.
 #include "engine/Renderer.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// The scene: the window-sized root of what the director shows.
 #include "engine/Scene.h"
 
 #include "engine/Director.h"

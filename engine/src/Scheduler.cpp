@@ -1,3 +1,5 @@
+// The scheduler: per-frame updates, timers and the main-thread queue, run in a fixed order,
+// with removals during a step taking effect safely.
 #include "engine/Scheduler.h"
 
 #include <algorithm>

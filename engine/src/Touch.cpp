@@ -1,3 +1,4 @@
+// One touch: where it started, where it was at the previous event and where it is now.
 #include "engine/Touch.h"
 
 namespace engine {

@@ -1,3 +1,4 @@
+// Mapping a rectangle through a transform: the bounds of its four mapped corners.
 #include "engine/Transform.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// The headless backend: a view with no window, frames run on demand, and input injected in
+// design coordinates.
 #include "engine/headless/Headless.h"
 
 #include "engine/Application.h"
