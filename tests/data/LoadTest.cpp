@@ -1,18 +1,12 @@
 // Loading the shipped scripts: all of them are there, the scrambled copies really are
 // scrambled, and the readers take every table without an error box or an error line.
 #include <fstream>
-#include <iterator>
 
 #include "DataTest.h"
 #include "tools/Tools.h"
 
 namespace shipped {
 namespace {
-
-std::string fileText(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
 
 TEST(ShippedScripts, EveryDesignScriptIsShipped) {
     for (const std::string& name : scriptNames()) {

@@ -2,7 +2,6 @@
 // plain or scrambled. With LANTERN_WRITE_MANIFEST=1 the test rewrites the file instead.
 #include <cstdlib>
 #include <fstream>
-#include <iterator>
 
 #include "AssetManifest.h"
 #include "DataTest.h"
@@ -22,8 +21,7 @@ TEST_P(ManifestTest, CommittedManifestMatchesTheData) {
     if (write && std::string(write) == "1" && GetParam() == Source::Plain) {
         std::ofstream(manifestPath(), std::ios::binary | std::ios::trunc) << gathered;
     }
-    std::ifstream in(manifestPath(), std::ios::binary);
-    const std::string committed((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::string committed = fileText(manifestPath());
     EXPECT_EQ(committed, gathered)
         << "assets/manifest.txt is out of date with the design data; regenerate it with\n"
            "  LANTERN_WRITE_MANIFEST=1 build/test_data --gtest_filter='*Manifest*'\n"

@@ -229,6 +229,11 @@ ShippedData loadShippedData(const std::string& root) {
     return data;
 }
 
+std::string fileText(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
 bool writeScrambled(const std::string& plain, const std::string& path) {
     std::ifstream in(plain, std::ios::binary);
     if (!in) return false;

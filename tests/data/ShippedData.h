@@ -88,6 +88,9 @@ struct ShippedData {
 // path and a fresh writable folder; restores the file utilities and drops the singletons after.
 ShippedData loadShippedData(const std::string& root);
 
+// The whole file at `path`; empty when it cannot be read.
+std::string fileText(const std::string& path);
+
 // Writes the scrambled container of the file `plain` to `path`.
 bool writeScrambled(const std::string& plain, const std::string& path);
 

@@ -3,8 +3,6 @@
 // game's sources and from the screens that will look them up.
 #include <dirent.h>
 
-#include <fstream>
-#include <iterator>
 #include <regex>
 #include <set>
 
@@ -73,8 +71,7 @@ void gatherSourceKeys(const std::string& folder, std::set<std::string>& keys) {
         if (name.size() < 4 ||
             (name.substr(name.size() - 4) != ".cpp" && name.substr(name.size() - 2) != ".h"))
             continue;
-        std::ifstream in(path);
-        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        const std::string text = fileText(path);
         for (std::sregex_iterator it(text.begin(), text.end(), lookup), end; it != end; ++it)
             keys.insert((*it)[1]);
     }
