@@ -45,6 +45,11 @@ void keepIfPositive(float value, float& into) {
     if (value > 0 && std::isfinite(value)) into = value;
 }
 
+// A side of the window is also written into the title as an int, so it must fit one.
+void keepIfSide(float value, float& into) {
+    if (value < 2147483648.0f) keepIfPositive(value, into);
+}
+
 }  // namespace
 
 void GameApp::setFirstScene(FirstScene factory) {
@@ -121,8 +126,8 @@ void GameApp::getScreenInfo(engine::Size& size, float& factor) {
     if (ELuna::doFile(L, "screenInfo.lua")) {
         ELuna::LuaTable info(L, "screenInfo");
         if (info.isValid()) {
-            keepIfPositive(info.get<float>("width"), size.width);
-            keepIfPositive(info.get<float>("height"), size.height);
+            keepIfSide(info.get<float>("width"), size.width);
+            keepIfSide(info.get<float>("height"), size.height);
             keepIfPositive(info.get<float>("factor"), factor);
         }
     }
