@@ -5,11 +5,16 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "engine/AudioEngine.h"
 #include "engine/Director.h"
+#include "engine/FileUtils.h"
 #include "engine/GLView.h"
 #include "engine/Log.h"
 #include "engine/MessageBox.h"
 #include "engine/Scene.h"
+#include "engine/SpriteFrameCache.h"
+#include "engine/TextureCache.h"
+#include "engine/UserDefault.h"
 #include "engine/headless/Headless.h"
 
 using namespace engine;
@@ -25,6 +30,9 @@ void GameTest::SetUp() {
     const char* made = mkdtemp(pattern);
     ASSERT_NE(made, nullptr) << "cannot create a temporary folder";
     m_writablePath = std::string(made) + "/";
+    FileUtils::getInstance().setWritablePath(m_writablePath);
+    FileUtils::getInstance().setSearchPaths(searchPaths());
+    resetEngineSingletons();
 
     m_logLines.clear();
     setLogSink([this](const std::string& line) { m_logLines.push_back(line); });
@@ -34,6 +42,7 @@ void GameTest::SetUp() {
 
 void GameTest::TearDown() {
     Director::getInstance()->reset();
+    resetEngineSingletons();
     setLogSink(nullptr);
     setMessageBoxPresenter(nullptr);
     clearRecordedMessageBoxes();
@@ -44,6 +53,15 @@ void GameTest::TearDown() {
         std::error_code ignored;
         std::filesystem::remove_all(m_writablePath, ignored);
     }
+}
+
+// Singletons that hold state read from the writable folder or the search paths start afresh,
+// so no test sees what another one stored or cached.
+void GameTest::resetEngineSingletons() {
+    UserDefault::destroyInstance();
+    AudioEngine::destroyInstance();
+    SpriteFrameCache::getInstance().removeSpriteFrames();
+    TextureCache::getInstance().removeAllTextures();
 }
 
 std::vector<std::string> GameTest::searchPaths() const {

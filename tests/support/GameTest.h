@@ -2,7 +2,8 @@
 //
 // Each test starts from a fresh engine on the headless backend: an empty director, a view of
 // `frameSize()` whose design resolution equals the frame, virtual time at a fixed start, the
-// random generator seeded with `randomSeed()`, a fresh empty writable folder, and the log
+// random generator seeded with `randomSeed()`, a fresh empty writable folder that the file
+// utilities use with `searchPaths()`, a fresh key-value store, audio recorder and caches, and the log
 // captured (printed only when the test fails). Helpers inject input in world points and step
 // frames of `frameDt()` (1/30 s unless a test changes it).
 #pragma once
@@ -63,6 +64,8 @@ protected:
     bool logContains(const std::string& text) const;
 
 private:
+    static void resetEngineSingletons();
+
     std::string m_writablePath;
     float m_frameDt = 1.0f / 30;
     std::vector<std::string> m_logLines;
