@@ -6,7 +6,7 @@
 
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
-#include "engine/Utf8.h"
+#include "engine/CodePoints.h"
 
 namespace engine {
 
