@@ -45,8 +45,7 @@ bool Loadin::init(const char* text) {
     armature->getAnimation()->play("Animation1", -1, 1);
     addChild(armature);
 
-    if (text) {
-        Label* label = Tools::Label_create(text, g_fontSizeH);
+    if (Label* label = text ? Tools::Label_create(text, g_fontSizeH) : nullptr) {
         const float y = size.height / 2 - armature->getContentSize().height / 2 + 100 -
                         label->getContentSize().height / 2;
         label->setPosition(size.width / 2, y);

@@ -26,6 +26,7 @@ void Tools::showLightweightNotification(Node* parent, const std::string& text, i
                                         float duration) {
     const Size size = parent->getContentSize();
     Label* label = Label_create(text, g_fontSizeD);
+    if (!label) return;
     label->setColor(kToastColor);
     label->setPosition(size.width / 2, size.height / 2);
     label->setOpacity(0);
