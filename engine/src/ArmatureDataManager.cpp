@@ -51,7 +51,7 @@ void ArmatureDataManager::destroyInstance() {
 bool ArmatureDataManager::addArmatureFileInfo(const std::string& modelFile) {
     FileUtils& files = FileUtils::getInstance();
     std::string fullPath = files.fullPathForFilename(modelFile);
-    if (fullPath.empty()) {
+    if (fullPath.empty() || !files.isFileExist(fullPath)) {
         log("ArmatureDataManager: cannot find the model \"%s\"", modelFile.c_str());
         return false;
     }

@@ -92,7 +92,9 @@ bool PlistValue::parse(const void* bytes, size_t size, PlistValue& root, std::st
         error = "no <plist> element with a value";
         return false;
     }
-    return readElement(top, 0, root, error);
+    if (readElement(top, 0, root, error)) return true;
+    root = PlistValue();
+    return false;
 }
 
 const std::string& PlistValue::getString() const {

@@ -167,6 +167,7 @@ TEST_F(ArmatureRegistration, MissingAndBrokenFilesRegisterNothingAndSayWhy) {
         const char* file;
         const char* logged;
     } cases[] = {{"nowhere.ExportJson", "cannot find the model \"nowhere.ExportJson\""},
+                 {"/no/such/folder/hero.ExportJson", "cannot find the model"},
                  {"broken.ExportJson", "is not a model: not JSON"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);

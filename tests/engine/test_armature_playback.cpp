@@ -243,9 +243,9 @@ TEST_F(ArmaturePlayback, ACallbackMayReplaceItself) {
     handler = [&, tag = std::string(64, 'x')](Armature* armature, MovementEventType type,
                                               const std::string& id) {
         if (type != MovementEventType::COMPLETE) return;
-        seen.push_back(id + tag.substr(0, 1));
         ++rearmed;
         armature->getAnimation()->setMovementEventCallFunc(handler);
+        seen.push_back(id + tag.substr(0, 1));
         armature->getAnimation()->play("attack", 0, 0);
     };
     hero->getAnimation()->setMovementEventCallFunc(handler);

@@ -52,10 +52,8 @@ public:
 
     bool isPlaying() const { return m_playing; }
     bool isComplete() const { return m_complete; }
-    bool isLooping() const { return m_loop; }
     // Frames into the current pass; 0 during the blend.
     double getPassTime() const { return m_inBlend ? 0 : m_passTime; }
-    int getDuration() const { return m_duration; }
 
 private:
     // Raises the marks of the current pass with frames in (m_reached, upTo].
