@@ -1,13 +1,19 @@
 // A node's rectangle in its parent's space: where its anchor puts it, unscaled.
 #include <gtest/gtest.h>
 
+#include "GameTest.h"
 #include "engine/Layer.h"
 #include "engine/Node.h"
 #include "tools/Tools.h"
 
 using namespace engine;
 
-TEST(GetRect, TheAnchorMovesTheOriginUnlessItIsIgnored) {
+namespace {
+// Nodes made here are freed by the fixture's end of the frame.
+class GetRect : public GameTest {};
+}  // namespace
+
+TEST_F(GetRect, TheAnchorMovesTheOriginUnlessItIsIgnored) {
     struct Case {
         bool ignoreAnchor;
         Vec2 anchor;
@@ -30,7 +36,7 @@ TEST(GetRect, TheAnchorMovesTheOriginUnlessItIsIgnored) {
     }
 }
 
-TEST(GetRect, ALayerSitsByItsCornerByDefault) {
+TEST_F(GetRect, ALayerSitsByItsCornerByDefault) {
     Layer* layer = Layer::create();
     layer->setContentSize({200, 100});
     layer->setPosition(10, 20);
