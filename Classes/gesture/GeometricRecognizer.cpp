@@ -1,10 +1,16 @@
 // The recogniser's normalisation, rotation search and nearest-template choice.
 #include "gesture/GeometricRecognizer.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <limits>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+#include "gesture/RotationBound.h"
 #include "gesture/SampleGestures.h"
 
 namespace DollarRecognizer {
@@ -69,8 +75,16 @@ void GeometricRecognizer::loadTemplates() {
 
 void GeometricRecognizer::addTemplate(const std::string& name, const Path2D& points) {
     templates.push_back({name, normalizePath(points)});
+    std::vector<double> radii;
+    radii.reserve(templates.back().points.size());
+    for (const Point2D& p : templates.back().points) radii.push_back(getDistance({0.0, 0.0}, p));
+    templateRadii.push_back(std::move(radii));
 }
 
+// The nearest template by rotation search, first in list order among equals. Searching costs
+// eight full comparisons per template, so templates are searched in order of a cheap lower bound
+// on their distance and skipped once a bound shows they cannot come closer than the best so far;
+// the outcome is the one a plain walk over the list would give.
 RecognitionResult GeometricRecognizer::recognize(const Path2D& points) const {
     if (templates.empty()) {
         printLine("No templates loaded so no symbols to match.");
@@ -78,13 +92,40 @@ RecognitionResult GeometricRecognizer::recognize(const Path2D& points) const {
     }
     const Path2D stroke = normalizePath(points);
 
+    // Two bounds: one from each point's distance to the centroid, almost free, to order the
+    // templates and stop early; one that knows how far the search can turn the stroke, dearer
+    // and tighter, for the templates the first cannot rule out.
+    struct Candidate {
+        double lowerBound;
+        int index;
+    };
+    std::vector<Candidate> candidates;
+    const RotationBound bound(stroke, angleRange);
+    if (!stroke.empty()) {
+        candidates.reserve(templates.size());
+        for (std::size_t i = 0; i < templates.size(); ++i) {
+            if (templates[i].points.empty()) continue;  // could not be normalised: never matches
+            candidates.push_back({bound.belowAnyTurn(templateRadii[i]), static_cast<int>(i)});
+        }
+        std::stable_sort(candidates.begin(), candidates.end(),
+                         [](const Candidate& l, const Candidate& r) { return l.lowerBound < r.lowerBound; });
+    }
+
     double best = kLargestDistance;
     int bestIndex = -1;
-    for (std::size_t i = 0; i < templates.size(); ++i) {
-        const double distance = distanceAtBestAngle(stroke, templates[i]);
-        if (distance < best) {  // strictly: ties keep the earlier template
+    // The margin keeps rounding in the bounds from ever skipping a template that would win.
+    auto cannotWin = [&](double lowerBound) { return lowerBound > best * (1.0 + 1e-9) + 1e-9; };
+    for (const Candidate& candidate : candidates) {
+        const GestureTemplate& aTemplate = templates[candidate.index];
+        if (bestIndex >= 0) {
+            if (cannotWin(candidate.lowerBound)) break;  // nor can any later one: they are sorted
+            if (cannotWin(bound.belowSearchedTurns(aTemplate.points, templateRadii[candidate.index])))
+                continue;
+        }
+        const double distance = distanceAtBestAngle(stroke, aTemplate);
+        if (distance < best || (distance == best && candidate.index < bestIndex)) {
             best = distance;
-            bestIndex = static_cast<int>(i);
+            bestIndex = candidate.index;
         }
     }
     if (bestIndex < 0) {
@@ -180,15 +221,18 @@ Path2D GeometricRecognizer::translateToOrigin(const Path2D& points) const {
 
 // Golden-section search over the angle in degrees: each step keeps one probe and shrinks the
 // interval by the golden ratio, so only one new distance is computed per step.
-double GeometricRecognizer::distanceAtBestAngle(const Path2D& points, const GestureTemplate& aTemplate) const {
+double GeometricRecognizer::distanceAtBestAngle(const Path2D& points,
+                                                const GestureTemplate& aTemplate) const {
+    const Point2D c = centroid(points);
+    const Path2D& target = aTemplate.points;
     double a = -angleRange;
     double b = angleRange;
     const double phi = goldenRatio;
 
     double x1 = phi * a + (1.0 - phi) * b;
-    double f1 = distanceAtAngle(points, aTemplate, x1);
+    double f1 = distanceAtAngleAbout(points, c, target, x1);
     double x2 = (1.0 - phi) * a + phi * b;
-    double f2 = distanceAtAngle(points, aTemplate, x2);
+    double f2 = distanceAtAngleAbout(points, c, target, x2);
 
     while (std::fabs(b - a) > anglePrecision) {
         if (f1 < f2) {
@@ -196,13 +240,13 @@ double GeometricRecognizer::distanceAtBestAngle(const Path2D& points, const Gest
             x2 = x1;
             f2 = f1;
             x1 = phi * a + (1.0 - phi) * b;
-            f1 = distanceAtAngle(points, aTemplate, x1);
+            f1 = distanceAtAngleAbout(points, c, target, x1);
         } else {
             a = x1;
             x1 = x2;
             f1 = f2;
             x2 = (1.0 - phi) * a + phi * b;
-            f2 = distanceAtAngle(points, aTemplate, x2);
+            f2 = distanceAtAngleAbout(points, c, target, x2);
         }
     }
     return f1 < f2 ? f1 : f2;
@@ -210,7 +254,38 @@ double GeometricRecognizer::distanceAtBestAngle(const Path2D& points, const Gest
 
 double GeometricRecognizer::distanceAtAngle(const Path2D& points, const GestureTemplate& aTemplate,
                                             double degrees) const {
-    return pathDistance(rotateBy(points, degrees * kPi / 180.0), aTemplate.points);
+    return distanceAtAngleAbout(points, centroid(points), aTemplate.points, degrees);
+}
+
+// rotateBy followed by pathDistance, fused so the search neither copies the stroke nor recomputes
+// its centroid for every probe; the arithmetic is the same as theirs.
+double GeometricRecognizer::distanceAtAngleAbout(const Path2D& points, const Point2D& c,
+                                                 const Path2D& templatePoints, double degrees) const {
+    const std::size_t count = points.size() < templatePoints.size() ? points.size() : templatePoints.size();
+    if (count == 0) return kLargestDistance;
+    const double radians = degrees * kPi / 180.0;
+    const double cosine = std::cos(radians);
+    const double sine = std::sin(radians);
+    auto squaredDistance = [&](std::size_t i) {
+        const double dx = points[i].x - c.x;
+        const double dy = points[i].y - c.y;
+        const double ex = templatePoints[i].x - (dx * cosine - dy * sine + c.x);
+        const double ey = templatePoints[i].y - (dx * sine + dy * cosine + c.y);
+        return ex * ex + ey * ey;
+    };
+    double sum = 0.0;
+    std::size_t i = 0;
+#if defined(__SSE2__)
+    // Square roots two at a time; the sum is still taken in index order.
+    for (; i + 1 < count; i += 2) {
+        double roots[2];
+        _mm_storeu_pd(roots, _mm_sqrt_pd(_mm_set_pd(squaredDistance(i + 1), squaredDistance(i))));
+        sum += roots[0];
+        sum += roots[1];
+    }
+#endif
+    for (; i < count; ++i) sum += std::sqrt(squaredDistance(i));
+    return sum / count;
 }
 
 double GeometricRecognizer::pathDistance(const Path2D& a, const Path2D& b) const {

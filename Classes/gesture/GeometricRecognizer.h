@@ -58,6 +58,9 @@ public:
     double getDistance(const Point2D& p, const Point2D& q) const;
 
 private:
+    double distanceAtAngleAbout(const Path2D& points, const Point2D& pointsCentroid,
+                                const Path2D& templatePoints, double degrees) const;
+
     double halfDiagonal;
     double angleRange;
     double anglePrecision;
@@ -66,6 +69,7 @@ private:
     int squareSize;
     bool rotationInvariance;
     std::vector<GestureTemplate> templates;
+    std::vector<std::vector<double>> templateRadii;  // per template: each point's distance from the origin
 };
 
 }  // namespace DollarRecognizer

@@ -9,7 +9,9 @@
 namespace DollarRecognizer {
 namespace {
 
-bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
+bool isBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\r';
+}
 
 // Reads one finite number at text[pos], moving pos past it.
 bool parseNumber(const std::string& text, std::size_t& pos, double& value) {

@@ -26,4 +26,10 @@ void MainThreadQueue::runPending() {
     for (auto& task : batch) task();
 }
 
+void MainThreadQueue::discardPending() {
+    std::vector<std::function<void()>> dropped;
+    std::lock_guard<std::mutex> lock(m_mutex);
+    dropped.swap(m_pending);
+}
+
 }  // namespace engine

@@ -27,9 +27,13 @@ void MessageBox(const char* message, const char* caption) {
     }
 }
 
-const std::vector<MessageBoxRecord>& recordedMessageBoxes() { return records(); }
+const std::vector<MessageBoxRecord>& recordedMessageBoxes() {
+    return records();
+}
 
-void clearRecordedMessageBoxes() { records().clear(); }
+void clearRecordedMessageBoxes() {
+    records().clear();
+}
 
 MessageBoxPresenter setMessageBoxPresenter(MessageBoxPresenter next) {
     MessageBoxPresenter previous = std::move(presenter());

@@ -4,7 +4,10 @@
 //
 // Reads "label|x,y x,y ..." lines (the label may be "subject|speed|gesture") from FILE or standard
 // input and prints "name score" for each stroke in input order. With --timing it then prints the
-// median and 99th-percentile time of one recognition, in microseconds, to standard error.
+// median and 99th-percentile time of one recognition, in microseconds, to standard error. The
+// recogniser's own failure lines go to standard error too, so the results stay one line a stroke.
+#include <unistd.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -60,6 +63,13 @@ int main(int argc, char** argv) {
         return 1;
     }
 
+    std::fflush(stdout);
+    FILE* results = fdopen(dup(STDOUT_FILENO), "w");
+    if (results == nullptr || dup2(STDERR_FILENO, STDOUT_FILENO) < 0) {
+        std::perror("gesture-bench");
+        return 1;
+    }
+
     GeometricRecognizer recognizer;
     recognizer.loadTemplates();
     std::vector<double> micros;
@@ -69,9 +79,12 @@ int main(int argc, char** argv) {
         const DollarRecognizer::RecognitionResult result = recognizer.recognize(stroke.points);
         const auto end = std::chrono::steady_clock::now();
         micros.push_back(std::chrono::duration<double, std::micro>(end - start).count());
-        std::printf("%s %.9f\n", result.name.c_str(), result.score);
+        std::fprintf(results, "%s %.9f\n", result.name.c_str(), result.score);
     }
-    std::fflush(stdout);
+    if (std::fclose(results) != 0) {
+        std::perror("gesture-bench");
+        return 1;
+    }
 
     if (timing && !micros.empty()) {
         std::fprintf(stderr, "recognitions %zu median %.2f us p99 %.2f us\n", micros.size(),

@@ -20,6 +20,8 @@ public:
 
     // Main thread only: runs the tasks that were pending when it was called.
     void runPending();
+    // Drops every pending task unrun (the world they were posted for is gone).
+    void discardPending();
 
 private:
     mutable std::mutex m_mutex;

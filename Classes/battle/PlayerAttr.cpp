@@ -1,0 +1,130 @@
+// The hero's attributes: the rebuild from configuration, growth, buddy and equipment, and gold.
+#include "battle/PlayerAttr.h"
+
+#include "battle/BattleHooks.h"
+#include "core/BuddyMgr.h"
+#include "core/GameMgr.h"
+#include "core/PackageMgr.h"
+
+namespace {
+
+PlayerAttr* s_instance = nullptr;
+
+// Experience above each value adds one grade to grade 1.
+const int GRADE_THRESHOLDS[] = {49,    104,   164,   374,   539,   724,   929,   1274,  1664,  2099,
+                                2584,  3104,  3674,  4289,  4949,  5654,  6404,  7199,  8039,  8924,
+                                9854,  10829, 11849, 12914, 14024, 15179, 16379, 17624, 18914, 20249,
+                                23054, 26039, 29204, 32549, 36074, 39779, 43664, 47729, 51974};
+
+// value + value × rate, cut to a whole number in single precision.
+int grownBy(int value, float rate, int base) {
+    return static_cast<int>(static_cast<float>(value) + rate * static_cast<float>(base));
+}
+
+}  // namespace
+
+PlayerAttr* PlayerAttr::getInstance() {
+    if (!s_instance) {
+        s_instance = new PlayerAttr();
+        s_instance->initValue();
+    }
+    return s_instance;
+}
+
+void PlayerAttr::destroyInstance() {
+    delete s_instance;
+    s_instance = nullptr;
+}
+
+void PlayerAttr::initValue() {
+    refresh(false);
+    m_hp = m_hpMax;
+    m_energy = 0;
+    m_combo = 0;
+}
+
+int PlayerAttr::chargeGradeByExperience(int experience) {
+    int grade = 1;
+    for (int threshold : GRADE_THRESHOLDS) {
+        if (experience > threshold) ++grade;
+    }
+    return grade;
+}
+
+void PlayerAttr::refresh(bool showChanges) {
+    const GameConfig& config = GameMgr::getGameConfig();
+    const GamePlayerGrowUp& growth =
+        GameMgr::getGamePlayerGrowUpOfGrade(chargeGradeByExperience(m_experience));
+
+    int hpMax = config.hp + growth.hp;
+    int attack = growth.attack + config.attack;
+    int defense = growth.defence + config.defense;
+    m_energyMax = config.energyMax;
+    m_keyThreshold = config.camboMax;
+
+    // A buddy's rates multiply the running value.
+    for (const BuddyItem& buddy : BuddyMgr::getInstance()->getBuddyDatas()) {
+        if (!buddy.isCallUp) continue;
+        if (buddy.hp > 0) hpMax += buddy.hp;
+        if (buddy.hpRate > 0) hpMax = grownBy(hpMax, buddy.hpRate, hpMax);
+        if (buddy.attack > 0) attack += buddy.attack;
+        if (buddy.attackRate > 0) attack = grownBy(attack, buddy.attackRate, attack);
+        if (buddy.defense > 0) defense += buddy.defense;
+        if (buddy.defenseRate > 0) defense = grownBy(defense, buddy.defenseRate, defense);
+    }
+
+    // An item's rates multiply the configuration's base value.
+    PackageMgr* package = PackageMgr::getInstance();
+    for (int slot = 0; slot < PACKAGE_SLOT_COUNT; ++slot) {
+        const ThingItem& item = package->getPackageThing(static_cast<PackageType>(slot));
+        if (item.hp > 0) hpMax += item.hp;
+        if (item.hpRate > 0) hpMax = grownBy(hpMax, item.hpRate, config.hp);
+        if (item.attack > 0) attack += item.attack;
+        if (item.attackRate > 0) attack = grownBy(attack, item.attackRate, config.attack);
+        if (item.defense > 0) defense += item.defense;
+        if (item.defenseRate > 0) defense = grownBy(defense, item.defenseRate, config.defense);
+    }
+
+    const int hpMaxChange = hpMax - m_hpMax;
+    const int attackChange = attack - m_attackValue;
+    const int defenseChange = defense - m_defense;
+    m_hpMax = hpMax;
+    m_attackValue = attack;
+    m_defense = defense;
+    if (m_hp > m_hpMax) m_hp = m_hpMax;
+
+    BattleHooks* battle = BattleHooks::get();
+    if (!battle) return;
+    if (showChanges) battle->showAttributeChanges(hpMaxChange, attackChange, defenseChange);
+    battle->refreshSelfBlood();
+}
+
+void PlayerAttr::setHp(int hp) {
+    m_hp = hp < m_hpMax ? hp : m_hpMax;
+    if (BattleHooks* battle = BattleHooks::get()) battle->refreshSelfBlood();
+}
+
+int PlayerAttr::getAttackValue() const {
+    BattleHooks* battle = BattleHooks::get();
+    if (battle && battle->isFeverRunning()) return FEVER_ATTACK;
+    return m_attackValue;
+}
+
+void PlayerAttr::addGold(int n) {
+    m_gold += n;
+    if (BattleHooks* battle = BattleHooks::get()) {
+        if (!GameMgr::getBuyThingIntroduce()) {
+            GameMgr::saveBuyThingIntroduce(true);
+            battle->firstGameGuid(1);
+        }
+        battle->refreshGold();
+    }
+    GameMgr::saveGold(m_gold);
+    GameMgr::saveAllGold(n);
+}
+
+void PlayerAttr::subGold(int n) {
+    m_gold -= n;
+    if (BattleHooks* battle = BattleHooks::get()) battle->refreshGold();
+    GameMgr::saveGold(m_gold);
+}

@@ -1,0 +1,61 @@
+// The hero's numbers that follow the player between battles: hp, attack, defence and energy
+// (from PersionAttr), the energy maximum, the key count that starts a fever, the keys held,
+// gold and experience, and the grade that experience gives. A singleton for the whole run.
+// `refresh` rebuilds hp max, attack and defence from the configuration, the grade's growth row,
+// the called-up buddy and the equipped items. Changes of gold are saved at once; a running
+// battle's head-up display is refreshed through BattleHooks.
+#pragma once
+
+#include "battle/PersionAttr.h"
+
+class PlayerAttr : public PersionAttr {
+public:
+    // The attack value during the fever: every tap opens a box at once.
+    static constexpr int FEVER_ATTACK = 16777215;
+
+    // Created on first use with initValue().
+    static PlayerAttr* getInstance();
+    // Drops the singleton so that the next getInstance() starts afresh (a new run).
+    static void destroyInstance();
+
+    // refresh(false), then full hp, no energy, no combo.
+    void initValue();
+    // Recomputes hp max, attack, defence, energy max and the key threshold; lowers hp to hp
+    // max; with `showChanges` a running battle announces what changed.
+    void refresh(bool showChanges);
+
+    void setHp(int hp) override;  // at most hp max
+    void setAttackValue(int attack) override { m_attackValue = attack; }
+    int getAttackValue() const override;
+
+    int getEnergyMax() const { return m_energyMax; }
+    int getCamboMax() const { return m_keyThreshold; }
+    int getCamboNum() const { return m_combo; }
+
+    int getKeyNum() const { return m_keys; }
+    void setKeyNum(int keys) { m_keys = keys; }
+
+    int getGold() const { return m_gold; }
+    void setGold(int gold) { m_gold = gold; }
+    // Saves the new gold and adds n to the all-time gold counter.
+    void addGold(int n);
+    // Gold may go below 0; saved.
+    void subGold(int n);
+
+    int getExperience() const { return m_experience; }
+    void setExperience(int experience) { m_experience = experience; }
+    void addExperience(int n) { m_experience += n; }
+
+    // 1 to 40 by the fixed experience thresholds.
+    static int chargeGradeByExperience(int experience);
+
+private:
+    PlayerAttr() = default;
+
+    int m_energyMax = 0;
+    int m_combo = 0;
+    int m_keyThreshold = 0;
+    int m_keys = 0;
+    int m_gold = 0;
+    int m_experience = 0;
+};

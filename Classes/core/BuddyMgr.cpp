@@ -1,0 +1,130 @@
+// Buddy catalogue, cards and call-up.
+#include "core/BuddyMgr.h"
+
+#include <cstdio>
+
+#include "battle/BattleHooks.h"
+#include "battle/PlayerAttr.h"
+#include "core/GameMgr.h"
+#include "core/LuaScript.h"
+#include "engine/UserDefault.h"
+
+std::vector<BuddyItem> BuddyMgr::m_buddyDatas;
+BuddyMgr* BuddyMgr::m_instance = nullptr;
+
+BuddyMgr* BuddyMgr::getInstance() {
+    if (!m_instance) m_instance = new BuddyMgr();
+    return m_instance;
+}
+
+void BuddyMgr::destroyInstance() {
+    delete m_instance;
+    m_instance = nullptr;
+}
+
+BuddyMgr::~BuddyMgr() = default;
+
+void BuddyMgr::parseLua() {
+    m_buddyDatas.clear();
+    {
+        LuaScript script("Lua/buddy.lua");
+        script.readRows("buddy", m_buddyDatas, [](const ELuna::LuaTable& row, BuddyItem& buddy) {
+            buddy.id = row.get<int>("id");
+            buddy.chinesename = row.get<char*>("chinesename");
+            buddy.english = row.get<char*>("english");
+            buddy.needNum = row.get<int>("num");
+            buddy.attack = row.get<int>("attack");
+            buddy.attackRate = row.get<float>("attackRate") * 0.01f;
+            buddy.defense = row.get<int>("defense");
+            buddy.defenseRate = row.get<float>("defenseRate") * 0.01f;
+            buddy.hp = row.get<int>("hp");
+            buddy.hpRate = static_cast<float>(row.get<int>("hpRate")) * 0.01f;
+            buddy.param1 = row.get<float>("param1");
+            buddy.param2 = row.get<float>("param2");
+        });
+    }
+    refreshData();
+}
+
+void BuddyMgr::refreshData() {
+    for (BuddyItem& buddy : m_buddyDatas) {
+        buddy.num = GameMgr::getBuddyNum(buddy.id);
+        buddy.isCallUp = GameMgr::getBuddyIsCallUp(buddy.id);
+    }
+    m_newCanCallUpBuddy = GameMgr::getNewBuddy();
+}
+
+BuddyItem* BuddyMgr::findBuddy(int id) {
+    for (BuddyItem& buddy : m_buddyDatas) {
+        if (buddy.id == id) return &buddy;
+    }
+    return nullptr;
+}
+
+// An unknown id answers none rather than the first buddy: callers test the answer's call-up
+// flag, and the first buddy's flag would switch on the perk of a buddy the data lacks.
+const BuddyItem* BuddyMgr::getBuddyItem(int id) const {
+    for (const BuddyItem& buddy : m_buddyDatas) {
+        if (buddy.id == id) return &buddy;
+    }
+    return nullptr;
+}
+
+void BuddyMgr::addBuddy(int id, int count) {
+    BuddyItem* buddy = findBuddy(id);
+    if (!buddy) return;
+    if (buddy->num >= MAX_CARDS || MAX_CARDS - buddy->num < count) {
+        buddy->num = MAX_CARDS;
+    } else {
+        buddy->num += count;
+    }
+    GameMgr::saveBuddyNum(buddy->id, buddy->num);
+    if (buddy->num < buddy->needNum) return;
+    setNewCanCallUpBuddy(buddy->id);
+}
+
+void BuddyMgr::cancelNewCanCallUpBuddy() {
+    setNewCanCallUpBuddy(-1);
+}
+
+void BuddyMgr::setNewCanCallUpBuddy(int id) {
+    m_newCanCallUpBuddy = id;
+    GameMgr::setNewBuddy(id);
+    if (BattleHooks* battle = BattleHooks::get()) battle->refreshBuddyMenu();
+}
+
+void BuddyMgr::callUpBuddy(int id) {
+    for (BuddyItem& buddy : m_buddyDatas) {
+        buddy.isCallUp = buddy.id == id;
+        GameMgr::saveBuddyIsCallUp(buddy.id, buddy.isCallUp);
+    }
+    afterCallUpChange();
+}
+
+void BuddyMgr::cancelBuddy(int id) {
+    BuddyItem* buddy = findBuddy(id);
+    if (!buddy) return;
+    buddy->isCallUp = false;
+    GameMgr::saveBuddyIsCallUp(buddy->id, false);
+    afterCallUpChange();
+}
+
+void BuddyMgr::afterCallUpChange() {
+    PlayerAttr::getInstance()->refresh(true);
+    BattleHooks* battle = BattleHooks::get();
+    if (battle && engine::UserDefault::getInstance().getBoolForKey("isGameScene", false)) {
+        battle->drawPartnerMode();
+    }
+}
+
+std::string BuddyMgr::getIconFileName(int id) {
+    char name[50];
+    std::snprintf(name, sizeof name, "buddy_%d.png", id);
+    return name;
+}
+
+std::string BuddyMgr::getIconFileName2(int id) {
+    char name[50];
+    std::snprintf(name, sizeof name, "buddy2_%d.png", id);
+    return name;
+}

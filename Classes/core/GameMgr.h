@@ -1,0 +1,193 @@
+// The battle controller and the static design tables it plays from.
+//
+// The static side outlives every battle: the level, map, configuration, experience, tips,
+// monster, fever-box, effect and partner tables read from the Lua data scripts, and the level
+// choice that says which level-table row is in use. Every `parseLua` re-reads all of them in
+// place, so references and pointers handed out by the getters are valid only until the next
+// read. A getter on a row that does not exist answers "none" (null) or the documented default;
+// none reads outside a table.
+//
+// The instance side, the battle controller created on first use and destroyed with the battle
+// scene, joins this class in the section below once the battle is built.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "core/EffectItem.h"
+#include "core/EnemyAttrItem.h"
+#include "core/GameConfig.h"
+#include "core/GameLevelItem.h"
+#include "core/GamePlayerGrowUp.h"
+#include "core/PartnerAttrItem.h"
+#include "core/TipsItem.h"
+
+class GameMgr {
+public:
+    // ---- Design tables (GameMgrTables.cpp) --------------------------------------------------
+
+    // Reads the nine battle tables in their fixed order: level, map, effect, monster,
+    // configuration, growth, fever, tips, partner. The map reader completes the level rows and
+    // the fever reader adds rows to the monster table, so both run after those.
+    static void parseLua();
+
+    static void parseGameLevelLua();
+    static void parseMapLua();
+    static void parseEffectLua();
+    static void parseMonsterLua();
+    static void parseGameConfigLua();
+    static void parseGamePlayerGrowUpLua();
+    static void parseFeverLua();
+    static void parseTipslua();
+    static void parsePartnerLua();
+
+    // Level choice: the level the player is on (may pass 80) and the level-table row drawn for
+    // a level past 80. Set by the battle's level choice; both are 1 at start.
+    static int m_gameLevel;
+    static int m_skyconfig;
+    // The level-table row in use: the level itself up to 80, else the drawn row.
+    static int getGameLevel();
+    static int getGameLevelReal() { return m_gameLevel; }
+
+    static const GameConfig& getGameConfig() { return m_gameConfig; }
+    static int getGameLevelUpLimit() { return m_gameConfig.gameLevelUpLimit; }
+    static float getSuperTimeMax() { return static_cast<float>(m_gameConfig.superTimeMax); }
+    static float getCamboTimeMax() { return static_cast<float>(m_gameConfig.camboTimeMax); }
+
+    // The click sound of menu items: plays the commonButton sound of the configuration as read
+    // now (only while effects are on). Each item keeps the callback it was created with, so an
+    // item made before a re-read keeps the older sound.
+    static std::function<void()> makeClickSoundCallback();
+
+    // A copy of the experience table (row g - 1 holds grade g).
+    static std::vector<GamePlayerGrowUp> getGamePlayerGrowUp() { return m_gamePlayerGrowUp; }
+    // The row of `grade`, or an all-zero row when the table has none: the player's attributes
+    // index the table by grade, and a short table must not be read past its end.
+    static const GamePlayerGrowUp& getGamePlayerGrowUpOfGrade(int grade);
+
+    // The row in use, or null when the level table has no such row.
+    static const GameLevelItem* getGameLevelItem();
+    // The time limit of the row in use in seconds; 0 without a row.
+    static float getGameTimeMax();
+    // The enemyNumRate list of the row in use; empty without a row.
+    static const std::vector<float>& getEnemyNumRateTable();
+    // The row of `level` up to 80, else the row in use; null when there is no such row.
+    static const GameLevelItem* getGameHaveNewMonst(int level);
+
+    // When the row in use brings a new monster: the tips row of the real level (also past
+    // 80); otherwise, or when the tips table has no such row, null.
+    static const TipsItem* getTipsItem();
+    // The tips row at the 1-based position `index`, or null.
+    static const TipsItem* getTips(int index);
+
+    // The monster row of `id`, or null.
+    static const _EnemyAttrItem* getEnemyAttrItem(int id);
+    // The fever box of level-table row `row` (1-based), or 0 (no such monster) when the fever
+    // table is shorter: spawning indexes it by the row in use.
+    static int getFeverBoxId(int row);
+    static const std::vector<int>& getFeverBoxIds() { return m_feverBoxIds; }
+
+    // The effect of `skillId`. An unknown id gets an empty entry inserted under it, so an
+    // unknown skill plays nothing and never hits.
+    static EffectItem& getEffectItem(int skillId);
+
+    // The first partner row with `id`; the first row when none matches; null when the table
+    // is empty.
+    static const PartnerAttrItem* getPartnerAttrItem(int id);
+
+    // ---- Saved progress (GameMgrProgress.cpp) ------------------------------------------------
+    // Every key is written the moment its value changes; a key never written reads as its
+    // default. The in-memory copies (level, gold, experience, keys, equipment, buddies) are
+    // refreshed by readGameData.
+
+    // Loads the saved game into the running game; a fresh install starts a new game first.
+    static void readGameData();
+    // Starts a new game (every progress key back to its start), then readGameData().
+    static void resetGameData();
+    // Sets the level the player is on and, past 80, draws the level-table row it plays.
+    static void setGameLevel(int level);
+
+    // "gameLevel": the highest cleared level, raised to the level just played.
+    static void saveGameLevel();
+    static void saveGold(int gold);
+    static void saveExperience(int experience);
+    static void saveKeyNum(int keys);
+    // The five equipped item ids.
+    static void saveEquipment();
+
+    // Higher only.
+    static void saveLevelStar(int level, int stars);
+    static int getLevelStar(int level);
+    // Higher only, or 0 over a non-zero count.
+    static void saveLevelKillNum(int level, int kills);
+    static int getLevelKillNum(int level);
+
+    // Stored + amount.
+    static void addBloodBottle(int amount);
+    static int getBloodBottle();
+
+    // Higher only, or 0 over a non-zero count.
+    static void saveBuddyNum(int buddyId, int cards);
+    static int getBuddyNum(int buddyId);
+    // True always; false only over a stored true.
+    static void saveBuddyIsCallUp(int buddyId, bool callUp);
+    static bool getBuddyIsCallUp(int buddyId);
+    static void setNewBuddy(int buddyId);
+    static int getNewBuddy();
+
+    // Mission counters, +1 each (the kill counter by the enemy's kind: its id with the last
+    // two digits 0).
+    static void saveEnemyKillNum(int enemyId);
+    static int getEnemyKillNum(int kind);
+    static void saveAllEnemyKillNum();
+    static int getAllEnemyKillNum();
+    static void saveUseSkillNum();
+    static void saveFevereTimeNum();
+    // Stored (default: the player's gold) + amount.
+    static void saveAllGold(int amount);
+    // Stored (default: the bought catalogue items) + amount.
+    static void saveBuyEquipmentNum(int amount);
+    static void setMissionHaveFinished(int startIndex);
+    static int getMissionHaveFinished();
+
+    // First-time guides. The per-level flag: true always, false only over a stored true.
+    static void saveNewEnemyIntroduce(int level, bool seen);
+    static bool getNewEnemyIntroduce(int level);
+    static void saveNewSkillIntroduce(bool seen);
+    static bool getnewSkillIntroduce();
+    static void saveFevereTimeIntroduce(bool seen);
+    static bool getFevereTimeIntroduce();
+    static void saveBuyThingIntroduce(bool seen);
+    static bool getBuyThingIntroduce();
+    static void saveBuddyIntroduce(bool seen);
+    static bool getBuddyIntroduce();
+    static void savenewPatternIntroduce(bool seen);
+    static bool getnewPatternIntroduce();
+
+    // Lives.
+    static void setPersionLife(bool hasLife);
+    static bool getPersionLife();
+    static void setForeverLife(bool forever);
+    static bool getForeverLife();
+
+    // The cloud account name.
+    static void setUserName(const std::string& name);
+    static std::string getUserName();
+
+    // Logs the achievement counters against their targets.
+    static void clearingGameCenter();
+
+    // ---- Battle controller (the instance, created with the battle) ---------------------------
+
+private:
+    static std::vector<GameLevelItem> m_gameLevelTable;  // row k at position k - 1
+    static GameConfig m_gameConfig;
+    static std::vector<GamePlayerGrowUp> m_gamePlayerGrowUp;
+    static std::vector<TipsItem> m_TipsItemTable;  // row k at position k - 1
+    static std::map<int, _EnemyAttrItem> m_enemyAttrTable;
+    static std::vector<int> m_feverBoxIds;  // in the order of the fever table's rows
+    static std::map<int, EffectItem> m_effectTable;
+    static std::vector<PartnerAttrItem> m_partnerAttrTable;
+};

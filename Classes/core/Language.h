@@ -1,0 +1,52 @@
+// Texts in the player's language: lookup by key in the language table ("Lua/language.lua"),
+// and the current language, which screens also use to choose between the Chinese and English
+// variants of pictures, fonts and the texts of the other design tables.
+//
+// The choice comes from the stored "language" ("ch" or "en", written by the settings dialog);
+// any other value, the default "def" included, follows the device's language.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/LanguageIndex.h"
+
+struct LanguageItem {
+    std::string key;
+    std::string chinese;
+    std::string english;
+};
+
+class Language {
+public:
+    // Created on first use, which reads the language table (once per process) and runs init().
+    static Language* getInstance();
+    // Forgets the object and the table; the next getInstance() reads the table again.
+    static void destroyInstance();
+
+    // Where the device's language comes from; by default the process locale ("zh..." is
+    // Chinese). The application points it at the platform's report.
+    using DeviceLanguageSource = std::function<LanguageIndex()>;
+    static void setDeviceLanguageSource(DeviceLanguageSource source);
+
+    // Sets the index from the stored "language".
+    void init();
+
+    LanguageIndex getLanguageIndex() const { return m_languageIndex; }
+    // Only the index; the caller stores the choice under "language" itself.
+    void setLanguageIndex(LanguageIndex index) { m_languageIndex = index; }
+    bool isChinese() const { return m_languageIndex == LANGUAGE_CHINESE; }
+
+    // The text of the first row whose key is `key`, in the current language; "" when no row
+    // has that key.
+    std::string getLanguageByInfo(const std::string& key) const;
+
+private:
+    Language() = default;
+    static void parseLanguageLua();
+    static LanguageIndex deviceLanguage();
+
+    static std::vector<LanguageItem> m_languageItem;  // in script order
+    LanguageIndex m_languageIndex = LANGUAGE_CHINESE;
+};

@@ -1,0 +1,30 @@
+-- The skill of an item: a staff's skill is the tap, an orb's the special skill, a prop's
+-- the blast it fires from its hole.
+
+itemSkillTable = {
+    { itemID = 1200, skillID = 10000 },
+    { itemID = 1201, skillID = 10001 },
+    { itemID = 1202, skillID = 10002 },
+    { itemID = 1203, skillID = 10003 },
+    { itemID = 1204, skillID = 10004 },
+    { itemID = 1205, skillID = 30001 },
+    { itemID = 1206, skillID = 30002 },
+    { itemID = 1207, skillID = 30003 },
+    { itemID = 1208, skillID = 30004 },
+    { itemID = 1209, skillID = 30005 },
+    { itemID = 1210, skillID = 30006 },
+    { itemID = 1211, skillID = 30007 },
+    { itemID = 1212, skillID = 30008 },
+    { itemID = 1213, skillID = 30009 },
+    { itemID = 1214, skillID = 30010 },
+    { itemID = 1500, skillID = 30036 },
+    { itemID = 1501, skillID = 30037 },
+    { itemID = 1502, skillID = 30038 },
+    { itemID = 1503, skillID = 30039 },
+    { itemID = 1504, skillID = 30040 },
+    { itemID = 1700, skillID = 20000 },
+    { itemID = 1701, skillID = 20001 },
+    { itemID = 1702, skillID = 20002 },
+    { itemID = 1703, skillID = 20003 },
+    { itemID = 1704, skillID = 20004 },
+}
