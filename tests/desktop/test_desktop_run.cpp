@@ -1,0 +1,249 @@
+// Running an application in the window: the screenshot option shows the scene where it was put,
+// frames are paced by the wall clock, closing ends the run cleanly, and bad starts say why.
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "desktop_fixture.h"
+#include "engine/Application.h"
+#include "engine/Clock.h"
+#include "engine/GLView.h"
+#include "engine/LayerColor.h"
+#include "engine/sdl/Desktop.h"
+
+namespace {
+
+using desktop_test::CommandNode;
+using desktop_test::describe;
+using desktop_test::Picture;
+using engine::RenderCommand;
+
+// An application whose launch opens a 480x320 window over a 960x640 design and runs the scene
+// the test builds.
+class SceneApplication : public engine::Application {
+public:
+    explicit SceneApplication(std::function<void(engine::Scene*)> build) : m_build(std::move(build)) {}
+
+    bool applicationDidFinishLaunching() override {
+        engine::GLView* view = engine::GLView::createWithRect("run test", {0, 0, 480, 320}, 1.0f);
+        if (!view) return false;
+        view->setDesignResolutionSize(960, 640, engine::ResolutionPolicy::NO_BORDER);
+        engine::Director* director = engine::Director::getInstance();
+        director->setOpenGLView(view);
+        director->setAnimationInterval(1.0 / 30);
+        engine::Scene* scene = engine::Scene::create();
+        if (m_build) m_build(scene);
+        director->runWithScene(scene);
+        return launchResult;
+    }
+    void applicationDidEnterBackground() override {}
+    void applicationWillEnterForeground() override {}
+
+    bool launchResult = true;
+
+private:
+    std::function<void(engine::Scene*)> m_build;
+};
+
+// Sums the dt of every frame it is updated in.
+class FrameTimer : public engine::Node {
+public:
+    static FrameTimer* create() { return engine::createAutoreleased<FrameTimer>(); }
+    bool init() override {
+        scheduleUpdate();
+        return Node::init();
+    }
+    void update(float dt) override { deltas.push_back(dt); }
+    std::vector<float> deltas;
+};
+
+int run(engine::Application& application, std::vector<std::string> args) {
+    args.insert(args.begin(), "game");
+    std::vector<const char*> argv;
+    for (const std::string& arg : args) argv.push_back(arg.c_str());
+    return engine::sdl::runApplication(application, int(argv.size()), argv.data());
+}
+
+class DesktopRunTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        char pattern[] = "/tmp/desktop_run_XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        dir = pattern;
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+    }
+    void TearDown() override {
+        engine::Director::getInstance()->reset();
+        std::filesystem::remove_all(dir);
+        unsetenv("SDL_AUDIODRIVER");
+    }
+    std::string dir;
+};
+
+TEST_F(DesktopRunTest, ScreenshotShowsTheLayerThePlaceholderAndTheLabelWhereTheyWerePut) {
+    SKIP_WITHOUT_DISPLAY();
+    SceneApplication application([](engine::Scene* scene) {
+        // Design points; the window is half as large.
+        scene->addChild(engine::LayerColor::create({0, 0, 200, 255}, 400, 640));  // left strip
+        RenderCommand sprite;
+        sprite.type = RenderCommand::Type::SpriteQuad;
+        sprite.texture = "image/monster/missing_bird.png";
+        CommandNode* placeholder = CommandNode::create(sprite);
+        placeholder->setContentSize({200, 200});
+        placeholder->setAnchorPoint(engine::Vec2::ANCHOR_MIDDLE);
+        placeholder->setPosition({700, 400});  // centred there: design x 600..800, y 300..500
+        scene->addChild(placeholder);
+        RenderCommand text;
+        text.type = RenderCommand::Type::Text;
+        text.text = "SCORE";
+        text.fontName = "fonts/none.ttf";
+        text.fontSize = 48;
+        CommandNode* label = CommandNode::create(text);
+        label->setContentSize({300, 80});
+        label->setAnchorPoint(engine::Vec2::ANCHOR_MIDDLE);
+        label->setPosition({700, 100});  // design x 550..850, y 60..140
+        label->setColor(engine::Color3B::YELLOW);
+        scene->addChild(label);
+    });
+    const std::string shot = dir + "/shot.png";
+    ASSERT_EQ(run(application, {"--frames", "3", "--screenshot", shot}), 0);
+
+    Picture picture(shot);
+    ASSERT_TRUE(picture.valid());
+    ASSERT_EQ(picture.width(), 480);
+    ASSERT_EQ(picture.height(), 320);
+    const SDL_Color blue{0, 0, 200, 255};
+    const SDL_Color black{0, 0, 0, 255};
+    // The layer: window x 0..200, the whole height.
+    EXPECT_EQ(picture.countNear({5, 5, 190, 310}, blue), 190 * 310);
+    EXPECT_EQ(picture.countNear({205, 5, 90, 310}, blue), 0);
+    // The placeholder: window x 300..400, y 70..170, framed in magenta.
+    EXPECT_TRUE(Picture::near(picture.at(301, 120), {255, 0, 255, 255})) << describe(picture.at(301, 120));
+    EXPECT_TRUE(Picture::near(picture.at(310, 80), {70, 70, 90, 255}, 30)) << describe(picture.at(310, 80));
+    EXPECT_TRUE(Picture::near(picture.at(350, 60), black));
+    EXPECT_TRUE(Picture::near(picture.at(350, 180), black));
+    // The label: yellow pixels in window x 275..425, y 250..290, none above or below its box.
+    const SDL_Color yellow{255, 255, 0, 255};
+    EXPECT_GT(picture.countNear({275, 250, 150, 40}, yellow, 60), 40);
+    EXPECT_EQ(picture.countNear({250, 180, 200, 60}, yellow, 60), 0);
+    EXPECT_EQ(picture.countNear({250, 300, 200, 20}, yellow, 60), 0);
+}
+
+TEST_F(DesktopRunTest, FramesFollowTheWallClockAtTheAnimationInterval) {
+    SKIP_WITHOUT_DISPLAY();
+    FrameTimer* timer = nullptr;
+    SceneApplication application([&](engine::Scene* scene) {
+        timer = FrameTimer::create();
+        timer->retain();
+        scene->addChild(timer);
+    });
+    engine::Clock::getInstance().useVirtualTime(0);
+    const auto start = std::chrono::steady_clock::now();
+    ASSERT_EQ(run(application, {"--frames", "7"}), 0);
+    const double elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+
+    EXPECT_FALSE(engine::Clock::getInstance().isVirtual());
+    ASSERT_GE(timer->deltas.size(), 5u);
+    double total = 0;
+    for (size_t i = 1; i < timer->deltas.size(); ++i) {
+        // Paced, never early: each frame waits out the interval (a little slack for rounding).
+        EXPECT_GE(timer->deltas[i], 1.0f / 30 - 0.003f) << "frame " << i;
+        total += timer->deltas[i];
+    }
+    // The deltas are the time that really passed.
+    EXPECT_LE(total, elapsed);
+    timer->release();
+}
+
+TEST_F(DesktopRunTest, ClosingTheWindowEndsTheRunCleanly) {
+    SKIP_WITHOUT_DISPLAY();
+    SceneApplication application([](engine::Scene*) {
+        SDL_Event quit{};
+        quit.type = SDL_QUIT;
+        SDL_PushEvent(&quit);
+    });
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(run(application, {"--frames", "100000"}), 0);
+    // Far sooner than the frame budget: the close ended it.
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(60));
+    EXPECT_EQ(engine::Director::getInstance()->getRunningScene(), nullptr);
+}
+
+TEST_F(DesktopRunTest, AFailedLaunchIsAFailedRun) {
+    SKIP_WITHOUT_DISPLAY();
+    SceneApplication application(nullptr);
+    application.launchResult = false;
+    EXPECT_EQ(run(application, {"--frames", "1"}), 1);
+}
+
+TEST_F(DesktopRunTest, WithoutADisplayItSaysSoInOneLineAndFails) {
+    const char* display = std::getenv("DISPLAY");
+    const std::string saved = display ? display : "";
+    unsetenv("DISPLAY");
+    setenv("SDL_VIDEODRIVER", "x11", 1);
+    SceneApplication application(nullptr);
+    ::testing::internal::CaptureStderr();
+    const int status = run(application, {"--frames", "1"});
+    const std::string said = ::testing::internal::GetCapturedStderr();
+    unsetenv("SDL_VIDEODRIVER");
+    if (!saved.empty()) setenv("DISPLAY", saved.c_str(), 1);
+
+    EXPECT_EQ(status, 1);
+    EXPECT_NE(said.find("No display"), std::string::npos) << said;
+    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+}
+
+struct OptionsCase {
+    std::vector<std::string> args;
+    bool valid;
+    int frames;
+    std::string screenshot;
+};
+
+TEST(RunOptions, ReadsFramesAndScreenshotAndRefusesTheRest) {
+    const std::vector<OptionsCase> cases = {
+        {{}, true, 0, ""},
+        {{"--frames", "5"}, true, 5, ""},
+        {{"--screenshot", "a.png", "--frames", "2"}, true, 2, "a.png"},
+        {{"--screenshot", "a.png"}, false, 0, ""},  // no frame to take it at
+        {{"--frames"}, false, 0, ""},
+        {{"--frames", "0"}, false, 0, ""},
+        {{"--frames", "-3"}, false, 0, ""},
+        {{"--frames", "3x"}, false, 0, ""},
+        {{"--frames", "99999999999999999999"}, false, 0, ""},
+        {{"--screenshot", "", "--frames", "1"}, false, 0, ""},
+        {{"--fullscreen"}, false, 0, ""},
+    };
+    for (const OptionsCase& c : cases) {
+        std::vector<const char*> argv{"game"};
+        std::string joined;
+        for (const std::string& arg : c.args) {
+            argv.push_back(arg.c_str());
+            joined += arg + " ";
+        }
+        engine::sdl::RunOptions options;
+        std::string error;
+        const bool valid = engine::sdl::RunOptions::parse(int(argv.size()), argv.data(), options, error);
+        EXPECT_EQ(valid, c.valid) << joined;
+        if (!valid) {
+            EXPECT_FALSE(error.empty()) << joined;
+            continue;
+        }
+        EXPECT_EQ(options.frames, c.frames) << joined;
+        EXPECT_EQ(options.screenshotPath, c.screenshot) << joined;
+    }
+}
+
+TEST_F(DesktopRunTest, BadOptionsFailBeforeAnyWindowOpens) {
+    SceneApplication application([](engine::Scene*) { ADD_FAILURE() << "launched despite bad options"; });
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(run(application, {"--frames", "none"}), 2);
+    EXPECT_NE(::testing::internal::GetCapturedStderr().find("usage"), std::string::npos);
+}
+
+}  // namespace
