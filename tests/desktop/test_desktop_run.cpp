@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <functional>
@@ -181,18 +182,21 @@ TEST_F(DesktopRunTest, AFailedLaunchIsAFailedRun) {
     EXPECT_EQ(run(application, {"--frames", "1"}), 1);
 }
 
+// Without a display the run says so; with one (held open by this test process) the check runs in
+// a child process of this test program without DISPLAY, where it then takes the first branch.
 TEST_F(DesktopRunTest, WithoutADisplayItSaysSoInOneLineAndFails) {
-    const char* display = std::getenv("DISPLAY");
-    const std::string saved = display ? display : "";
-    unsetenv("DISPLAY");
-    setenv("SDL_VIDEODRIVER", "x11", 1);
-    SceneApplication application(nullptr);
+    if (desktop_test::hasDisplay()) {
+        const std::string command =
+            "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER /proc/" + std::to_string(getpid()) +
+            "/exe --gtest_filter=DesktopRunTest.WithoutADisplayItSaysSoInOneLineAndFails "
+            ">/dev/null 2>&1";
+        EXPECT_EQ(std::system(command.c_str()), 0) << "the check failed without a display";
+        return;
+    }
+    SceneApplication application([](engine::Scene*) { ADD_FAILURE() << "launched without a display"; });
     ::testing::internal::CaptureStderr();
     const int status = run(application, {"--frames", "1"});
     const std::string said = ::testing::internal::GetCapturedStderr();
-    unsetenv("SDL_VIDEODRIVER");
-    if (!saved.empty()) setenv("DISPLAY", saved.c_str(), 1);
-
     EXPECT_EQ(status, 1);
     EXPECT_NE(said.find("No display"), std::string::npos) << said;
     EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;

@@ -171,9 +171,14 @@ struct LifecycleCase {
 
 class WindowLifecycle : public InputTest, public ::testing::WithParamInterface<LifecycleCase> {};
 
+// Handed to the view directly: other windows on the same display may take the focus at any time.
 TEST_P(WindowLifecycle, BackgroundAndForegroundFollowMinimiseAndFocus) {
-    for (Uint8 event : GetParam().events) pushWindowEvent(event);
-    frame();
+    for (Uint8 what : GetParam().events) {
+        SDL_Event event{};
+        event.type = SDL_WINDOWEVENT;
+        event.window.event = what;
+        view->handleEvent(event);
+    }
     EXPECT_EQ(application.calls, GetParam().calls);
 }
 

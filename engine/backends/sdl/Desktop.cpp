@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <string>
 
 #include "engine/Application.h"
 #include "engine/AudioEngine.h"
@@ -26,6 +27,26 @@ bool parseFrameCount(const char* text, int& out) {
     if (errno != 0 || end == text || *end != '\0' || value <= 0 || value > 1000000) return false;
     out = static_cast<int>(value);
     return true;
+}
+
+// Whether the environment names somewhere to draw: an X or Wayland display, or a driver.
+bool displayNamed() {
+    for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"}) {
+        const char* value = SDL_getenv(variable);
+        if (value && *value) return true;
+    }
+    return false;
+}
+
+// SDL falls back to drawing into memory when no display answers; a window nobody can see is
+// only wanted when asked for by name.
+bool isOnAScreen() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (!driver) return false;
+    const std::string current = driver;
+    if (current != "offscreen" && current != "dummy") return true;
+    const char* requested = SDL_getenv("SDL_VIDEODRIVER");
+    return requested && current == requested;
 }
 
 double secondsBetween(Uint64 from, Uint64 to) {
@@ -54,6 +75,14 @@ void runFrames(SdlGLView& view, const RunOptions& options) {
 }
 
 }  // namespace
+
+#if defined(__SANITIZE_ADDRESS__)
+// libdbus, which SDL uses for screen savers and input methods, keeps a few buffers for the life
+// of the process and frees them only on an explicit shutdown SDL does not make.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libdbus-1.so\n";
+}
+#endif
 
 bool RunOptions::parse(int argc, const char* const* argv, RunOptions& out, std::string& error) {
     out = RunOptions{};
@@ -96,8 +125,21 @@ int runApplication(Application& application, int argc, const char* const* argv) 
 }
 
 int runApplication(Application& application, const RunOptions& options) {
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-        std::fprintf(stderr, "No display to open the game window on (%s).\n", SDL_GetError());
+    static const char* const kNoDisplay =
+        "No display to open the game window on (set DISPLAY, or SDL_VIDEODRIVER=offscreen to run without "
+        "one)";
+    // Probing drivers with nothing to find prints the drivers' own complaints; skip it.
+    if (!displayNamed()) {
+        std::fprintf(stderr, "%s.\n", kNoDisplay);
+        return 1;
+    }
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        std::fprintf(stderr, "%s: %s.\n", kNoDisplay, SDL_GetError());
+        return 1;
+    }
+    if (!isOnAScreen()) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        std::fprintf(stderr, "%s.\n", kNoDisplay);
         return 1;
     }
     Clock::getInstance().useSystemTime();
@@ -127,7 +169,8 @@ int runApplication(Application& application, const RunOptions& options) {
     AudioEngine::destroyInstance();
     if (view) view->release();
     GLView::setFactory(nullptr);
-    SDL_Quit();
+    // Paired with the init above, so a caller that holds SDL video open keeps it.
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
     return status;
 }
 

@@ -8,7 +8,8 @@
 //   --frames N           stop after N frames (exit status 0)
 //   --screenshot FILE    with --frames, write the window's content to FILE (PNG) after the
 //                        last frame; a screenshot that cannot be written gives status 1
-// With no display it says so in one line on standard error and returns 1; bad options return 2.
+// With no display it says so in one line on standard error and returns 1 (SDL_VIDEODRIVER=offscreen
+// runs without a screen on purpose, for screenshots on machines without one); bad options return 2.
 #pragma once
 
 #include <string>

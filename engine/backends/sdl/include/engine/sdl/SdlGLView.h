@@ -37,8 +37,9 @@ public:
 
     // Draws the director's last frame and shows it.
     void swapBuffers() override;
-    // Handles every window event that arrived.
+    // Handles every window event that arrived, in order, through `handleEvent`.
     void pollEvents() override;
+    void handleEvent(const SDL_Event& event);
     void end() override;
 
     // Draws the director's last frame and writes what the window shows to a PNG file.
@@ -48,7 +49,6 @@ public:
     SDL_Window* getWindow() const { return m_window; }
 
 private:
-    void handleEvent(const SDL_Event& event);
     void handleWindowEvent(const SDL_Event& event);
     void handleMouseMotion(int x, int y);
     void cancelMouseTouch();
