@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/CustomCommand.h"
+#include "engine/DrawPrimitives.h"
+
 namespace engine {
 
 void RenderCommand::corners(Vec2 out[4]) const {
@@ -9,6 +12,25 @@ void RenderCommand::corners(Vec2 out[4]) const {
     out[1] = transform.apply({size.width, 0});
     out[2] = transform.apply({size.width, size.height});
     out[3] = transform.apply({0, size.height});
+}
+
+void Renderer::addCommand(CustomCommand* custom) {
+    if (!custom) return;
+    RenderCommand command;
+    command.type = RenderCommand::Type::Custom;
+    command.globalZOrder = custom->getGlobalZOrder();
+    command.transform = custom->getTransform();
+    command.name = custom->getName();
+    if (custom->func) {
+        // Recorded into a local list: the function may itself add commands to this renderer,
+        // custom ones included.
+        std::vector<DrawPrimitive> primitives;
+        std::vector<DrawPrimitive>* outer = DrawPrimitives::setRecordingTarget(&primitives);
+        custom->func();
+        DrawPrimitives::setRecordingTarget(outer);
+        command.primitives = std::move(primitives);
+    }
+    m_commands.push_back(std::move(command));
 }
 
 void Renderer::pushScissor(const Rect& worldRect, float globalZOrder) {

@@ -10,21 +10,20 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <pugixml.hpp>
 
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
+#include "engine/PlistValue.h"
 #include "engine/TextureCache.h"
 
 namespace engine {
 
 namespace {
 
-// The value element that follows <key>name</key> in a plist <dict>; empty when absent.
-pugi::xml_node dictValue(const pugi::xml_node& dict, const char* name) {
-    for (pugi::xml_node key = dict.child("key"); key; key = key.next_sibling("key"))
-        if (std::string(key.child_value()) == name) return key.next_sibling();
-    return pugi::xml_node();
+// The text stored under `key` of a dictionary; empty when absent or not a string.
+const char* textOf(const PlistValue& dict, const char* key) {
+    const PlistValue* value = dict.find(key);
+    return value ? value->getString().c_str() : "";
 }
 
 // Reads "{a,b}" or "{{a,b},{c,d}}" into exactly `count` finite numbers.
@@ -62,23 +61,22 @@ struct SheetFrame {
 };
 
 // Why a frame dictionary cannot be read; empty when it was.
-std::string readFrame(const pugi::xml_node& dict, int format, SheetFrame& frame) {
+std::string readFrame(const PlistValue& dict, int format, SheetFrame& frame) {
     const bool v3 = format == 3;
     const char* rectKey = v3 ? "textureRect" : "frame";
     const char* offsetKey = v3 ? "spriteOffset" : "offset";
     const char* sizeKey = v3 ? "spriteSourceSize" : "sourceSize";
     float rect[4], offset[2], size[2];
-    if (!parseNumbers(dictValue(dict, rectKey).child_value(), rect, 4))
-        return std::string("bad \"") + rectKey + "\"";
+    if (!parseNumbers(textOf(dict, rectKey), rect, 4)) return std::string("bad \"") + rectKey + "\"";
     if (rect[2] < 0 || rect[3] < 0) return std::string("negative \"") + rectKey + "\"";
-    if (!parseNumbers(dictValue(dict, offsetKey).child_value(), offset, 2))
-        return std::string("bad \"") + offsetKey + "\"";
-    if (!parseNumbers(dictValue(dict, sizeKey).child_value(), size, 2) || size[0] < 0 || size[1] < 0)
+    if (!parseNumbers(textOf(dict, offsetKey), offset, 2)) return std::string("bad \"") + offsetKey + "\"";
+    if (!parseNumbers(textOf(dict, sizeKey), size, 2) || size[0] < 0 || size[1] < 0)
         return std::string("bad \"") + sizeKey + "\"";
     frame.rect = Rect(rect[0], rect[1], rect[2], rect[3]);
     frame.offset = Vec2(offset[0], offset[1]);
     frame.originalSize = Size(size[0], size[1]);
-    frame.rotated = std::string(dictValue(dict, v3 ? "textureRotated" : "rotated").name()) == "true";
+    const PlistValue* rotated = dict.find(v3 ? "textureRotated" : "rotated");
+    frame.rotated = rotated && rotated->getBool();
     return "";
 }
 
@@ -125,6 +123,14 @@ SpriteFrameCache::~SpriteFrameCache() {
 }
 
 bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist) {
+    return addSheet(plist, "");
+}
+
+bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist, const std::string& textureFile) {
+    return addSheet(plist, textureFile);
+}
+
+bool SpriteFrameCache::addSheet(const std::string& plist, const std::string& textureFile) {
     std::string fullPath = FileUtils::getInstance().fullPathForFilename(plist);
     if (fullPath.empty()) {
         log("SpriteFrameCache: cannot find the sheet \"%s\"", plist.c_str());
@@ -133,19 +139,22 @@ bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist) {
     if (isSheetComplete(fullPath)) return true;
 
     Data bytes = FileUtils::getInstance().getDataFromFile(fullPath);
-    pugi::xml_document document;
-    pugi::xml_parse_result parsed = document.load_buffer(bytes.getBytes(), bytes.getSize());
-    pugi::xml_node root = document.child("plist").child("dict");
-    pugi::xml_node frames = dictValue(root, "frames");
-    if (!parsed || std::string(frames.name()) != "dict") {
+    PlistValue root;
+    std::string error;
+    const bool parsed = PlistValue::parse(bytes.getBytes(), bytes.getSize(), root, error);
+    const PlistValue* frames = root.find("frames");
+    if (!parsed || !frames || !frames->isDict()) {
         log("SpriteFrameCache: \"%s\" is not a sprite sheet (%s)", fullPath.c_str(),
-            parsed ? "no frames dictionary" : parsed.description());
+            parsed ? "no frames dictionary" : error.c_str());
         return false;
     }
-    pugi::xml_node metadata = dictValue(root, "metadata");
+    static const PlistValue noMetadata = PlistValue::makeDict();
+    const PlistValue* metadata = root.find("metadata");
+    if (!metadata) metadata = &noMetadata;
     int format = 0;
-    if (pugi::xml_node formatValue = dictValue(metadata, "format"))
-        format = std::atoi(formatValue.child_value());
+    if (const PlistValue* formatValue = metadata->find("format"))
+        format = formatValue->isString() ? std::atoi(formatValue->getString().c_str())
+                                         : static_cast<int>(formatValue->getNumber());
     if (format < 1 || format > 3) {
         log("SpriteFrameCache: \"%s\" has sheet format %d; formats 1 to 3 are read", fullPath.c_str(),
             format);
@@ -153,12 +162,11 @@ bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist) {
     }
 
     std::vector<SheetFrame> sheetFrames;
-    for (pugi::xml_node key = frames.child("key"); key; key = key.next_sibling("key")) {
+    for (const auto& entry : frames->getEntries()) {
         SheetFrame frame;
-        frame.name = key.child_value();
-        pugi::xml_node dict = key.next_sibling();
+        frame.name = entry.first;
         std::string problem =
-            std::string(dict.name()) == "dict" ? readFrame(dict, format, frame) : "not a dictionary";
+            entry.second.isDict() ? readFrame(entry.second, format, frame) : "not a dictionary";
         if (frame.name.empty()) problem = "a frame without a name";
         if (!problem.empty()) {
             log("SpriteFrameCache: \"%s\", frame \"%s\": %s", fullPath.c_str(), frame.name.c_str(),
@@ -168,9 +176,11 @@ bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist) {
         sheetFrames.push_back(frame);
     }
 
-    std::string textureName = dictValue(metadata, "textureFileName").child_value();
+    std::string textureName = textOf(*metadata, "textureFileName");
     std::string texturePath = withPngExtension(fullPath);
-    if (FileUtils::getInstance().isAbsolutePath(textureName))
+    if (!textureFile.empty())
+        texturePath = textureFile;
+    else if (FileUtils::getInstance().isAbsolutePath(textureName))
         texturePath = textureName;
     else if (!textureName.empty())
         texturePath = normalised(folderOf(fullPath) + textureName);

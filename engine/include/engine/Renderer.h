@@ -15,6 +15,7 @@
 
 namespace engine {
 
+class CustomCommand;
 class Node;
 
 // A point or a line drawn by a custom command, in the issuing node's space.
@@ -61,6 +62,9 @@ struct RenderCommand {
     bool flippedY = false;
     // SpriteQuad with a texture that could not be loaded: drawn as a labelled placeholder.
     bool placeholder = false;
+    // SpriteQuad partly shown (a radial progress timer): only this polygon of the quad, in the
+    // quad's space (0, 0, size), is drawn, as a fan around its first point. Empty: all of it.
+    std::vector<Vec2> clipPolygon;
 
     // Text: the string, the font (file or face name) and its size in points.
     std::string text;
@@ -83,6 +87,9 @@ struct RenderCommand {
 class Renderer {
 public:
     void addCommand(RenderCommand command) { m_commands.push_back(std::move(command)); }
+    // Runs the command's function now, in visit order, recording what it draws through
+    // DrawPrimitives into one custom command of its global z and transform.
+    void addCommand(CustomCommand* command);
 
     // Shorthands for the clip commands; the rectangle is in world points.
     void pushScissor(const Rect& worldRect, float globalZOrder = 0);

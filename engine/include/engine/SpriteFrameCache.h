@@ -26,6 +26,8 @@ public:
     // The texture is the sheet's "metadata/textureFileName", relative to the sheet's folder,
     // or else the sheet's own name with ".png". True when the sheet is loaded.
     bool addSpriteFramesWithFile(const std::string& plist);
+    // The same with the sheet's texture given (resolved through the search paths).
+    bool addSpriteFramesWithFile(const std::string& plist, const std::string& textureFile);
     bool isSpriteFramesWithFileLoaded(const std::string& plist) const;
     void removeSpriteFramesFromFile(const std::string& plist);
 
@@ -43,6 +45,8 @@ public:
 private:
     SpriteFrameCache() = default;
 
+    // An empty `textureFile` takes the texture the sheet names.
+    bool addSheet(const std::string& plist, const std::string& textureFile);
     // Loaded, and every frame it added still cached.
     bool isSheetComplete(const std::string& fullPath) const;
 

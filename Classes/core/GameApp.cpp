@@ -1,0 +1,135 @@
+// Launch, background and foreground of the game.
+#include "core/GameApp.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <string>
+#include <utility>
+
+#include "core/ELuna.h"
+#include "core/Globals.h"
+#include "core/Language.h"
+#include "core/SoundMgr.h"
+#include "engine/AudioEngine.h"
+#include "engine/Director.h"
+#include "engine/FileUtils.h"
+#include "engine/GLView.h"
+#include "engine/Scene.h"
+
+namespace {
+
+constexpr float kDesignWidth = 768;
+constexpr float kDesignHeight = 1024;
+
+GameApp::FirstScene& firstScene() {
+    static GameApp::FirstScene factory;
+    return factory;
+}
+
+GameApp::BattlePause& battlePause() {
+    static GameApp::BattlePause pause;
+    return pause;
+}
+
+// The frame scaled by the larger of 768 ÷ width and 1024 ÷ height. The side that sets the scale
+// is given its design value directly, so it comes out exact rather than through a rounded ratio.
+engine::Size designSizeFor(const engine::Size& frame) {
+    if (kDesignWidth / frame.width >= kDesignHeight / frame.height)
+        return {kDesignWidth, frame.height * kDesignWidth / frame.width};
+    return {frame.width * kDesignHeight / frame.height, kDesignHeight};
+}
+
+void keepIfPositive(float value, float& into) {
+    if (value > 0 && std::isfinite(value)) into = value;
+}
+
+// A side of the window is also written into the title as an int, so it must fit one.
+void keepIfSide(float value, float& into) {
+    if (value < 2147483648.0f) keepIfPositive(value, into);
+}
+
+}  // namespace
+
+void GameApp::setFirstScene(FirstScene factory) {
+    firstScene() = std::move(factory);
+}
+
+void GameApp::setBattlePause(BattlePause pause) {
+    battlePause() = std::move(pause);
+}
+
+void GameApp::initGLContextAttrs() {
+    engine::GLContextAttrs attrs;
+    attrs.redBits = 8;
+    attrs.greenBits = 8;
+    attrs.blueBits = 8;
+    attrs.alphaBits = 8;
+    attrs.depthBits = 24;
+    attrs.stencilBits = 8;
+    engine::GLView::setGLContextAttrs(attrs);
+}
+
+bool GameApp::applicationDidFinishLaunching() {
+    engine::FileUtils& files = engine::FileUtils::getInstance();
+    const std::string writable = files.getWritablePath();
+    files.setSearchPaths({writable, writable + "assets", "assets"});
+    engine::AudioEngine::getInstance()->setPathResolver(
+        [](const std::string& name) { return engine::FileUtils::getInstance().fullPathForFilename(name); });
+
+    Language::getInstance()->init();
+
+    engine::Director* director = engine::Director::getInstance();
+    if (!director->getOpenGLView()) {
+        engine::Size size(kDesignWidth, kDesignHeight);
+        float factor = 1.0f;
+        getScreenInfo(size, factor);
+        char title[100];
+        std::snprintf(title, sizeof title, "lanternA %dx%d %f", static_cast<int>(size.width),
+                      static_cast<int>(size.height), static_cast<double>(factor));
+        engine::GLView* view = engine::GLView::createWithRect(title, {0, 0, size.width, size.height}, factor);
+        if (!view) return false;
+        director->setOpenGLView(view);
+    }
+
+    engine::GLView* view = director->getOpenGLView();
+    const engine::Size design = designSizeFor(view->getFrameSize());
+    view->setDesignResolutionSize(design.width, design.height, engine::ResolutionPolicy::NO_BORDER);
+    director->setContentScaleFactor(1.0f);
+    director->setDisplayStats(false);
+    director->setAnimationInterval(1.0 / 30);
+    initGlobalVariable();
+    srand48(time(nullptr));
+
+    engine::Scene* scene = firstScene() ? firstScene()() : engine::Scene::create();
+    if (!scene) return false;
+    director->runWithScene(scene);
+    return true;
+}
+
+void GameApp::applicationDidEnterBackground() {
+    if (battlePause()) battlePause()();
+    engine::Director::getInstance()->stopAnimation();
+    engine::AudioEngine::getInstance()->pauseBackgroundMusic();
+}
+
+void GameApp::applicationWillEnterForeground() {
+    engine::Director::getInstance()->startAnimation();
+    if (SoundMgr::getInstance()->isBgOpenSound()) engine::AudioEngine::getInstance()->resumeBackgroundMusic();
+}
+
+void GameApp::getScreenInfo(engine::Size& size, float& factor) {
+    if (!engine::FileUtils::getInstance().isFileExist("screenInfo.lua")) return;
+    lua_State* L = ELuna::openLua();
+    // A script that failed part way may have left a half-built table: only a clean run counts.
+    if (ELuna::doFile(L, "screenInfo.lua")) {
+        ELuna::LuaTable info(L, "screenInfo");
+        if (info.isValid()) {
+            keepIfSide(info.get<float>("width"), size.width);
+            keepIfSide(info.get<float>("height"), size.height);
+            keepIfPositive(info.get<float>("factor"), factor);
+        }
+    }
+    ELuna::closeLua(L);
+}

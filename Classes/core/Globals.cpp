@@ -1,0 +1,18 @@
+// The screen-size globals.
+#include "core/Globals.h"
+
+#include "engine/Director.h"
+
+engine::Size g_winSize;
+float g_fontSizeS = 0;
+float g_fontSizeL = 0;
+float g_fontSizeD = 0;
+float g_fontSizeH = 0;
+
+void initGlobalVariable() {
+    g_winSize = engine::Director::getInstance()->getWinSize();
+    g_fontSizeS = g_winSize.width * 16 / 640;
+    g_fontSizeL = g_winSize.width * 18 / 640;
+    g_fontSizeD = g_winSize.width * 20 / 640;
+    g_fontSizeH = g_winSize.width * 24 / 640;
+}

@@ -1,0 +1,80 @@
+// What the launch sets up besides the window: files, texts, sound, frame settings and the first
+// scene.
+#include "AppTest.h"
+#include "engine/Scene.h"
+
+namespace {
+
+class LaunchSequence : public AppTest {};
+
+TEST_F(LaunchSequence, SearchesTheWritableFolderThenItsAssetsThenTheBundledAssets) {
+    ASSERT_TRUE(launch());
+    EXPECT_EQ(engine::FileUtils::getInstance().getSearchPaths(),
+              (std::vector<std::string>{folder(), folder() + "assets/", "assets/"}));
+}
+
+TEST_F(LaunchSequence, ReadsTheTextsThroughTheGamesSearchPathsInTheStoredLanguage) {
+    writeFile("assets/Lua/language.lua",
+              "language = { { key = 'play', chinese = 'ch-play', english = 'en-play' } }");
+    engine::UserDefault::getInstance().setStringForKey("language", "en");
+    Language::setDeviceLanguageSource([] { return LANGUAGE_CHINESE; });
+    ASSERT_TRUE(launch());
+
+    EXPECT_FALSE(Language::getInstance()->isChinese());
+    EXPECT_EQ(Language::getInstance()->getLanguageByInfo("play"), "en-play");
+}
+
+TEST_F(LaunchSequence, SoundsAreFoundThroughTheSearchPaths) {
+    writeFile("assets/sound/menu.mp3", "not really audio");
+    ASSERT_TRUE(launch());
+
+    SoundMgr::getInstance()->playBackgroundMusic("menu.mp3", true);
+    EXPECT_EQ(recorder().currentMusic(), folder() + "assets/sound/menu.mp3");
+}
+
+TEST_F(LaunchSequence, SetsTheSurfaceAndFrameSettingsWhateverTheyWereBefore) {
+    engine::GLView::setGLContextAttrs({1, 1, 1, 1, 1, 1});
+    engine::Director* director = engine::Director::getInstance();
+    director->setDisplayStats(true);
+    director->setContentScaleFactor(2.0f);
+    ASSERT_TRUE(launch());
+
+    const engine::GLContextAttrs attrs = engine::GLView::getGLContextAttrs();
+    EXPECT_EQ((std::vector<int>{attrs.redBits, attrs.greenBits, attrs.blueBits, attrs.alphaBits,
+                                attrs.depthBits, attrs.stencilBits}),
+              (std::vector<int>{8, 8, 8, 8, 24, 8}));
+    EXPECT_FALSE(director->isDisplayStats());
+    EXPECT_EQ(director->getContentScaleFactor(), 1.0f);
+    EXPECT_DOUBLE_EQ(director->getAnimationInterval(), 1.0 / 30);
+    EXPECT_TRUE(director->isAnimating());
+}
+
+TEST_F(LaunchSequence, RunsTheFirstSceneOnTheFinishedWindow) {
+    engine::Size winSizeWhenMade;
+    engine::Scene* made = nullptr;
+    GameApp::setFirstScene([&] {
+        winSizeWhenMade = engine::Director::getInstance()->getWinSize();
+        made = engine::Scene::create();
+        return made;
+    });
+    engine::headless::createView({1080, 1920});
+    ASSERT_TRUE(launch());
+
+    EXPECT_EQ(engine::Director::getInstance()->getRunningScene(), made);
+    EXPECT_EQ(winSizeWhenMade.width, 768);
+    EXPECT_NEAR(winSizeWhenMade.height, 1365.33, 0.01);
+}
+
+TEST_F(LaunchSequence, WithoutAFirstSceneOfItsOwnRunsAnEmptyOne) {
+    ASSERT_TRUE(launch());
+    const engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
+    ASSERT_NE(scene, nullptr);
+    EXPECT_TRUE(scene->getChildren().empty());
+}
+
+TEST_F(LaunchSequence, FailsWhenTheFirstSceneCannotBeMade) {
+    GameApp::setFirstScene([] { return nullptr; });
+    EXPECT_FALSE(engine::headless::launch(m_app));
+}
+
+}  // namespace

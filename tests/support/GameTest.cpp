@@ -1,0 +1,146 @@
+#include "GameTest.h"
+
+#include <stdlib.h>
+
+#include <cstdio>
+#include <filesystem>
+
+#include "engine/AudioEngine.h"
+#include "engine/Director.h"
+#include "engine/FileUtils.h"
+#include "engine/GLView.h"
+#include "engine/Log.h"
+#include "engine/MessageBox.h"
+#include "engine/Scene.h"
+#include "engine/SpriteFrameCache.h"
+#include "engine/TextureCache.h"
+#include "engine/UserDefault.h"
+#include "engine/headless/Headless.h"
+
+using namespace engine;
+
+void GameTest::SetUp() {
+    Director::getInstance()->reset();
+    headless::install();
+    GLView* view = headless::createView(frameSize());
+    view->setDesignResolutionSize(frameSize().width, frameSize().height, ResolutionPolicy::NO_BORDER);
+    srand48(randomSeed());
+
+    char pattern[] = "/tmp/lanternA-test-XXXXXX";
+    const char* made = mkdtemp(pattern);
+    ASSERT_NE(made, nullptr) << "cannot create a temporary folder";
+    m_writablePath = std::string(made) + "/";
+    FileUtils::getInstance().setWritablePath(m_writablePath);
+    FileUtils::getInstance().setSearchPaths(searchPaths());
+    resetEngineSingletons();
+
+    m_logLines.clear();
+    setLogSink([this](const std::string& line) { m_logLines.push_back(line); });
+    setMessageBoxPresenter([](const MessageBoxRecord&) {});
+    clearRecordedMessageBoxes();
+}
+
+void GameTest::TearDown() {
+    Director::getInstance()->reset();
+    resetEngineSingletons();
+    setLogSink(nullptr);
+    setMessageBoxPresenter(nullptr);
+    clearRecordedMessageBoxes();
+    if (HasFailure()) {
+        for (const std::string& line : m_logLines) fprintf(stderr, "[log] %s\n", line.c_str());
+    }
+    if (!m_writablePath.empty()) {
+        std::error_code ignored;
+        std::filesystem::remove_all(m_writablePath, ignored);
+    }
+}
+
+// Singletons that hold state read from the writable folder or the search paths start afresh,
+// so no test sees what another one stored or cached.
+void GameTest::resetEngineSingletons() {
+    UserDefault::destroyInstance();
+    AudioEngine::destroyInstance();
+    SpriteFrameCache::getInstance().removeSpriteFrames();
+    TextureCache::getInstance().removeAllTextures();
+}
+
+std::vector<std::string> GameTest::searchPaths() const {
+    return {m_writablePath, std::string(LANTERN_FIXTURES_DIR) + "/", std::string(LANTERN_ASSETS_DIR) + "/"};
+}
+
+std::string GameTest::fixturePath(const std::string& name) {
+    return std::string(LANTERN_FIXTURES_DIR) + "/" + name;
+}
+
+void GameTest::step(int frames) {
+    headless::stepFrames(frames, m_frameDt);
+}
+
+void GameTest::stepSeconds(double seconds) {
+    headless::stepSeconds(seconds, m_frameDt);
+}
+
+Scene* GameTest::runScene(Scene* scene) {
+    if (!scene) scene = Scene::create();
+    Director* director = Director::getInstance();
+    if (director->getRunningScene() || director->getSceneCount() > 0) {
+        director->replaceScene(scene);
+    } else {
+        director->runWithScene(scene);
+    }
+    step();
+    return scene;
+}
+
+void GameTest::tap(const Vec2& at, int touchId) {
+    headless::touchBegin(touchId, at);
+    step();
+    headless::touchEnd(touchId, at);
+    step();
+}
+
+void GameTest::hold(const Vec2& at, double seconds, int touchId) {
+    headless::touchBegin(touchId, at);
+    stepSeconds(seconds);
+    headless::touchEnd(touchId, at);
+    step();
+}
+
+void GameTest::swipe(const Vec2& from, const Vec2& to, int moves, int touchId) {
+    headless::touchBegin(touchId, from);
+    step();
+    for (int i = 1; i <= moves; ++i) {
+        const float t = static_cast<float>(i) / static_cast<float>(moves);
+        headless::touchMove(touchId, from + (to - from) * t);
+        step();
+    }
+    headless::touchEnd(touchId, to);
+    step();
+}
+
+void GameTest::touchDown(const Vec2& at, int touchId) {
+    headless::touchBegin(touchId, at);
+    step();
+}
+
+void GameTest::touchMoveTo(const Vec2& at, int touchId) {
+    headless::touchMove(touchId, at);
+    step();
+}
+
+void GameTest::touchUp(const Vec2& at, int touchId) {
+    headless::touchEnd(touchId, at);
+    step();
+}
+
+void GameTest::pressKey(EventKeyboard::KeyCode code) {
+    headless::keyPress(code);
+    headless::keyRelease(code);
+    step();
+}
+
+bool GameTest::logContains(const std::string& text) const {
+    for (const std::string& line : m_logLines)
+        if (line.find(text) != std::string::npos) return true;
+    return false;
+}
