@@ -6,7 +6,9 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -14,15 +16,15 @@
 #include "engine/Application.h"
 #include "engine/Clock.h"
 #include "engine/GLView.h"
+#include "engine/Label.h"
 #include "engine/LayerColor.h"
+#include "engine/Sprite.h"
 #include "engine/sdl/Desktop.h"
 
 namespace {
 
-using desktop_test::CommandNode;
 using desktop_test::describe;
 using desktop_test::Picture;
-using engine::RenderCommand;
 
 // An application whose launch opens a 480x320 window over a 960x640 design and runs the scene
 // the test builds.
@@ -86,28 +88,33 @@ protected:
     std::string dir;
 };
 
+// A PNG whose header says 200x200 and whose pixels are missing: the engine knows its size from
+// the header, the window cannot decode it.
+std::string writeUndecodablePng(const std::string& dir) {
+    SDL_Surface* image = SDL_CreateRGBSurfaceWithFormat(0, 200, 200, 32, SDL_PIXELFORMAT_ARGB8888);
+    const std::string whole = dir + "/whole.png";
+    IMG_SavePNG(image, whole.c_str());
+    SDL_FreeSurface(image);
+    std::ifstream in(whole, std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::string path = dir + "/missing_bird.png";
+    std::ofstream(path, std::ios::binary) << bytes.substr(0, 33) << "no pixels here";
+    return path;
+}
+
 TEST_F(DesktopRunTest, ScreenshotShowsTheLayerThePlaceholderAndTheLabelWhereTheyWerePut) {
     SKIP_WITHOUT_DISPLAY();
-    SceneApplication application([](engine::Scene* scene) {
+    const std::string art = writeUndecodablePng(dir);
+    SceneApplication application([&](engine::Scene* scene) {
         // Design points; the window is half as large.
         scene->addChild(engine::LayerColor::create({0, 0, 200, 255}, 400, 640));  // left strip
-        RenderCommand sprite;
-        sprite.type = RenderCommand::Type::SpriteQuad;
-        sprite.texture = "image/monster/missing_bird.png";
-        CommandNode* placeholder = CommandNode::create(sprite);
-        placeholder->setContentSize({200, 200});
-        placeholder->setAnchorPoint(engine::Vec2::ANCHOR_MIDDLE);
-        placeholder->setPosition({700, 400});  // centred there: design x 600..800, y 300..500
-        scene->addChild(placeholder);
-        RenderCommand text;
-        text.type = RenderCommand::Type::Text;
-        text.text = "SCORE";
-        text.fontName = "fonts/none.ttf";
-        text.fontSize = 48;
-        CommandNode* label = CommandNode::create(text);
-        label->setContentSize({300, 80});
-        label->setAnchorPoint(engine::Vec2::ANCHOR_MIDDLE);
-        label->setPosition({700, 100});  // design x 550..850, y 60..140
+        engine::Sprite* bird = engine::Sprite::create(art);
+        ASSERT_NE(bird, nullptr);
+        bird->setPosition({700, 400});  // centred there: design x 600..800, y 300..500
+        scene->addChild(bird);
+        engine::Label* label = engine::Label::createWithTTF("SCORE", "fonts/none.ttf", 48);
+        ASSERT_NE(label, nullptr);
+        label->setPosition({700, 100});
         label->setColor(engine::Color3B::YELLOW);
         scene->addChild(label);
     });
@@ -124,15 +131,15 @@ TEST_F(DesktopRunTest, ScreenshotShowsTheLayerThePlaceholderAndTheLabelWhereThey
     EXPECT_EQ(picture.countNear({5, 5, 190, 310}, blue), 190 * 310);
     EXPECT_EQ(picture.countNear({205, 5, 90, 310}, blue), 0);
     // The placeholder: window x 300..400, y 70..170, framed in magenta.
-    EXPECT_TRUE(Picture::near(picture.at(301, 120), {255, 0, 255, 255})) << describe(picture.at(301, 120));
+    EXPECT_TRUE(Picture::near(picture.at(301, 75), {255, 0, 255, 255})) << describe(picture.at(301, 75));
     EXPECT_TRUE(Picture::near(picture.at(310, 80), {70, 70, 90, 255}, 30)) << describe(picture.at(310, 80));
     EXPECT_TRUE(Picture::near(picture.at(350, 60), black));
     EXPECT_TRUE(Picture::near(picture.at(350, 180), black));
-    // The label: yellow pixels in window x 275..425, y 250..290, none above or below its box.
+    // The label, centred on design (700, 100): window (350, 270); yellow around there only.
     const SDL_Color yellow{255, 255, 0, 255};
-    EXPECT_GT(picture.countNear({275, 250, 150, 40}, yellow, 60), 40);
-    EXPECT_EQ(picture.countNear({250, 180, 200, 60}, yellow, 60), 0);
-    EXPECT_EQ(picture.countNear({250, 300, 200, 20}, yellow, 60), 0);
+    EXPECT_GT(picture.countNear({290, 255, 120, 30}, yellow, 60), 40);
+    EXPECT_EQ(picture.countNear({200, 180, 280, 60}, yellow, 60), 0);
+    EXPECT_EQ(picture.countNear({200, 0, 280, 180}, yellow, 60), 0);
 }
 
 TEST_F(DesktopRunTest, FramesFollowTheWallClockAtTheAnimationInterval) {

@@ -1,5 +1,6 @@
 // What the window shows for each kind of draw command: textures with frame rectangles, flips,
-// atlas rotation and tint; blending; nested clips; lines; placeholders for missing art.
+// atlas rotation and tint; progress timers; labels; blending; nested clips; lines; placeholders
+// for missing art.
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
@@ -8,7 +9,10 @@
 #include <vector>
 
 #include "desktop_fixture.h"
+#include "engine/Label.h"
 #include "engine/LayerColor.h"
+#include "engine/ProgressTimer.h"
+#include "engine/Sprite.h"
 
 namespace {
 
@@ -228,25 +232,114 @@ TEST_F(DrawingTest, MissingTextureIsAFramedLabelledRectangleOfTheNodeSize) {
     EXPECT_GT(picture->countNear({110, 240, 180, 20}, {255, 255, 255, 255}, 80), 10);
 }
 
-TEST_F(DrawingTest, TextIsDrawnCentredInItsBoxInItsColour) {
-    RenderCommand text;
-    text.type = RenderCommand::Type::Text;
-    text.text = "HELLO";
-    text.fontName = "no-such-face";
-    text.fontSize = 40;
-    text.blend = engine::BlendFunc::ALPHA_PREMULTIPLIED;
-    place(scene, text, 50, 250, 300, 100)->setColor(engine::Color3B::YELLOW);
-    RenderCommand chinese = text;
-    chinese.text = "怪物";
-    place(scene, chinese, 50, 50, 300, 100)->setColor(engine::Color3B::WHITE);
+// The window's text must fall inside the box the label's own metrics laid out.
+SDL_Rect windowBox(const engine::Node* node) {
+    const engine::Rect box = node->getBoundingBox();  // a child of the scene: world points
+    return {int(box.getMinX()), int(400 - box.getMaxY()), int(box.size.width), int(box.size.height)};
+}
+
+TEST_F(DrawingTest, LabelTextLiesWithinItsMeasuredBoxInItsColour) {
+    engine::Label* latin = engine::Label::createWithTTF("HELLO", "fonts/no-such-face.ttf", 40);
+    ASSERT_NE(latin, nullptr);
+    latin->setPosition({200, 300});
+    latin->setColor(engine::Color3B::YELLOW);
+    scene->addChild(latin);
+    engine::Label* chinese = engine::Label::createWithSystemFont("怪物来了", "Arial", 40);
+    ASSERT_NE(chinese, nullptr);
+    chinese->setPosition({200, 100});
+    scene->addChild(chinese);
 
     auto picture = shoot();
     const SDL_Color yellow{255, 255, 0, 255};
-    // The Latin line: window y 50..150, text in the middle third.
-    EXPECT_GT(picture->countNear({100, 80, 200, 40}, yellow, 60), 100);
-    EXPECT_EQ(picture->countNear({50, 50, 60, 100}, yellow, 60), 0) << "text is not centred";
-    // The Chinese line is drawn with glyphs (not empty boxes or nothing): many lit pixels.
-    EXPECT_GT(picture->countNear({120, 270, 160, 60}, kWhite, 60), 150);
+    const SDL_Rect latinBox = windowBox(latin);
+    const int yellowInside = picture->countNear(latinBox, yellow, 60);
+    EXPECT_GT(yellowInside, latinBox.w * latinBox.h / 10) << "little of the text was drawn";
+    EXPECT_EQ(picture->countNear({0, 0, 400, 200}, yellow, 60), yellowInside) << "text outside its box";
+
+    // The Chinese line is drawn with real glyphs (not nothing, not hollow boxes): many lit
+    // pixels spread over its whole width, and none outside its box.
+    const SDL_Rect chineseBox = windowBox(chinese);
+    const SDL_Rect left{chineseBox.x, chineseBox.y, chineseBox.w / 2, chineseBox.h};
+    const SDL_Rect right{chineseBox.x + chineseBox.w / 2, chineseBox.y, chineseBox.w - chineseBox.w / 2,
+                         chineseBox.h};
+    EXPECT_GT(picture->countNear(left, kWhite, 60), 100);
+    EXPECT_GT(picture->countNear(right, kWhite, 60), 100);
+    EXPECT_EQ(picture->countNear({0, 200, 400, 200}, kWhite, 60), picture->countNear(chineseBox, kWhite, 60));
 }
+
+struct TimerCase {
+    const char* name;
+    engine::ProgressTimer::Type type;
+    float percentage;
+    engine::Vec2 midpoint;
+    engine::Vec2 barChangeRate;
+    // Expected colours at the quadrant centres: top-left, top-right, bottom-left, bottom-right.
+    SDL_Color expected[4];
+};
+
+class TimerDrawing : public DrawingTest, public ::testing::WithParamInterface<TimerCase> {};
+
+TEST_P(TimerDrawing, ShowsOnlyTheSweptOrFilledPart) {
+    const TimerCase& c = GetParam();
+    engine::Sprite* sprite = engine::Sprite::create(writeQuadrantImage(dir));
+    ASSERT_NE(sprite, nullptr);
+    engine::ProgressTimer* timer = engine::ProgressTimer::create(sprite);
+    ASSERT_NE(timer, nullptr);
+    timer->setType(c.type);
+    timer->setMidpoint(c.midpoint);
+    timer->setBarChangeRate(c.barChangeRate);
+    timer->setPercentage(c.percentage);
+    timer->setScale(25);  // 8x8 pixels to 200x200 points
+    timer->setPosition({200, 200});
+    scene->addChild(timer);
+
+    auto picture = shoot();
+    const int points[4][2] = {{150, 150}, {250, 150}, {150, 250}, {250, 250}};
+    const char* names[4] = {"top-left", "top-right", "bottom-left", "bottom-right"};
+    for (int i = 0; i < 4; ++i) {
+        const SDL_Color seen = picture->at(points[i][0], points[i][1]);
+        EXPECT_TRUE(Picture::near(seen, c.expected[i]))
+            << names[i] << ": saw " << describe(seen) << ", expected " << describe(c.expected[i]);
+    }
+}
+
+const engine::Vec2 kCentre{0.5f, 0.5f};
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TimerDrawing,
+    ::testing::Values(
+        // From 12 o'clock clockwise: a quarter is the top-right, three quarters all but the top-left.
+        TimerCase{"RadialQuarter",
+                  engine::ProgressTimer::Type::RADIAL,
+                  25,
+                  kCentre,
+                  {1, 1},
+                  {kBlack, kGreen, kBlack, kBlack}},
+        TimerCase{"RadialThreeQuarters",
+                  engine::ProgressTimer::Type::RADIAL,
+                  75,
+                  kCentre,
+                  {1, 1},
+                  {kBlack, kGreen, kBlue, kWhite}},
+        TimerCase{"RadialFull",
+                  engine::ProgressTimer::Type::RADIAL,
+                  100,
+                  kCentre,
+                  {1, 1},
+                  {kRed, kGreen, kBlue, kWhite}},
+        // A bar growing rightwards from the left edge, half full.
+        TimerCase{"BarHalfAcross",
+                  engine::ProgressTimer::Type::BAR,
+                  50,
+                  {0, 0.5f},
+                  {1, 0},
+                  {kRed, kBlack, kBlue, kBlack}},
+        TimerCase{"BarEmpty",
+                  engine::ProgressTimer::Type::BAR,
+                  0,
+                  {0, 0.5f},
+                  {1, 0},
+                  {kBlack, kBlack, kBlack, kBlack}}),
+    [](const ::testing::TestParamInfo<TimerCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

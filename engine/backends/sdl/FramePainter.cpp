@@ -136,6 +136,26 @@ void FramePainter::drawThickLine(SDL_FPoint from, SDL_FPoint to, float width, SD
 
 // --- commands ----------------------------------------------------------------------------------
 
+SDL_FPoint FramePainter::textureCoordinate(const RenderCommand& command, const Rect& region, int textureWidth,
+                                           int textureHeight, const Vec2& local) const {
+    // Texture rectangles run y down from the image's top-left; the quad's space runs y up. A
+    // local point is first a point (u, v) of the picture, mirrored as asked.
+    const float w = region.size.width;
+    const float h = region.size.height;
+    const float fx = command.size.width > 0 ? local.x / command.size.width : 0;
+    const float fy = command.size.height > 0 ? local.y / command.size.height : 0;
+    float u = (command.flippedX ? 1 - fx : fx) * w;
+    float v = (command.flippedY ? fy : 1 - fy) * h;
+    // A frame stored rotated has its pixels turned a quarter clockwise: its picture point
+    // (u, v) sits at (h - v, u) of the stored rectangle.
+    if (command.textureRotated) {
+        const float stored = h - v;
+        v = u;
+        u = stored;
+    }
+    return {(region.origin.x + u) / float(textureWidth), (region.origin.y + v) / float(textureHeight)};
+}
+
 void FramePainter::drawSprite(const RenderCommand& command) {
     SDL_Texture* texture = command.placeholder ? nullptr : m_textures.texture(command.texture);
     if (!texture) {
@@ -146,32 +166,39 @@ void FramePainter::drawSprite(const RenderCommand& command) {
     int height = 0;
     SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
     if (width <= 0 || height <= 0) return;
-
-    // Texture rectangle coordinates run y down from the image's top-left. The quad's corners
-    // are, in the picture's own terms, its bottom-left, bottom-right, top-right and top-left.
-    const Rect& r = command.textureRect.size.width > 0 && command.textureRect.size.height > 0
-                        ? command.textureRect
-                        : Rect(0, 0, float(width), float(height));
-    const float w = r.size.width;
-    const float h = r.size.height;
-    SDL_FPoint picture[4] = {{0, h}, {w, h}, {w, 0}, {0, 0}};
-    SDL_FPoint uv[4];
-    for (int i = 0; i < 4; ++i) {
-        float u = command.flippedX ? w - picture[i].x : picture[i].x;
-        float v = command.flippedY ? h - picture[i].y : picture[i].y;
-        // A frame stored rotated has its pixels turned a quarter clockwise: its picture point
-        // (u, v) sits at (h - v, u) of the stored rectangle.
-        if (command.textureRotated) {
-            const float stored = h - v;
-            v = u;
-            u = stored;
-        }
-        uv[i] = {(r.origin.x + u) / float(width), (r.origin.y + v) / float(height)};
-    }
-    SDL_FPoint corners[4];
-    pixelCorners(command, corners);
+    const Rect region = command.textureRect.size.width > 0 && command.textureRect.size.height > 0
+                            ? command.textureRect
+                            : Rect(0, 0, float(width), float(height));
     SDL_SetTextureBlendMode(texture, blendModeOf(command.blend));
-    fillQuad(corners, tint(command), texture, uv);
+
+    // Only part of the quad (a radial timer): the polygon as a fan around its first point.
+    const std::vector<Vec2>& shape = command.clipPolygon.empty() ? quadOutline(command) : command.clipPolygon;
+    std::vector<SDL_Vertex> vertices;
+    vertices.reserve(shape.size());
+    for (const Vec2& local : shape) {
+        vertices.push_back({toPixel(command.transform.apply(local)), tint(command),
+                            textureCoordinate(command, region, width, height, local)});
+    }
+    fillFan(vertices, texture);
+}
+
+const std::vector<Vec2>& FramePainter::quadOutline(const RenderCommand& command) {
+    const float w = command.size.width;
+    const float h = command.size.height;
+    m_outline = {{0, 0}, {w, 0}, {w, h}, {0, h}};
+    return m_outline;
+}
+
+void FramePainter::fillFan(const std::vector<SDL_Vertex>& vertices, SDL_Texture* texture) {
+    if (vertices.size() < 3) return;
+    m_indices.clear();
+    for (int i = 1; i + 1 < int(vertices.size()); ++i) {
+        m_indices.push_back(0);
+        m_indices.push_back(i);
+        m_indices.push_back(i + 1);
+    }
+    SDL_RenderGeometry(m_renderer, texture, vertices.data(), int(vertices.size()), m_indices.data(),
+                       int(m_indices.size()));
 }
 
 void FramePainter::drawColorQuad(const RenderCommand& command) {
@@ -187,13 +214,12 @@ void FramePainter::drawText(const RenderCommand& command) {
     const TextRenderer::RenderedText* text = m_text.render(command.text, command.fontName, pixelSize);
     if (!text) return;
 
-    // The text sits centred in the label's box, at its size in points.
+    // A run of a label: its box starts at the run's left edge and spans one line, and the
+    // rendered text has its baseline one ascender below its top, as the box's line does.
     const float width = text->width / scale;
     const float height = text->height / scale;
-    const float left = (command.size.width - width) / 2;
-    const float bottom = (command.size.height - height) / 2;
-    const Vec2 local[4] = {
-        {left, bottom}, {left + width, bottom}, {left + width, bottom + height}, {left, bottom + height}};
+    const float top = command.size.height;
+    const Vec2 local[4] = {{0, top - height}, {width, top - height}, {width, top}, {0, top}};
     SDL_FPoint corners[4];
     for (int i = 0; i < 4; ++i) corners[i] = toPixel(command.transform.apply(local[i]));
     static const SDL_FPoint kUv[4] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
@@ -223,11 +249,20 @@ void FramePainter::drawPrimitives(const RenderCommand& command) {
 }
 
 void FramePainter::drawPlaceholder(const RenderCommand& command) {
-    SDL_FPoint corners[4];
-    pixelCorners(command, corners);
     SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
     SDL_Color fill = kPlaceholderFill;
     fill.a = static_cast<Uint8>(fill.a * command.opacity / 255);
+    if (!command.clipPolygon.empty()) {
+        // A partly shown placeholder shows just its part, so a timer without art still runs.
+        std::vector<SDL_Vertex> vertices;
+        for (const Vec2& local : command.clipPolygon) {
+            vertices.push_back({toPixel(command.transform.apply(local)), fill, {0, 0}});
+        }
+        fillFan(vertices, nullptr);
+        return;
+    }
+    SDL_FPoint corners[4];
+    pixelCorners(command, corners);
     fillQuad(corners, fill, nullptr, nullptr);
     // The frame lies inside the node's rectangle, so neighbouring placeholders do not overlap.
     SDL_Color frame = kPlaceholderFrame;
@@ -238,7 +273,7 @@ void FramePainter::drawPlaceholder(const RenderCommand& command) {
 
     // The name, upright and centred, so a screen without art still says what goes where.
     const TextRenderer::RenderedText* label =
-        m_text.render(baseName(command.texture), TextRenderer::kLatinFace, kPlaceholderLabelPixels);
+        m_text.render(baseName(command.texture), "", kPlaceholderLabelPixels);
     if (!label) return;
     float cx = 0;
     float cy = 0;

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "engine/FileUtils.h"
+#include "engine/FontLibrary.h"
 #include "engine/Log.h"
 
 namespace engine::sdl {
@@ -46,9 +47,6 @@ bool faceCovers(TTF_Font* font, const std::string& text) {
 
 }  // namespace
 
-const char* const TextRenderer::kLatinFace = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
-const char* const TextRenderer::kChineseFace = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
-
 TextRenderer::TextRenderer(SDL_Renderer* renderer) : m_renderer(renderer) {
     m_ready = TTF_Init() == 0;
     if (!m_ready) log("desktop: text cannot be drawn (%s)", TTF_GetError());
@@ -67,10 +65,11 @@ std::string TextRenderer::faceFor(const std::string& fontName, const std::string
         std::string path = FileUtils::getInstance().fullPathForFilename(fontName);
         if (!path.empty()) return path;
     }
+    const FontLibrary& library = FontLibrary::getInstance();
     for (size_t i = 0; i < text.size();) {
-        if (nextCodePoint(text, i) >= 0x2E80) return kChineseFace;  // CJK and beyond
+        if (nextCodePoint(text, i) >= 0x2E80) return library.getCjkFallbackPath();  // CJK and beyond
     }
-    return kLatinFace;
+    return library.getLatinFallbackPath();
 }
 
 TTF_Font* TextRenderer::font(const std::string& file, int pixelSize) {
@@ -95,8 +94,9 @@ const TextRenderer::RenderedText* TextRenderer::render(const std::string& text, 
 
     // The label's own face when it loads and has every glyph, else the fallbacks in order.
     TTF_Font* chosen = nullptr;
+    const FontLibrary& library = FontLibrary::getInstance();
     for (const std::string& file :
-         {faceFor(fontName, text), std::string(kLatinFace), std::string(kChineseFace)}) {
+         {faceFor(fontName, text), library.getLatinFallbackPath(), library.getCjkFallbackPath()}) {
         TTF_Font* candidate = font(file, pixelSize);
         if (!candidate) continue;
         if (!chosen) chosen = candidate;

@@ -1,10 +1,10 @@
 // Text for the desktop window, through SDL_ttf.
 //
 // A label names its font by file (resolved through the search paths) or by a face name the
-// system does not have; anything that is not a loadable font file falls back to the Latin face,
-// and text with characters that face lacks (Chinese) to the CJK face, the same faces the
-// engine's headless text metrics measure with. Text is rendered white, to be tinted when drawn,
-// and kept while frames keep drawing it.
+// system does not have; anything that is not a loadable font file falls back to the font
+// library's Latin face, and text with characters that face lacks (Chinese) to its CJK face: the
+// faces the engine's text layout measures with, so the window shows what the metrics promise. Text is
+// rendered white, to be tinted when drawn, and kept while frames keep drawing it.
 #pragma once
 
 #include <map>
@@ -24,10 +24,6 @@ public:
         int width = 0;  // pixels
         int height = 0;
     };
-
-    // The fallback faces: Latin, then one with Chinese glyphs.
-    static const char* const kLatinFace;
-    static const char* const kChineseFace;
 
     explicit TextRenderer(SDL_Renderer* renderer);
     ~TextRenderer();
