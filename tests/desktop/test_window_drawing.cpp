@@ -13,6 +13,8 @@
 #include "engine/LayerColor.h"
 #include "engine/ProgressTimer.h"
 #include "engine/Sprite.h"
+#include "engine/SpriteFrameCache.h"
+#include "engine/TextureCache.h"
 
 namespace {
 
@@ -127,6 +129,40 @@ INSTANTIATE_TEST_SUITE_P(
         SpriteCase{
             "Tinted", false, false, false, kWhole, engine::Color3B::GREEN, {kBlack, kGreen, kBlack, kGreen}}),
     [](const ::testing::TestParamInfo<SpriteCase>& info) { return std::string(info.param.name); });
+
+// Armature bones name their pictures by sprite frame, not by file.
+TEST_F(DrawingTest, TextureNamedByASpriteFrameIsDrawnFromTheFramesSheet) {
+    engine::Texture2D* sheet = engine::TextureCache::getInstance().addImage(writeQuadrantImage(dir));
+    ASSERT_NE(sheet, nullptr);
+    engine::SpriteFrameCache::getInstance().addSpriteFrame(
+        engine::SpriteFrame::createWithTexture(sheet, {4, 4, 4, 4}), "bone_white.png");
+    RenderCommand command = spriteCommand("bone_white.png");
+    command.textureRect = {4, 4, 4, 4};
+    place(scene, command, 100, 100, 200, 200);
+
+    auto picture = shoot();
+    engine::SpriteFrameCache::getInstance().removeSpriteFrameByName("bone_white.png");
+    engine::TextureCache::getInstance().removeTexture(sheet);
+    // Away from the edges, where smoothing blends in the sheet's neighbouring pixels.
+    EXPECT_EQ(picture->countNear({130, 130, 140, 140}, kWhite), 140 * 140);
+}
+
+TEST(WindowSize, IsTheRectangleTimesTheZoomFactorAndTheDesignMapsOntoIt) {
+    SKIP_WITHOUT_DISPLAY();
+    engine::sdl::SdlGLView* view = engine::sdl::SdlGLView::create("zoomed", {0, 0, 300, 200}, 1.5f);
+    ASSERT_NE(view, nullptr);
+    view->retain();
+    int width = 0;
+    int height = 0;
+    SDL_GetWindowSize(view->getWindow(), &width, &height);
+    EXPECT_EQ(width, 450);
+    EXPECT_EQ(height, 300);
+    view->setDesignResolutionSize(900, 600, engine::ResolutionPolicy::NO_BORDER);
+    const engine::Vec2 corner = view->worldToFrame({900, 600});
+    EXPECT_FLOAT_EQ(corner.x, 450);
+    EXPECT_FLOAT_EQ(corner.y, 0);
+    view->release();
+}
 
 TEST_F(DrawingTest, RotatedNodeTurnsItsPictureClockwise) {
     CommandNode* node = place(scene, spriteCommand(writeQuadrantImage(dir)), 100, 100, 200, 200);
