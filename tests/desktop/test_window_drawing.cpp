@@ -123,6 +123,9 @@ INSTANTIATE_TEST_SUITE_P(
         SpriteCase{"FlippedBoth", true, true, false, kWhole, kNoTint, {kWhite, kBlue, kGreen, kRed}},
         // Stored a quarter turn clockwise: drawing turns it back.
         SpriteCase{"RotatedInAtlas", false, false, true, kWhole, kNoTint, {kGreen, kWhite, kRed, kBlue}},
+        // An upright 4x8 picture stored turned in the image's top half (8 across, 4 down).
+        SpriteCase{
+            "RotatedTallFrame", false, false, true, {0, 0, 4, 8}, kNoTint, {kGreen, kGreen, kRed, kRed}},
         // The top half of the image only, stretched over the quad.
         SpriteCase{
             "FrameRectangle", false, false, false, {0, 0, 8, 4}, kNoTint, {kRed, kGreen, kRed, kGreen}},
@@ -162,6 +165,18 @@ TEST(WindowSize, IsTheRectangleTimesTheZoomFactorAndTheDesignMapsOntoIt) {
     EXPECT_FLOAT_EQ(corner.x, 450);
     EXPECT_FLOAT_EQ(corner.y, 0);
     view->release();
+}
+
+TEST_F(DrawingTest, SpriteWithoutATextureIsAFlatQuadOfItsColour) {
+    engine::Sprite* sprite = engine::Sprite::create();
+    ASSERT_NE(sprite, nullptr);
+    sprite->setTextureRect({0, 0, 100, 100});
+    sprite->setPosition({200, 200});
+    sprite->setColor(engine::Color3B::GREEN);
+    scene->addChild(sprite);
+    auto picture = shoot();
+    EXPECT_EQ(picture->countNear({155, 155, 90, 90}, kGreen), 90 * 90);
+    EXPECT_TRUE(Picture::near(picture->at(140, 200), kBlack));
 }
 
 TEST_F(DrawingTest, RotatedNodeTurnsItsPictureClockwise) {

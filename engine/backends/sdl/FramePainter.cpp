@@ -157,6 +157,11 @@ SDL_FPoint FramePainter::textureCoordinate(const RenderCommand& command, const R
 }
 
 void FramePainter::drawSprite(const RenderCommand& command) {
+    // A sprite without a texture is a flat quad of its colour.
+    if (command.texture.empty() && !command.placeholder) {
+        drawColorQuad(command);
+        return;
+    }
     SDL_Texture* texture = command.placeholder ? nullptr : m_textures.texture(command.texture);
     if (!texture) {
         drawPlaceholder(command);
