@@ -57,8 +57,9 @@ public:
     static float getCamboTimeMax() { return static_cast<float>(m_gameConfig.camboTimeMax); }
 
     // The click sound of menu items: plays the commonButton sound of the configuration as read
-    // now (only while effects are on). Each item keeps the callback it was created with, so an
-    // item made before a re-read keeps the older sound.
+    // now (only while effects are on). Reading the configuration makes it every menu item's
+    // default; each item keeps the sound it was created with, so an item made before a re-read
+    // keeps the older sound.
     static std::function<void()> makeClickSoundCallback();
 
     // A copy of the experience table (row g - 1 holds grade g).

@@ -7,6 +7,7 @@
 #include "core/GameMgr.h"
 #include "core/LuaScript.h"
 #include "core/SoundMgr.h"
+#include "engine/MenuItem.h"
 
 std::vector<GameLevelItem> GameMgr::m_gameLevelTable;
 GameConfig GameMgr::m_gameConfig;
@@ -279,6 +280,7 @@ void GameMgr::parseGameConfigLua() {
         config.closeButton = sound.get<char*>("closeButton");
         config.skillButton = sound.get<char*>("skillButton");
     }
+    engine::MenuItem::setDefaultClickSound(makeClickSoundCallback());
 }
 
 std::function<void()> GameMgr::makeClickSoundCallback() {

@@ -4,9 +4,11 @@
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
+#include <iterator>
+
+#include "engine/CodePoints.h"
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
-#include "engine/Utf8.h"
 
 namespace engine {
 
@@ -33,7 +35,7 @@ void FontLibrary::setFallbackFaces(const std::string& latinPath, const std::stri
 }
 
 void FontLibrary::clear() {
-    m_faces.clear();
+    for (auto it = m_faces.begin(); it != m_faces.end();) it = it->second ? std::next(it) : m_faces.erase(it);
     m_loggedNames.clear();
 }
 

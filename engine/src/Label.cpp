@@ -8,7 +8,7 @@
 #include "engine/Log.h"
 #include "engine/TextLayout.h"
 #include "engine/TextureCache.h"
-#include "engine/Utf8.h"
+#include "engine/CodePoints.h"
 
 namespace engine {
 namespace {

@@ -1,7 +1,7 @@
 // Line breaking by a single pass that remembers the last place a line may end.
 #include "engine/TextLayout.h"
 
-#include "engine/Utf8.h"
+#include "engine/CodePoints.h"
 
 namespace engine {
 namespace {

@@ -1,5 +1,6 @@
 // The configuration and experience tables, and the menu items' click sound made from the
 // configuration.
+#include "engine/MenuItem.h"
 #include "engine/RecordingAudioBackend.h"
 #include "test_tables_fixture.h"
 
@@ -84,21 +85,21 @@ TEST_F(ConfigTables, GradeRowsAreReadByPositionAndAMissingGradeIsAZeroRow) {
     }
 }
 
-TEST_F(ConfigTables, ClickSoundPlaysTheCommonButtonReadWhenItWasMade) {
+TEST_F(ConfigTables, MenuItemsClickWithTheCommonButtonReadWhenTheyWereMade) {
     writeScript("Lua/config.lua", R"(sound = {commonButton = "a.mp3"})");
     GameMgr::parseGameConfigLua();
-    const std::function<void()> before = GameMgr::makeClickSoundCallback();
+    engine::MenuItem* before = engine::MenuItem::create([](engine::Ref*) {});
 
     writeScript("Lua/config.lua", R"(sound = {commonButton = "b.mp3"})");
     GameMgr::parseGameConfigLua();
-    const std::function<void()> after = GameMgr::makeClickSoundCallback();
+    engine::MenuItem* after = engine::MenuItem::create([](engine::Ref*) {});
 
-    before();
-    after();
+    before->activate();
+    after->activate();
     EXPECT_EQ(playedEffects(), (std::vector<std::string>{"sound/a.mp3", "sound/b.mp3"}));
 
     SoundMgr::getInstance()->setEfIsOpenSound(false);
-    after();
+    after->activate();
     EXPECT_EQ(playedEffects().size(), 2u) << "no click sound while effects are off";
 }
 

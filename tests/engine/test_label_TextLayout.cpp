@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/TextLayout.h"
-#include "engine/Utf8.h"
+#include "engine/CodePoints.h"
 
 using engine::TextLayout;
 

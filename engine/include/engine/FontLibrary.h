@@ -39,7 +39,8 @@ public:
     // The fallback face that shows a character a label's own face lacks, or null.
     FontFace* fallbackForGlyph(char32_t codepoint);
 
-    // Closes every face and forgets which names were logged.
+    // Forgets which names were logged and which files would not open, so that a font put in
+    // place since is found. Faces already open stay open: labels hold them.
     void clear();
 
 private:

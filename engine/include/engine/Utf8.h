@@ -1,10 +1,8 @@
-// UTF-8 text by characters rather than bytes.
+// Counting and cutting UTF-8 text by characters rather than bytes, for limits a player sees
+// ("at most 30 characters" means 30 letters whatever their script).
 //
-// Limits a player sees ("at most 30 characters" means 30 letters whatever their script) count
-// and cut by characters: a byte that does not start a well-formed sequence counts as one
-// character of its own, so any byte string can be measured and cut without losing or splitting
-// anything else. Text layout decodes to code points: a malformed byte becomes U+FFFD and
-// decoding goes on at the next byte, so broken text still lays out instead of vanishing.
+// A byte that does not start a well-formed sequence counts as one character of its own, so
+// any byte string can be measured and cut without losing or splitting anything else.
 #pragma once
 
 #include <cstddef>
@@ -23,12 +21,4 @@ std::string truncate(const std::string& text, size_t maxCharacters);
 std::vector<std::string> splitCharacters(const std::string& text);
 
 }  // namespace utf8
-
-std::u32string decodeUtf8(const std::string& text);
-// The code points [begin, end) of `text` encoded again.
-std::string encodeUtf8(const std::u32string& text, size_t begin, size_t end);
-// Han, kana, hangul and full-width forms: text a Latin face cannot show and that may break
-// between any two characters.
-bool isCjk(char32_t c);
-
 }  // namespace engine
