@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "desktop_fixture.h"
+#include "engine/AutoreleasePool.h"
 #include "engine/Label.h"
 #include "engine/LayerColor.h"
 #include "engine/ProgressTimer.h"
@@ -165,6 +166,7 @@ TEST(WindowSize, IsTheRectangleTimesTheZoomFactorAndTheDesignMapsOntoIt) {
     EXPECT_FLOAT_EQ(corner.x, 450);
     EXPECT_FLOAT_EQ(corner.y, 0);
     view->release();
+    engine::AutoreleasePool::getInstance().drain();
 }
 
 TEST_F(DrawingTest, SpriteWithoutATextureIsAFlatQuadOfItsColour) {
