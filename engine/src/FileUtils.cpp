@@ -50,11 +50,24 @@ FileUtils& FileUtils::getInstance() {
     return instance;
 }
 
-FileUtils::FileUtils() : m_searchPaths{""}, m_writablePath(defaultWritablePath()) {}
+FileUtils::FileUtils() : m_searchPaths{searchEntry("")}, m_writablePath(defaultWritablePath()) {}
 
 std::string FileUtils::withTrailingSlash(const std::string& path) {
     if (path.empty() || path.back() == '/') return path;
     return path + '/';
+}
+
+// A search path as it is kept: absolute (a relative one is taken from the working folder as it
+// is now) and ending in '/', so that every full path handed out names the same file wherever
+// it is passed back, even to a lookup that tries the search paths again.
+std::string FileUtils::searchEntry(const std::string& path) {
+    if (!path.empty() && path[0] == '/') return withTrailingSlash(path);
+    char* cwd = ::getcwd(nullptr, 0);
+    if (!cwd) return withTrailingSlash(path);
+    std::string base = withTrailingSlash(cwd);
+    std::free(cwd);
+    if (path.empty() || path == "." || path == "./") return base;
+    return withTrailingSlash(base + path);
 }
 
 std::string FileUtils::defaultWritablePath() {
@@ -72,7 +85,7 @@ std::string FileUtils::defaultWritablePath() {
 void FileUtils::setSearchPaths(const std::vector<std::string>& paths) {
     std::lock_guard<std::mutex> lock(m_mutex);
     m_searchPaths.clear();
-    for (const std::string& path : paths) m_searchPaths.push_back(withTrailingSlash(path));
+    for (const std::string& path : paths) m_searchPaths.push_back(searchEntry(path));
 }
 
 std::vector<std::string> FileUtils::getSearchPaths() const {
@@ -82,7 +95,7 @@ std::vector<std::string> FileUtils::getSearchPaths() const {
 
 void FileUtils::addSearchPath(const std::string& path, bool front) {
     std::lock_guard<std::mutex> lock(m_mutex);
-    std::string entry = withTrailingSlash(path);
+    std::string entry = searchEntry(path);
     if (std::find(m_searchPaths.begin(), m_searchPaths.end(), entry) != m_searchPaths.end()) return;
     m_searchPaths.insert(front ? m_searchPaths.begin() : m_searchPaths.end(), entry);
 }

@@ -1,5 +1,9 @@
 // What the launch sets up besides the window: files, texts, sound, frame settings and the first
 // scene.
+#include <unistd.h>
+
+#include <cstdlib>
+
 #include "AppTest.h"
 #include "engine/Scene.h"
 
@@ -9,8 +13,12 @@ class LaunchSequence : public AppTest {};
 
 TEST_F(LaunchSequence, SearchesTheWritableFolderThenItsAssetsThenTheBundledAssets) {
     ASSERT_TRUE(launch());
+    char* workingFolder = ::getcwd(nullptr, 0);
+    ASSERT_NE(workingFolder, nullptr);
+    const std::string bundledAssets = std::string(workingFolder) + "/assets/";
+    std::free(workingFolder);
     EXPECT_EQ(engine::FileUtils::getInstance().getSearchPaths(),
-              (std::vector<std::string>{folder(), folder() + "assets/", "assets/"}));
+              (std::vector<std::string>{folder(), folder() + "assets/", bundledAssets}));
 }
 
 TEST_F(LaunchSequence, ReadsTheTextsThroughTheGamesSearchPathsInTheStoredLanguage) {

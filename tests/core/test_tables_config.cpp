@@ -1,5 +1,6 @@
 // The configuration and experience tables, and the menu items' click sound made from the
 // configuration.
+#include "engine/AutoreleasePool.h"
 #include "engine/MenuItem.h"
 #include "engine/RecordingAudioBackend.h"
 #include "test_tables_fixture.h"
@@ -101,6 +102,8 @@ TEST_F(ConfigTables, MenuItemsClickWithTheCommonButtonReadWhenTheyWereMade) {
     SoundMgr::getInstance()->setEfIsOpenSound(false);
     after->activate();
     EXPECT_EQ(playedEffects().size(), 2u) << "no click sound while effects are off";
+
+    engine::AutoreleasePool::getInstance().drain();  // no frame runs here to free the items
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 // File lookup through search paths, whole-file reads, atomic writes and folder handling.
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
 
 #include "engine/FileUtils.h"
 #include "test_files_temp_folder.h"
@@ -53,6 +56,23 @@ TEST_F(FileUtilsTest, SettingSearchPathsReplacesThem) {
 
     files.addSearchPath(folder.path() + "first", true);
     EXPECT_EQ(files.getStringFromFile("both.txt"), "from first");
+}
+
+// The game searches "assets" relative to where it was started; the full path of a file found
+// there is passed back to reads that search again, so it must not be taken as relative twice.
+TEST_F(FileUtilsTest, FullPathsFromRelativeSearchPathsCanBeReadBack) {
+    folder.write("assets/Lua/table.lua", "t = {}");
+    char* previous = ::getcwd(nullptr, 0);
+    ASSERT_NE(previous, nullptr);
+    ASSERT_EQ(::chdir(folder.path().c_str()), 0);
+    files.setSearchPaths({"assets"});
+    ASSERT_EQ(::chdir(previous), 0);
+    std::free(previous);
+
+    const std::string full = files.fullPathForFilename("Lua/table.lua");
+    EXPECT_EQ(full, folder.path() + "assets/Lua/table.lua");
+    EXPECT_EQ(files.getStringFromFile(full), "t = {}");
+    EXPECT_EQ(files.getSearchPaths(), std::vector<std::string>{folder.path() + "assets/"});
 }
 
 TEST_F(FileUtilsTest, AbsoluteNamesAreUsedAsIs) {

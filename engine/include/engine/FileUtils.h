@@ -19,8 +19,9 @@ class FileUtils {
 public:
     static FileUtils& getInstance();
 
-    // Search paths. Each is kept ending in '/' (an empty entry means the working folder);
-    // the default is the working folder alone.
+    // Search paths. Each is kept absolute and ending in '/': a relative entry (an empty one
+    // means the working folder) is taken from the working folder when it is set, so the full
+    // paths handed out stay valid when passed back. The default is the working folder alone.
     void setSearchPaths(const std::vector<std::string>& paths);
     std::vector<std::string> getSearchPaths() const;
     void addSearchPath(const std::string& path, bool front = false);
@@ -55,6 +56,7 @@ private:
     FileUtils();
 
     static std::string withTrailingSlash(const std::string& path);
+    static std::string searchEntry(const std::string& path);
     static std::string defaultWritablePath();
 
     mutable std::mutex m_mutex;

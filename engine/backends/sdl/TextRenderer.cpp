@@ -1,0 +1,135 @@
+// SDL_ttf faces and the textures of the texts drawn with them.
+#include "engine/sdl/TextRenderer.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <cstdint>
+
+#include "engine/FileUtils.h"
+#include "engine/FontLibrary.h"
+#include "engine/Log.h"
+
+namespace engine::sdl {
+namespace {
+
+bool hasFontExtension(const std::string& name) {
+    const auto dot = name.rfind('.');
+    if (dot == std::string::npos) return false;
+    std::string ext = name.substr(dot + 1);
+    for (char& c : ext) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+    return ext == "ttf" || ext == "ttc" || ext == "otf";
+}
+
+// Decodes one UTF-8 sequence at `i`, moving past it; malformed bytes read as U+FFFD.
+uint32_t nextCodePoint(const std::string& s, size_t& i) {
+    const auto byte = [&](size_t k) { return static_cast<unsigned char>(s[k]); };
+    const unsigned char lead = byte(i++);
+    if (lead < 0x80) return lead;
+    int extra = lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : lead >= 0xC0 ? 1 : -1;
+    if (extra < 0) return 0xFFFD;
+    uint32_t cp = lead & (0x3F >> extra);
+    for (; extra > 0; --extra) {
+        if (i >= s.size() || (byte(i) & 0xC0) != 0x80) return 0xFFFD;
+        cp = (cp << 6) | (byte(i++) & 0x3F);
+    }
+    return cp;
+}
+
+bool faceCovers(TTF_Font* font, const std::string& text) {
+    for (size_t i = 0; i < text.size();) {
+        const uint32_t cp = nextCodePoint(text, i);
+        if (cp == '\n' || cp == '\r' || cp == '\t') continue;
+        if (!TTF_GlyphIsProvided32(font, cp)) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+TextRenderer::TextRenderer(SDL_Renderer* renderer) : m_renderer(renderer) {
+    m_ready = TTF_Init() == 0;
+    if (!m_ready) log("desktop: text cannot be drawn (%s)", TTF_GetError());
+}
+
+TextRenderer::~TextRenderer() {
+    for (auto& entry : m_texts) SDL_DestroyTexture(entry.second.rendered.texture);
+    for (auto& entry : m_fonts) {
+        if (entry.second) TTF_CloseFont(entry.second);
+    }
+    if (m_ready) TTF_Quit();
+}
+
+std::string TextRenderer::faceFor(const std::string& fontName, const std::string& text) {
+    if (hasFontExtension(fontName)) {
+        std::string path = FileUtils::getInstance().fullPathForFilename(fontName);
+        if (!path.empty()) return path;
+    }
+    const FontLibrary& library = FontLibrary::getInstance();
+    for (size_t i = 0; i < text.size();) {
+        if (nextCodePoint(text, i) >= 0x2E80) return library.getCjkFallbackPath();  // CJK and beyond
+    }
+    return library.getLatinFallbackPath();
+}
+
+TTF_Font* TextRenderer::font(const std::string& file, int pixelSize) {
+    const auto key = std::make_pair(file, pixelSize);
+    auto found = m_fonts.find(key);
+    if (found != m_fonts.end()) return found->second;
+    TTF_Font* opened = TTF_OpenFont(file.c_str(), pixelSize);
+    if (!opened) log("desktop: font \"%s\" cannot be opened (%s)", file.c_str(), TTF_GetError());
+    m_fonts.emplace(key, opened);
+    return opened;
+}
+
+const TextRenderer::RenderedText* TextRenderer::render(const std::string& text, const std::string& fontName,
+                                                       int pixelSize) {
+    if (!m_ready || text.empty() || pixelSize <= 0) return nullptr;
+    const std::string key = fontName + '\n' + std::to_string(pixelSize) + '\n' + text;
+    auto cached = m_texts.find(key);
+    if (cached != m_texts.end()) {
+        cached->second.usedThisFrame = true;
+        return &cached->second.rendered;
+    }
+
+    // The label's own face when it loads and has every glyph, else the fallbacks in order.
+    TTF_Font* chosen = nullptr;
+    const FontLibrary& library = FontLibrary::getInstance();
+    for (const std::string& file :
+         {faceFor(fontName, text), library.getLatinFallbackPath(), library.getCjkFallbackPath()}) {
+        TTF_Font* candidate = font(file, pixelSize);
+        if (!candidate) continue;
+        if (!chosen) chosen = candidate;
+        if (faceCovers(candidate, text)) {
+            chosen = candidate;
+            break;
+        }
+    }
+    if (!chosen) return nullptr;
+
+    SDL_Surface* surface =
+        TTF_RenderUTF8_Blended_Wrapped(chosen, text.c_str(), SDL_Color{255, 255, 255, 255}, 0);
+    if (!surface) return nullptr;
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(m_renderer, surface);
+    RenderedText rendered{texture, surface->w, surface->h};
+    SDL_FreeSurface(surface);
+    if (!texture) return nullptr;
+    CachedText& entry = m_texts[key];
+    entry.rendered = rendered;
+    entry.usedThisFrame = true;
+    return &entry.rendered;
+}
+
+void TextRenderer::endFrame() {
+    for (auto it = m_texts.begin(); it != m_texts.end();) {
+        if (it->second.usedThisFrame) {
+            it->second.usedThisFrame = false;
+            ++it;
+        } else {
+            SDL_DestroyTexture(it->second.rendered.texture);
+            it = m_texts.erase(it);
+        }
+    }
+}
+
+}  // namespace engine::sdl
