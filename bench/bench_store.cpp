@@ -22,8 +22,8 @@ void BM_SixHundredSets(benchmark::State& state) {
         return;
     }
     engine::UserDefault::destroyInstance();
-    engine::FileUtils::getInstance().setWritablePath(folder);
-    engine::UserDefault& store = engine::UserDefault::getInstance();
+    engine::FileUtils::getInstance()->setWritablePath(folder);
+    engine::UserDefault* store = engine::UserDefault::getInstance();
 
     int round = 0;
     for (auto _ : state) {
@@ -32,9 +32,9 @@ void BM_SixHundredSets(benchmark::State& state) {
         for (int i = 0; i < SETS_PER_RESET; ++i) {
             std::string key = "levelStar" + std::to_string(i);
             if (i % 3 == 0)
-                store.setBoolForKey(key, (i + round) % 2 == 0);
+                store->setBoolForKey(key, (i + round) % 2 == 0);
             else
-                store.setIntegerForKey(key, i + round);
+                store->setIntegerForKey(key, i + round);
         }
     }
     state.counters["sets_per_second"] = benchmark::Counter(

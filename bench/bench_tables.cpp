@@ -74,9 +74,9 @@ void runReads(benchmark::State& state, const std::string& root) {
         state.SkipWithError("cannot make a temporary folder");
         return;
     }
-    engine::FileUtils& files = engine::FileUtils::getInstance();
-    files.setWritablePath(writable);
-    files.setSearchPaths({root});
+    engine::FileUtils* files = engine::FileUtils::getInstance();
+    files->setWritablePath(writable);
+    files->setSearchPaths({root});
     engine::UserDefault::destroyInstance();
     engine::setMessageBoxPresenter([](const engine::MessageBoxRecord&) {});
     engine::clearRecordedMessageBoxes();
@@ -102,7 +102,7 @@ void BM_ReadAllTablesScrambled(benchmark::State& state) {
         state.SkipWithError("cannot make a temporary folder");
         return;
     }
-    engine::FileUtils::getInstance().createDirectory(root + "Lua/");
+    engine::FileUtils::getInstance()->createDirectory(root + "Lua/");
     for (const char* script : kScripts) {
         if (!scrambleInto(std::string(LANTERN_ASSETS_DIR) + "/Lua/" + script, root + "Lua/" + script)) {
             state.SkipWithError("cannot scramble a shipped script");

@@ -112,7 +112,7 @@ void BuddyMgr::cancelBuddy(int id) {
 void BuddyMgr::afterCallUpChange() {
     PlayerAttr::getInstance()->refresh(true);
     BattleHooks* battle = BattleHooks::get();
-    if (battle && engine::UserDefault::getInstance().getBoolForKey("isGameScene", false)) {
+    if (battle && engine::UserDefault::getInstance()->getBoolForKey("isGameScene", false)) {
         battle->drawPartnerMode();
     }
 }

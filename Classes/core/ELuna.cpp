@@ -44,7 +44,7 @@ bool doData(lua_State* L, const char* data, size_t size, const char* chunkName) 
 }
 
 bool doFile(lua_State* L, const char* fileName) {
-    const engine::Data data = engine::FileUtils::getInstance().getDataFromFile(fileName);
+    const engine::Data data = engine::FileUtils::getInstance()->getDataFromFile(fileName);
     return doData(L, reinterpret_cast<const char*>(data.getBytes()), data.getSize(), fileName);
 }
 

@@ -72,11 +72,11 @@ void GameApp::initGLContextAttrs() {
 }
 
 bool GameApp::applicationDidFinishLaunching() {
-    engine::FileUtils& files = engine::FileUtils::getInstance();
-    const std::string writable = files.getWritablePath();
-    files.setSearchPaths({writable, writable + "assets", "assets"});
+    engine::FileUtils* files = engine::FileUtils::getInstance();
+    const std::string writable = files->getWritablePath();
+    files->setSearchPaths({writable, writable + "assets", "assets"});
     engine::AudioEngine::getInstance()->setPathResolver(
-        [](const std::string& name) { return engine::FileUtils::getInstance().fullPathForFilename(name); });
+        [](const std::string& name) { return engine::FileUtils::getInstance()->fullPathForFilename(name); });
 
     Language::getInstance()->init();
 
@@ -120,7 +120,7 @@ void GameApp::applicationWillEnterForeground() {
 }
 
 void GameApp::getScreenInfo(engine::Size& size, float& factor) {
-    if (!engine::FileUtils::getInstance().isFileExist("screenInfo.lua")) return;
+    if (!engine::FileUtils::getInstance()->isFileExist("screenInfo.lua")) return;
     lua_State* L = ELuna::openLua();
     // A script that failed part way may have left a half-built table: only a clean run counts.
     if (ELuna::doFile(L, "screenInfo.lua")) {

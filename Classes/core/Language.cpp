@@ -58,7 +58,7 @@ void Language::parseLanguageLua() {
 }
 
 void Language::init() {
-    const std::string stored = engine::UserDefault::getInstance().getStringForKey("language", "def");
+    const std::string stored = engine::UserDefault::getInstance()->getStringForKey("language", "def");
     if (stored == "ch") {
         m_languageIndex = LANGUAGE_CHINESE;
     } else if (stored == "en") {

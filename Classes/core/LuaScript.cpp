@@ -5,7 +5,7 @@
 #include "tools/Tools.h"
 
 LuaScript::LuaScript(const char* assetName, Container container) : m_L(ELuna::openLua()) {
-    const std::string path = engine::FileUtils::getInstance().fullPathForFilename(assetName);
+    const std::string path = engine::FileUtils::getInstance()->fullPathForFilename(assetName);
     if (container == Container::Plain) {
         ELuna::doFile(m_L, path.c_str());
     } else {

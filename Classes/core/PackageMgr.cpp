@@ -162,18 +162,18 @@ void PackageMgr::useThing(int id) {
 std::string PackageMgr::getIconFileName(int id) {
     char name[64];
     std::snprintf(name, sizeof name, "thingItem_%d.png", id);
-    if (engine::SpriteFrameCache::getInstance().getSpriteFrameByName(name)) return name;
+    if (engine::SpriteFrameCache::getInstance()->getSpriteFrameByName(name)) return name;
     return "thingItem_0.png";
 }
 
 bool PackageMgr::checkIsBuy(int id) {
-    return engine::UserDefault::getInstance().getBoolForKey(boughtKey(id), false);
+    return engine::UserDefault::getInstance()->getBoolForKey(boughtKey(id), false);
 }
 
 void PackageMgr::saveIsBuy(int id) {
-    engine::UserDefault::getInstance().setBoolForKey(boughtKey(id), true);
+    engine::UserDefault::getInstance()->setBoolForKey(boughtKey(id), true);
 }
 
 void PackageMgr::resetIsBuy(int id) {
-    engine::UserDefault::getInstance().setBoolForKey(boughtKey(id), false);
+    engine::UserDefault::getInstance()->setBoolForKey(boughtKey(id), false);
 }

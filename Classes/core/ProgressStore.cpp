@@ -6,7 +6,7 @@
 #include "engine/UserDefault.h"
 
 engine::UserDefault& progressStore() {
-    return engine::UserDefault::getInstance();
+    return *engine::UserDefault::getInstance();
 }
 
 std::string storeKey(const char* format, int value) {

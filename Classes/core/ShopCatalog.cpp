@@ -107,7 +107,7 @@ void ShopCatalog::saveIsBuy(const std::string& ids, const std::string& gold, con
     GameMgr::saveAllGold(restoredGold);
     // A record uploaded before any level was won carries -1; storing it would make the next
     // load start a new game and wipe what was just restored.
-    if (restoredLevel >= 0) engine::UserDefault::getInstance().setIntegerForKey("gameLevel", restoredLevel);
+    if (restoredLevel >= 0) engine::UserDefault::getInstance()->setIntegerForKey("gameLevel", restoredLevel);
     GameMgr::saveExperience(readLeadingInt(experience));
     GameMgr::setForeverLife(readLeadingInt(foreverLife) == 1);
 }

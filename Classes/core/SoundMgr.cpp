@@ -33,8 +33,8 @@ void SoundMgr::destroyInstance() {
 }
 
 SoundMgr::SoundMgr()
-    : m_isBgOpenSound(engine::UserDefault::getInstance().getBoolForKey(kBgSwitchKey, true)),
-      m_isEfOpenSound(engine::UserDefault::getInstance().getBoolForKey(kEfSwitchKey, true)) {}
+    : m_isBgOpenSound(engine::UserDefault::getInstance()->getBoolForKey(kBgSwitchKey, true)),
+      m_isEfOpenSound(engine::UserDefault::getInstance()->getBoolForKey(kEfSwitchKey, true)) {}
 
 void SoundMgr::playBackgroundMusic(const std::string& name, bool loop) {
     if (m_isBgOpenSound) {
@@ -67,7 +67,7 @@ void SoundMgr::resumeBackgroundMusic() {
 }
 
 void SoundMgr::setBgIsOpenSound(bool on) {
-    engine::UserDefault::getInstance().setBoolForKey(kBgSwitchKey, on);
+    engine::UserDefault::getInstance()->setBoolForKey(kBgSwitchKey, on);
     m_isBgOpenSound = on;
     if (on) {
         resumeBackgroundMusic();
@@ -77,7 +77,7 @@ void SoundMgr::setBgIsOpenSound(bool on) {
 }
 
 void SoundMgr::setEfIsOpenSound(bool on) {
-    engine::UserDefault::getInstance().setBoolForKey(kEfSwitchKey, on);
+    engine::UserDefault::getInstance()->setBoolForKey(kEfSwitchKey, on);
     m_isEfOpenSound = on;
 }
 

@@ -9,11 +9,11 @@
 #include "engine/Log.h"
 
 std::string SessionToken::filePath() {
-    return engine::FileUtils::getInstance().getWritablePath() + FILE_NAME;
+    return engine::FileUtils::getInstance()->getWritablePath() + FILE_NAME;
 }
 
 std::string SessionToken::load() {
-    return engine::FileUtils::getInstance().getStringFromFile(filePath());
+    return engine::FileUtils::getInstance()->getStringFromFile(filePath());
 }
 
 bool SessionToken::save(const std::string& token) {
@@ -44,5 +44,5 @@ bool SessionToken::save(const std::string& token) {
 }
 
 void SessionToken::remove() {
-    engine::FileUtils::getInstance().removeFile(filePath());
+    engine::FileUtils::getInstance()->removeFile(filePath());
 }

@@ -13,13 +13,13 @@ namespace {
 
 // The frame numbered `n` of the sheet, in either numbering; null past the last frame.
 SpriteFrame* findFrame(const std::string& name, int n) {
-    SpriteFrameCache& cache = SpriteFrameCache::getInstance();
+    SpriteFrameCache* cache = SpriteFrameCache::getInstance();
     char frameName[256];
     snprintf(frameName, sizeof frameName, "%s_%d.png", name.c_str(), n);
-    SpriteFrame* frame = cache.getSpriteFrameByName(frameName);
+    SpriteFrame* frame = cache->getSpriteFrameByName(frameName);
     if (!frame && n <= 9) {
         snprintf(frameName, sizeof frameName, "%s_%02d.png", name.c_str(), n);
-        frame = cache.getSpriteFrameByName(frameName);
+        frame = cache->getSpriteFrameByName(frameName);
     }
     return frame;
 }
@@ -33,7 +33,7 @@ FrameAnim* FrameAnim::create(const std::string& name, float scale) {
 bool FrameAnim::init(const std::string& name, float scale) {
     if (!Layer::init()) return false;
     m_name = name;
-    SpriteFrameCache::getInstance().addSpriteFramesWithFile("image/frameAnim/" + name + ".plist");
+    SpriteFrameCache::getInstance()->addSpriteFramesWithFile("image/frameAnim/" + name + ".plist");
 
     Size largest;
     for (int n = 0;; ++n) {

@@ -45,7 +45,7 @@ std::string Tools::scrambleScript(const std::string& plain) {
 }
 
 bool Tools::doEncryptFile(lua_State* L, const char* path) {
-    engine::Data data = engine::FileUtils::getInstance().getDataFromFile(path);
+    engine::Data data = engine::FileUtils::getInstance()->getDataFromFile(path);
     char* bytes = reinterpret_cast<char*>(data.getBytes());
     const size_t size = data.getSize();
     if (size >= kScriptSignatureLength && memcmp(bytes, kScriptSignature, kScriptSignatureLength) == 0) {

@@ -6,11 +6,11 @@
 #include "tools/Tools.h"
 
 FILE* Tools::openDocFile(const std::string& folder, const std::string& fileName, const char* mode) {
-    engine::FileUtils& files = engine::FileUtils::getInstance();
-    std::string path = files.getWritablePath();
+    engine::FileUtils* files = engine::FileUtils::getInstance();
+    std::string path = files->getWritablePath();
     if (!folder.empty()) {
         path += folder;
-        if (!files.isDirectoryExist(path)) files.createDirectory(path);
+        if (!files->isDirectoryExist(path)) files->createDirectory(path);
         path += "/";
     }
     path += fileName;

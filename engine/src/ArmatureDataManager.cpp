@@ -28,12 +28,12 @@ std::string withoutExtension(const std::string& name) {
 
 // A sheet a model lists sits beside the model, or else on the search paths.
 void loadListedSheet(const std::string& modelPath, const std::string& sheet) {
-    FileUtils& files = FileUtils::getInstance();
+    FileUtils* files = FileUtils::getInstance();
     std::string besideModel = folderOf(modelPath) + sheet;
-    if (!files.isAbsolutePath(sheet) && files.isFileExist(besideModel))
-        SpriteFrameCache::getInstance().addSpriteFramesWithFile(besideModel);
+    if (!files->isAbsolutePath(sheet) && files->isFileExist(besideModel))
+        SpriteFrameCache::getInstance()->addSpriteFramesWithFile(besideModel);
     else
-        SpriteFrameCache::getInstance().addSpriteFramesWithFile(sheet);
+        SpriteFrameCache::getInstance()->addSpriteFramesWithFile(sheet);
 }
 
 }  // namespace
@@ -49,13 +49,13 @@ void ArmatureDataManager::destroyInstance() {
 }
 
 bool ArmatureDataManager::addArmatureFileInfo(const std::string& modelFile) {
-    FileUtils& files = FileUtils::getInstance();
-    std::string fullPath = files.fullPathForFilename(modelFile);
-    if (fullPath.empty() || !files.isFileExist(fullPath)) {
+    FileUtils* files = FileUtils::getInstance();
+    std::string fullPath = files->fullPathForFilename(modelFile);
+    if (fullPath.empty() || !files->isFileExist(fullPath)) {
         log("ArmatureDataManager: cannot find the model \"%s\"", modelFile.c_str());
         return false;
     }
-    std::string text = files.getStringFromFile(fullPath);
+    std::string text = files->getStringFromFile(fullPath);
     size_t contentHash = std::hash<std::string>()(text);
     auto known = m_files.find(fullPath);
     if (known != m_files.end() && known->second.contentHash == contentHash) return true;
@@ -95,11 +95,11 @@ bool ArmatureDataManager::addArmatureFileInfo(const std::string& image, const st
 }
 
 void ArmatureDataManager::removeArmatureFileInfo(const std::string& modelFile) {
-    forget(FileUtils::getInstance().fullPathForFilename(modelFile));
+    forget(FileUtils::getInstance()->fullPathForFilename(modelFile));
 }
 
 bool ArmatureDataManager::addSpriteFrameFromFile(const std::string& plist, const std::string& image) {
-    return SpriteFrameCache::getInstance().addSpriteFramesWithFile(plist, image);
+    return SpriteFrameCache::getInstance()->addSpriteFramesWithFile(plist, image);
 }
 
 void ArmatureDataManager::forget(const std::string& fullPath) {
@@ -134,7 +134,7 @@ const TextureData* ArmatureDataManager::getTextureData(const std::string& name) 
 }
 
 bool ArmatureDataManager::isModelFileLoaded(const std::string& modelFile) const {
-    return m_files.count(FileUtils::getInstance().fullPathForFilename(modelFile)) > 0;
+    return m_files.count(FileUtils::getInstance()->fullPathForFilename(modelFile)) > 0;
 }
 
 }  // namespace engine

@@ -67,14 +67,14 @@ std::map<std::string, std::shared_ptr<const BMFontConfiguration>>& cache() {
 }  // namespace
 
 std::shared_ptr<const BMFontConfiguration> BMFontConfiguration::create(const std::string& fntFile) {
-    const std::string fullPath = FileUtils::getInstance().fullPathForFilename(fntFile);
+    const std::string fullPath = FileUtils::getInstance()->fullPathForFilename(fntFile);
     if (fullPath.empty()) {
         log("BMFont: cannot find \"%s\"", fntFile.c_str());
         return nullptr;
     }
     auto cached = cache().find(fullPath);
     if (cached != cache().end()) return cached->second;
-    const std::string text = FileUtils::getInstance().getStringFromFile(fullPath);
+    const std::string text = FileUtils::getInstance()->getStringFromFile(fullPath);
     std::string error;
     auto configuration = parse(text, fullPath.substr(0, fullPath.find_last_of('/') + 1), &error);
     if (!configuration) {

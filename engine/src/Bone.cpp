@@ -66,7 +66,7 @@ void Bone::measureDisplay() {
         m_imageSize = Size(texture->width, texture->height);
         m_pivot = texture->pivot;
     }
-    if (SpriteFrame* frame = SpriteFrameCache::getInstance().getSpriteFrameByName(display->name))
+    if (SpriteFrame* frame = SpriteFrameCache::getInstance()->getSpriteFrameByName(display->name))
         m_imageSize = frame->getOriginalSize();
 }
 
@@ -77,7 +77,7 @@ void Bone::draw(Renderer* renderer, const Transform& transform, uint32_t flags) 
     command.type = RenderCommand::Type::SpriteQuad;
     fillCommand(command, transform);
     command.texture = display->name;
-    if (SpriteFrame* frame = SpriteFrameCache::getInstance().getSpriteFrameByName(display->name)) {
+    if (SpriteFrame* frame = SpriteFrameCache::getInstance()->getSpriteFrameByName(display->name)) {
         command.textureRect = frame->getRect();
         command.textureRotated = frame->isRotated();
     } else {

@@ -45,9 +45,9 @@ std::string parentFolder(const std::string& path) {
 
 }  // namespace
 
-FileUtils& FileUtils::getInstance() {
+FileUtils* FileUtils::getInstance() {
     static FileUtils instance;
-    return instance;
+    return &instance;
 }
 
 FileUtils::FileUtils() : m_searchPaths{searchEntry("")}, m_writablePath(defaultWritablePath()) {}

@@ -48,7 +48,7 @@ FontFace* FontLibrary::openPath(const std::string& fullPath) {
 }
 
 FontFace* FontLibrary::faceForFile(const std::string& fontFile) {
-    const std::string fullPath = FileUtils::getInstance().fullPathForFilename(fontFile);
+    const std::string fullPath = FileUtils::getInstance()->fullPathForFilename(fontFile);
     FontFace* face = fullPath.empty() ? nullptr : openPath(fullPath);
     if (!face && m_loggedNames.insert(fontFile).second)
         log("Label: cannot open font \"%s\"; using a fallback face", fontFile.c_str());

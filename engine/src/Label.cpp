@@ -3,12 +3,12 @@
 
 #include <algorithm>
 
+#include "engine/CodePoints.h"
 #include "engine/FontFace.h"
 #include "engine/FontLibrary.h"
 #include "engine/Log.h"
 #include "engine/TextLayout.h"
 #include "engine/TextureCache.h"
-#include "engine/CodePoints.h"
 
 namespace engine {
 namespace {
@@ -73,7 +73,7 @@ bool Label::initWithFont(Kind kind, const std::string& font, float fontSize) {
         m_bitmapFont = BMFontConfiguration::create(font);
         if (m_bitmapFont) {
             for (const auto& page : m_bitmapFont->getPages()) {
-                Texture2D* texture = TextureCache::getInstance().addImage(page.second);
+                Texture2D* texture = TextureCache::getInstance()->addImage(page.second);
                 if (!texture) continue;
                 texture->retain();
                 m_pageTextures.push_back(texture);
@@ -255,7 +255,7 @@ void Label::layoutBitmap(const std::u32string& text) {
                                  glyph->rect.size.width, glyph->rect.size.height);
                 quad.textureRect = glyph->rect;
                 const std::string& page = font.getPages().at(glyph->page);
-                Texture2D* texture = TextureCache::getInstance().getTextureForKey(page);
+                Texture2D* texture = TextureCache::getInstance()->getTextureForKey(page);
                 quad.page = texture ? texture->getPath() : page;
                 quad.placeholder = texture == nullptr;
                 m_quads.push_back(std::move(quad));

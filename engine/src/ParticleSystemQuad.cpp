@@ -42,13 +42,13 @@ ParticleSystemQuad* ParticleSystemQuad::create(const std::string& plistFile) {
 
 bool ParticleSystemQuad::initWithFile(const std::string& plistFile) {
     if (!Node::init()) return false;
-    FileUtils& files = FileUtils::getInstance();
-    std::string fullPath = files.fullPathForFilename(plistFile);
-    if (fullPath.empty() || !files.isFileExist(fullPath)) {
+    FileUtils* files = FileUtils::getInstance();
+    std::string fullPath = files->fullPathForFilename(plistFile);
+    if (fullPath.empty() || !files->isFileExist(fullPath)) {
         log("ParticleSystemQuad: cannot find \"%s\"", plistFile.c_str());
         return false;
     }
-    Data bytes = files.getDataFromFile(fullPath);
+    Data bytes = files->getDataFromFile(fullPath);
     PlistValue root;
     std::string error;
     if (!PlistValue::parse(bytes.getBytes(), bytes.getSize(), root, error) || !root.isDict()) {
@@ -79,8 +79,8 @@ bool ParticleSystemQuad::initWithFile(const std::string& plistFile) {
     if (const PlistValue* texture = root.find("textureFileName")) {
         const std::string& name = texture->getString();
         if (!name.empty()) {
-            m_textureName = files.isAbsolutePath(name) ? name : folderOf(fullPath) + name;
-            setTexture(TextureCache::getInstance().addImage(m_textureName));
+            m_textureName = files->isAbsolutePath(name) ? name : folderOf(fullPath) + name;
+            setTexture(TextureCache::getInstance()->addImage(m_textureName));
         }
     }
     return true;

@@ -63,7 +63,7 @@ Scale9Sprite* Scale9Sprite::createWithSpriteFrameName(const std::string& frameNa
 }
 
 bool Scale9Sprite::initWithFile(const std::string& filename, const Rect& capInsets) {
-    Texture2D* texture = TextureCache::getInstance().addImage(filename);
+    Texture2D* texture = TextureCache::getInstance()->addImage(filename);
     if (!texture) {
         log("Scale9Sprite: cannot load image \"%s\"", filename.c_str());
         return false;
@@ -73,7 +73,7 @@ bool Scale9Sprite::initWithFile(const std::string& filename, const Rect& capInse
 }
 
 bool Scale9Sprite::initWithSpriteFrameName(const std::string& frameName, const Rect& capInsets) {
-    SpriteFrame* frame = SpriteFrameCache::getInstance().getSpriteFrameByName(frameName);
+    SpriteFrame* frame = SpriteFrameCache::getInstance()->getSpriteFrameByName(frameName);
     if (!frame) {
         log("Scale9Sprite: no sprite frame named \"%s\"", frameName.c_str());
         return false;

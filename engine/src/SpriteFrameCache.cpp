@@ -113,9 +113,9 @@ std::string withPngExtension(const std::string& path) {
 
 }  // namespace
 
-SpriteFrameCache& SpriteFrameCache::getInstance() {
+SpriteFrameCache* SpriteFrameCache::getInstance() {
     static SpriteFrameCache instance;
-    return instance;
+    return &instance;
 }
 
 SpriteFrameCache::~SpriteFrameCache() {
@@ -131,14 +131,14 @@ bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist, const s
 }
 
 bool SpriteFrameCache::addSheet(const std::string& plist, const std::string& textureFile) {
-    std::string fullPath = FileUtils::getInstance().fullPathForFilename(plist);
+    std::string fullPath = FileUtils::getInstance()->fullPathForFilename(plist);
     if (fullPath.empty()) {
         log("SpriteFrameCache: cannot find the sheet \"%s\"", plist.c_str());
         return false;
     }
     if (isSheetComplete(fullPath)) return true;
 
-    Data bytes = FileUtils::getInstance().getDataFromFile(fullPath);
+    Data bytes = FileUtils::getInstance()->getDataFromFile(fullPath);
     PlistValue root;
     std::string error;
     const bool parsed = PlistValue::parse(bytes.getBytes(), bytes.getSize(), root, error);
@@ -180,11 +180,11 @@ bool SpriteFrameCache::addSheet(const std::string& plist, const std::string& tex
     std::string texturePath = withPngExtension(fullPath);
     if (!textureFile.empty())
         texturePath = textureFile;
-    else if (FileUtils::getInstance().isAbsolutePath(textureName))
+    else if (FileUtils::getInstance()->isAbsolutePath(textureName))
         texturePath = textureName;
     else if (!textureName.empty())
         texturePath = normalised(folderOf(fullPath) + textureName);
-    Texture2D* texture = TextureCache::getInstance().addImage(texturePath);
+    Texture2D* texture = TextureCache::getInstance()->addImage(texturePath);
     if (!texture) {
         log("SpriteFrameCache: the texture of \"%s\" cannot be loaded", fullPath.c_str());
         return false;
@@ -211,11 +211,11 @@ bool SpriteFrameCache::isSheetComplete(const std::string& fullPath) const {
 }
 
 bool SpriteFrameCache::isSpriteFramesWithFileLoaded(const std::string& plist) const {
-    return isSheetComplete(FileUtils::getInstance().fullPathForFilename(plist));
+    return isSheetComplete(FileUtils::getInstance()->fullPathForFilename(plist));
 }
 
 void SpriteFrameCache::removeSpriteFramesFromFile(const std::string& plist) {
-    auto sheet = m_namesBySheet.find(FileUtils::getInstance().fullPathForFilename(plist));
+    auto sheet = m_namesBySheet.find(FileUtils::getInstance()->fullPathForFilename(plist));
     if (sheet == m_namesBySheet.end()) return;
     for (const std::string& name : sheet->second) removeSpriteFrameByName(name);
     m_namesBySheet.erase(sheet);

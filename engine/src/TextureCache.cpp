@@ -15,16 +15,16 @@ namespace {
 Image readImage(const std::string& fullPath) {
     Image image;
     if (fullPath.empty()) return image;
-    Data data = FileUtils::getInstance().getDataFromFile(fullPath);
+    Data data = FileUtils::getInstance()->getDataFromFile(fullPath);
     image.initWithImageData(data.getBytes(), data.getSize());
     return image;
 }
 
 }  // namespace
 
-TextureCache& TextureCache::getInstance() {
+TextureCache* TextureCache::getInstance() {
     static TextureCache instance;
-    return instance;
+    return &instance;
 }
 
 TextureCache::TextureCache() : m_loader([this] { runLoader(); }) {}
@@ -40,7 +40,7 @@ TextureCache::~TextureCache() {
 }
 
 std::string TextureCache::keyFor(const std::string& path) const {
-    std::string fullPath = FileUtils::getInstance().fullPathForFilename(path);
+    std::string fullPath = FileUtils::getInstance()->fullPathForFilename(path);
     return fullPath.empty() ? path : fullPath;
 }
 
@@ -57,7 +57,7 @@ Texture2D* TextureCache::insert(const std::string& fullPath, const Image& image)
 }
 
 Texture2D* TextureCache::addImage(const std::string& path) {
-    std::string fullPath = FileUtils::getInstance().fullPathForFilename(path);
+    std::string fullPath = FileUtils::getInstance()->fullPathForFilename(path);
     if (fullPath.empty()) {
         log("TextureCache: cannot find the image \"%s\"", path.c_str());
         return nullptr;
@@ -86,7 +86,7 @@ void TextureCache::runLoader() {
             request = std::move(m_requests.front());
             m_requests.erase(m_requests.begin());
         }
-        std::string fullPath = FileUtils::getInstance().fullPathForFilename(request.path);
+        std::string fullPath = FileUtils::getInstance()->fullPathForFilename(request.path);
         Image image = readImage(fullPath);
         // The cache itself is touched on the main thread only.
         MainThreadQueue::getInstance().post(

@@ -43,10 +43,10 @@ std::string queryText(sqlite3* db, const char* sql) {
 
 }  // namespace
 
-UserDefault& UserDefault::getInstance() {
+UserDefault* UserDefault::getInstance() {
     std::unique_ptr<UserDefault>& slot = instanceSlot();
     if (!slot) slot.reset(new UserDefault());
-    return *slot;
+    return slot.get();
 }
 
 void UserDefault::destroyInstance() {
@@ -54,7 +54,7 @@ void UserDefault::destroyInstance() {
 }
 
 UserDefault::UserDefault() {
-    std::string path = FileUtils::getInstance().getWritablePath() + FILE_NAME;
+    std::string path = FileUtils::getInstance()->getWritablePath() + FILE_NAME;
     if (open(path)) return;
     log("UserDefault: cannot open a store at %s; values are kept in memory for this run", path.c_str());
     if (!open(":memory:")) log("UserDefault: cannot open an in-memory store either; nothing will be kept");

@@ -32,11 +32,11 @@ protected:
         ASSERT_NE(made, nullptr);
         m_folder = std::string(made) + "/";
 
-        engine::FileUtils& files = engine::FileUtils::getInstance();
-        m_previousSearchPaths = files.getSearchPaths();
-        m_previousWritablePath = files.getWritablePath();
-        files.setWritablePath(m_folder);
-        files.setSearchPaths({m_folder});
+        engine::FileUtils* files = engine::FileUtils::getInstance();
+        m_previousSearchPaths = files->getSearchPaths();
+        m_previousWritablePath = files->getWritablePath();
+        files->setWritablePath(m_folder);
+        files->setSearchPaths({m_folder});
 
         m_previousSink = engine::setLogSink([this](const std::string& line) { m_log.push_back(line); });
         m_previousPresenter = engine::setMessageBoxPresenter([](const engine::MessageBoxRecord&) {});
@@ -50,9 +50,9 @@ protected:
 
     void TearDown() override {
         resetWorld();
-        engine::FileUtils& files = engine::FileUtils::getInstance();
-        files.setSearchPaths(m_previousSearchPaths);
-        files.setWritablePath(m_previousWritablePath);
+        engine::FileUtils* files = engine::FileUtils::getInstance();
+        files->setSearchPaths(m_previousSearchPaths);
+        files->setWritablePath(m_previousWritablePath);
         engine::setLogSink(m_previousSink);
         engine::setMessageBoxPresenter(m_previousPresenter);
         engine::clearRecordedMessageBoxes();
@@ -61,8 +61,8 @@ protected:
 
     // Writes a file below the writable folder, the first of the launch's search paths.
     void writeFile(const std::string& name, const std::string& text) const {
-        engine::FileUtils::getInstance().createDirectory(m_folder +
-                                                         name.substr(0, name.find_last_of('/') + 1));
+        engine::FileUtils::getInstance()->createDirectory(m_folder +
+                                                          name.substr(0, name.find_last_of('/') + 1));
         std::ofstream(m_folder + name, std::ios::binary) << text;
     }
 

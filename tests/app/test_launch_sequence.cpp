@@ -17,14 +17,14 @@ TEST_F(LaunchSequence, SearchesTheWritableFolderThenItsAssetsThenTheBundledAsset
     ASSERT_NE(workingFolder, nullptr);
     const std::string bundledAssets = std::string(workingFolder) + "/assets/";
     std::free(workingFolder);
-    EXPECT_EQ(engine::FileUtils::getInstance().getSearchPaths(),
+    EXPECT_EQ(engine::FileUtils::getInstance()->getSearchPaths(),
               (std::vector<std::string>{folder(), folder() + "assets/", bundledAssets}));
 }
 
 TEST_F(LaunchSequence, ReadsTheTextsThroughTheGamesSearchPathsInTheStoredLanguage) {
     writeFile("assets/Lua/language.lua",
               "language = { { key = 'play', chinese = 'ch-play', english = 'en-play' } }");
-    engine::UserDefault::getInstance().setStringForKey("language", "en");
+    engine::UserDefault::getInstance()->setStringForKey("language", "en");
     Language::setDeviceLanguageSource([] { return LANGUAGE_CHINESE; });
     ASSERT_TRUE(launch());
 

@@ -35,7 +35,7 @@ TEST_F(Lifecycle, BackgroundStopsTheLoopAndPausesTheMusicWithoutTouchingTheSwitc
     EXPECT_EQ(director()->getTotalFrames(), frames) << "no frame runs in the background";
     EXPECT_TRUE(recorder().isMusicPaused());
     EXPECT_TRUE(sound().isBgOpenSound());
-    EXPECT_TRUE(engine::UserDefault::getInstance().getBoolForKey("isBgOpenSound", true));
+    EXPECT_TRUE(engine::UserDefault::getInstance()->getBoolForKey("isBgOpenSound", true));
 }
 
 TEST_F(Lifecycle, ForegroundRestartsTheLoopAndResumesMusicOnlyWithTheSwitchOn) {

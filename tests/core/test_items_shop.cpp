@@ -153,15 +153,15 @@ TEST_F(Shop, ResettingClearsOnlyTheCataloguesFlags) {
 }
 
 TEST_F(Shop, AnIconIsItsOwnFrameWhenLoadedElseTheDefaultFrame) {
-    engine::SpriteFrameCache& frames = engine::SpriteFrameCache::getInstance();
+    engine::SpriteFrameCache* frames = engine::SpriteFrameCache::getInstance();
     engine::Texture2D* texture =
-        engine::TextureCache::getInstance().addImage(LANTERN_FIXTURES_DIR "/items/icon.png");
+        engine::TextureCache::getInstance()->addImage(LANTERN_FIXTURES_DIR "/items/icon.png");
     ASSERT_NE(texture, nullptr);
-    frames.addSpriteFrame(engine::SpriteFrame::createWithTexture(texture, engine::Rect(0, 0, 1, 1)),
-                          "thingItem_1300.png");
+    frames->addSpriteFrame(engine::SpriteFrame::createWithTexture(texture, engine::Rect(0, 0, 1, 1)),
+                           "thingItem_1300.png");
     engine::AutoreleasePool::getInstance().drain();
     EXPECT_EQ(PackageMgr::getIconFileName(1300), "thingItem_1300.png");
     EXPECT_EQ(PackageMgr::getIconFileName(1200), "thingItem_0.png");
-    frames.removeSpriteFrameByName("thingItem_1300.png");
-    engine::TextureCache::getInstance().removeTexture(texture);
+    frames->removeSpriteFrameByName("thingItem_1300.png");
+    engine::TextureCache::getInstance()->removeTexture(texture);
 }

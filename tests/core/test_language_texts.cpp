@@ -8,7 +8,7 @@ namespace {
 class LanguageTexts : public TablesTest {
 protected:
     Language* languageWith(const char* stored, LanguageIndex device) {
-        if (stored) engine::UserDefault::getInstance().setStringForKey("language", stored);
+        if (stored) engine::UserDefault::getInstance()->setStringForKey("language", stored);
         Language::setDeviceLanguageSource([device] { return device; });
         return Language::getInstance();
     }
@@ -41,13 +41,14 @@ TEST_F(LanguageTexts, InitTakesUpANewStoredChoice) {
     useFixtureSet("basic");
     Language* language = languageWith(nullptr, LANGUAGE_CHINESE);
     ASSERT_TRUE(language->isChinese());
-    engine::UserDefault::getInstance().setStringForKey("language", "en");
+    engine::UserDefault::getInstance()->setStringForKey("language", "en");
     language->init();
     EXPECT_FALSE(language->isChinese());
 
     language->setLanguageIndex(LANGUAGE_CHINESE);
     EXPECT_TRUE(language->isChinese());
-    EXPECT_EQ(engine::UserDefault::getInstance().getStringForKey("language"), "en") << "the caller stores it";
+    EXPECT_EQ(engine::UserDefault::getInstance()->getStringForKey("language"), "en")
+        << "the caller stores it";
 }
 
 TEST_F(LanguageTexts, LookupGivesTheFirstRowsTextInTheCurrentLanguage) {

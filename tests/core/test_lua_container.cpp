@@ -56,12 +56,12 @@ protected:
         char pattern[] = "/tmp/lua_container_XXXXXX";
         ASSERT_NE(mkdtemp(pattern), nullptr);
         m_dir = pattern;
-        m_previousPaths = engine::FileUtils::getInstance().getSearchPaths();
-        engine::FileUtils::getInstance().setSearchPaths({m_dir.string()});
+        m_previousPaths = engine::FileUtils::getInstance()->getSearchPaths();
+        engine::FileUtils::getInstance()->setSearchPaths({m_dir.string()});
     }
 
     void TearDown() override {
-        engine::FileUtils::getInstance().setSearchPaths(m_previousPaths);
+        engine::FileUtils::getInstance()->setSearchPaths(m_previousPaths);
         fs::remove_all(m_dir);
         LuaTest::TearDown();
     }

@@ -103,16 +103,16 @@ protected:
         const char* made = ::mkdtemp(pattern);
         ASSERT_NE(made, nullptr);
         m_folder = std::string(made) + "/";
-        m_searchPaths = engine::FileUtils::getInstance().getSearchPaths();
-        m_writablePath = engine::FileUtils::getInstance().getWritablePath();
-        engine::FileUtils::getInstance().setWritablePath(m_folder);
-        engine::FileUtils::getInstance().setSearchPaths({m_folder});
+        m_searchPaths = engine::FileUtils::getInstance()->getSearchPaths();
+        m_writablePath = engine::FileUtils::getInstance()->getWritablePath();
+        engine::FileUtils::getInstance()->setWritablePath(m_folder);
+        engine::FileUtils::getInstance()->setSearchPaths({m_folder});
         engine::UserDefault::destroyInstance();
         freshSingletons();
         for (const char* sound : {"equip.mp3", "drink.mp3", "odd.mp3"})
             writeFile("sound/" + std::string(sound), "");
         engine::AudioEngine::getInstance()->setPathResolver([](const std::string& name) {
-            return engine::FileUtils::getInstance().fullPathForFilename(name);
+            return engine::FileUtils::getInstance()->fullPathForFilename(name);
         });
 
         writeScript("config.lua", CONFIG_SCRIPT);
@@ -134,8 +134,8 @@ protected:
         BattleHooks::install(nullptr);
         freshSingletons();
         engine::UserDefault::destroyInstance();
-        engine::FileUtils::getInstance().setSearchPaths(m_searchPaths);
-        engine::FileUtils::getInstance().setWritablePath(m_writablePath);
+        engine::FileUtils::getInstance()->setSearchPaths(m_searchPaths);
+        engine::FileUtils::getInstance()->setWritablePath(m_writablePath);
         std::system(("rm -rf '" + m_folder + "'").c_str());
     }
 
@@ -152,8 +152,8 @@ protected:
     // Writes "Lua/<name>" in the search path.
     void writeScript(const std::string& name, const std::string& text) { writeFile("Lua/" + name, text); }
     void writeFile(const std::string& name, const std::string& text) {
-        engine::FileUtils::getInstance().createDirectory(m_folder +
-                                                         name.substr(0, name.find_last_of('/') + 1));
+        engine::FileUtils::getInstance()->createDirectory(m_folder +
+                                                          name.substr(0, name.find_last_of('/') + 1));
         std::ofstream(m_folder + name, std::ios::binary) << text;
     }
 
@@ -174,7 +174,7 @@ protected:
     // Closes the store and opens it again, as a restart of the game does.
     static void restartStore() { engine::UserDefault::destroyInstance(); }
 
-    static engine::UserDefault& store() { return engine::UserDefault::getInstance(); }
+    static engine::UserDefault& store() { return *engine::UserDefault::getInstance(); }
     static bool hasKey(const std::string& key) {
         return store().getIntegerForKey(key, -12345) != -12345 ||
                store().getIntegerForKey(key, 12345) != 12345;

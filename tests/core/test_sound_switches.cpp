@@ -41,8 +41,8 @@ TEST_F(SoundSwitches, SwitchesComeFromTheStoreAndAreStoredWhenSet) {
     EXPECT_TRUE(sound().isEfOpenSound());
     sound().setBgIsOpenSound(false);
     sound().setEfIsOpenSound(false);
-    EXPECT_FALSE(engine::UserDefault::getInstance().getBoolForKey("isBgOpenSound", true));
-    EXPECT_FALSE(engine::UserDefault::getInstance().getBoolForKey("isEfOpenSound", true));
+    EXPECT_FALSE(engine::UserDefault::getInstance()->getBoolForKey("isBgOpenSound", true));
+    EXPECT_FALSE(engine::UserDefault::getInstance()->getBoolForKey("isEfOpenSound", true));
 
     SoundMgr::destroyInstance();
     EXPECT_FALSE(sound().isBgOpenSound());
@@ -72,7 +72,7 @@ TEST_F(SoundSwitches, WithMusicOffATrackIsOnlyRememberedUntilMusicIsSwitchedOn) 
     ASSERT_NE(lastCall(Kind::PlayMusic), nullptr);
     EXPECT_EQ(lastCall(Kind::PlayMusic)->path, "sound/x.mp3");
     EXPECT_TRUE(lastCall(Kind::PlayMusic)->flag) << "looping";
-    EXPECT_TRUE(engine::UserDefault::getInstance().getBoolForKey("isBgOpenSound", false));
+    EXPECT_TRUE(engine::UserDefault::getInstance()->getBoolForKey("isBgOpenSound", false));
 }
 
 TEST_F(SoundSwitches, ResumeContinuesPlayingMusicOrStartsTheRememberedTrack) {

@@ -63,7 +63,7 @@ TEST_F(EmptyTables, ReadingNothingAfterAFullSetEmptiesEveryTable) {
     ASSERT_NE(GameMgr::getGameLevelItem(), nullptr);
     ASSERT_NE(GameMgr::getEnemyAttrItem(5001), nullptr);
 
-    engine::FileUtils::getInstance().setSearchPaths({folder()});
+    engine::FileUtils::getInstance()->setSearchPaths({folder()});
     GameMgr::parseLua();
     expectEveryGetterGivesItsDefault();
 }

@@ -28,11 +28,11 @@ protected:
         ASSERT_NE(made, nullptr);
         m_folder = std::string(made) + "/";
 
-        engine::FileUtils& files = engine::FileUtils::getInstance();
-        m_previousSearchPaths = files.getSearchPaths();
-        m_previousWritablePath = files.getWritablePath();
-        files.setWritablePath(m_folder);
-        files.setSearchPaths({m_folder});
+        engine::FileUtils* files = engine::FileUtils::getInstance();
+        m_previousSearchPaths = files->getSearchPaths();
+        m_previousWritablePath = files->getWritablePath();
+        files->setWritablePath(m_folder);
+        files->setSearchPaths({m_folder});
         resetSingletons();
 
         m_previousSink = engine::setLogSink([this](const std::string& line) { m_log.push_back(line); });
@@ -44,9 +44,9 @@ protected:
         resetSingletons();
         GameMgr::m_gameLevel = 1;
         GameMgr::m_skyconfig = 1;
-        engine::FileUtils& files = engine::FileUtils::getInstance();
-        files.setSearchPaths(m_previousSearchPaths);
-        files.setWritablePath(m_previousWritablePath);
+        engine::FileUtils* files = engine::FileUtils::getInstance();
+        files->setSearchPaths(m_previousSearchPaths);
+        files->setWritablePath(m_previousWritablePath);
         engine::setLogSink(m_previousSink);
         engine::setMessageBoxPresenter(m_previousPresenter);
         engine::clearRecordedMessageBoxes();
@@ -55,14 +55,14 @@ protected:
 
     // Adds a fixture set of tests/fixtures/tables/ behind the test's own folder.
     void useFixtureSet(const std::string& set) {
-        engine::FileUtils::getInstance().setSearchPaths(
+        engine::FileUtils::getInstance()->setSearchPaths(
             {m_folder, std::string(LANTERN_FIXTURES_DIR) + "/tables/" + set});
     }
 
     // Writes a script under the test's folder, which comes first in the search paths.
     void writeScript(const std::string& name, const std::string& text) {
-        engine::FileUtils::getInstance().createDirectory(m_folder +
-                                                         name.substr(0, name.find_last_of('/') + 1));
+        engine::FileUtils::getInstance()->createDirectory(m_folder +
+                                                          name.substr(0, name.find_last_of('/') + 1));
         std::ofstream(m_folder + name, std::ios::binary) << text;
     }
 

@@ -19,7 +19,7 @@ public:
         const char* made = ::mkdtemp(pattern);
         if (!made) return;
         m_root = std::string(made) + "/";
-        engine::FileUtils::getInstance().createDirectory(m_root + "Lua/");
+        engine::FileUtils::getInstance()->createDirectory(m_root + "Lua/");
         const std::string plain = std::string(LANTERN_ASSETS_DIR) + "/Lua/";
         for (const std::string& name : scriptNames()) writeScrambled(plain + name, m_root + "Lua/" + name);
     }

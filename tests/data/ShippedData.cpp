@@ -199,11 +199,11 @@ ShippedData loadShippedData(const std::string& root) {
     if (!made) return data;
     const std::string writable = std::string(made) + "/";
 
-    engine::FileUtils& files = engine::FileUtils::getInstance();
-    const std::vector<std::string> searchPaths = files.getSearchPaths();
-    const std::string writablePath = files.getWritablePath();
-    files.setWritablePath(writable);
-    files.setSearchPaths({root.back() == '/' ? root : root + "/"});
+    engine::FileUtils* files = engine::FileUtils::getInstance();
+    const std::vector<std::string> searchPaths = files->getSearchPaths();
+    const std::string writablePath = files->getWritablePath();
+    files->setWritablePath(writable);
+    files->setSearchPaths({root.back() == '/' ? root : root + "/"});
     dropSingletons();
 
     const engine::LogSink sink =
@@ -223,8 +223,8 @@ ShippedData loadShippedData(const std::string& root) {
     engine::setLogSink(sink);
 
     dropSingletons();
-    files.setSearchPaths(searchPaths);
-    files.setWritablePath(writablePath);
+    files->setSearchPaths(searchPaths);
+    files->setWritablePath(writablePath);
     std::system(("rm -rf '" + writable + "'").c_str());
     return data;
 }

@@ -136,17 +136,17 @@ INSTANTIATE_TEST_SUITE_P(
 
 // Armature bones name their pictures by sprite frame, not by file.
 TEST_F(DrawingTest, TextureNamedByASpriteFrameIsDrawnFromTheFramesSheet) {
-    engine::Texture2D* sheet = engine::TextureCache::getInstance().addImage(writeQuadrantImage(dir));
+    engine::Texture2D* sheet = engine::TextureCache::getInstance()->addImage(writeQuadrantImage(dir));
     ASSERT_NE(sheet, nullptr);
-    engine::SpriteFrameCache::getInstance().addSpriteFrame(
+    engine::SpriteFrameCache::getInstance()->addSpriteFrame(
         engine::SpriteFrame::createWithTexture(sheet, {4, 4, 4, 4}), "bone_white.png");
     RenderCommand command = spriteCommand("bone_white.png");
     command.textureRect = {4, 4, 4, 4};
     place(scene, command, 100, 100, 200, 200);
 
     auto picture = shoot();
-    engine::SpriteFrameCache::getInstance().removeSpriteFrameByName("bone_white.png");
-    engine::TextureCache::getInstance().removeTexture(sheet);
+    engine::SpriteFrameCache::getInstance()->removeSpriteFrameByName("bone_white.png");
+    engine::TextureCache::getInstance()->removeTexture(sheet);
     // Away from the edges, where smoothing blends in the sheet's neighbouring pixels.
     EXPECT_EQ(picture->countNear({130, 130, 140, 140}, kWhite), 140 * 140);
 }

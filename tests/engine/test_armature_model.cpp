@@ -23,7 +23,7 @@ bool readText(const std::string& text, ArmatureModel& model, std::string& error)
 
 TEST(ArmatureModelReader, ReadsTheFixtureModel) {
     std::string text =
-        FileUtils::getInstance().getStringFromFile(engine_test::ANIM_FIXTURES + "hero.ExportJson");
+        FileUtils::getInstance()->getStringFromFile(engine_test::ANIM_FIXTURES + "hero.ExportJson");
     ArmatureModel model;
     std::string error;
     ASSERT_TRUE(readText(text, model, error)) << error;
@@ -82,7 +82,7 @@ TEST(ArmatureModelReader, ReadsTheFixtureModel) {
 
 TEST(ArmatureModelReader, TakesTheModelsFrameRate) {
     std::string text =
-        FileUtils::getInstance().getStringFromFile(engine_test::ANIM_FIXTURES + "blob.ExportJson");
+        FileUtils::getInstance()->getStringFromFile(engine_test::ANIM_FIXTURES + "blob.ExportJson");
     ArmatureModel model;
     std::string error;
     ASSERT_TRUE(readText(text, model, error)) << error;
@@ -157,7 +157,7 @@ class ArmatureRegistration : public engine_test::RunningSceneTest {};
 TEST_F(ArmatureRegistration, RegisteringLoadsTheListedSheets) {
     ASSERT_TRUE(ArmatureDataManager::getInstance()->addArmatureFileInfo("hero.ExportJson"));
     EXPECT_TRUE(ArmatureDataManager::getInstance()->isModelFileLoaded("hero.ExportJson"));
-    EXPECT_NE(engine::SpriteFrameCache::getInstance().getSpriteFrameByName("body.png"), nullptr);
+    EXPECT_NE(engine::SpriteFrameCache::getInstance()->getSpriteFrameByName("body.png"), nullptr);
     EXPECT_NE(ArmatureDataManager::getInstance()->getArmatureData("hero"), nullptr);
     EXPECT_NE(ArmatureDataManager::getInstance()->getAnimationData("hero"), nullptr);
 }
@@ -201,7 +201,7 @@ TEST_F(ArmatureRegistration, AnUnknownArmatureIsEmptyAndPlaysNothing) {
 
 TEST_F(ArmatureRegistration, ARewrittenFileIsReadAgainAndAnUnchangedOneIsNot) {
     TempFolder folder;
-    std::string hero = FileUtils::getInstance().getStringFromFile("hero.ExportJson");
+    std::string hero = FileUtils::getInstance()->getStringFromFile("hero.ExportJson");
     std::string path = folder.write("model.ExportJson", hero);
     ArmatureDataManager* manager = ArmatureDataManager::getInstance();
     ASSERT_TRUE(manager->addArmatureFileInfo(path));
@@ -224,9 +224,9 @@ TEST_F(ArmatureRegistration, ARewrittenFileIsReadAgainAndAnUnchangedOneIsNot) {
 TEST_F(ArmatureRegistration, ModelReadAtOnceSoItsFileMayBeDeleted) {
     TempFolder folder;
     std::string path =
-        folder.write("once.ExportJson", FileUtils::getInstance().getStringFromFile("blob.ExportJson"));
+        folder.write("once.ExportJson", FileUtils::getInstance()->getStringFromFile("blob.ExportJson"));
     ASSERT_TRUE(ArmatureDataManager::getInstance()->addArmatureFileInfo(path));
-    FileUtils::getInstance().removeFile(path);
+    FileUtils::getInstance()->removeFile(path);
     Armature* blob = Armature::create("blob");
     EXPECT_TRUE(blob->hasModel());
     EXPECT_NE(blob->getBone("core"), nullptr);
@@ -247,14 +247,14 @@ TEST_F(ArmatureRegistration, RemovingAFileDropsItsNamesButNotArmaturesMadeFromTh
 
 TEST_F(ArmatureRegistration, TheImageAndSheetFormLoadsTheSheetWithThatTexture) {
     TempFolder folder;
-    std::string sheet = FileUtils::getInstance().getStringFromFile("hero.plist");
+    std::string sheet = FileUtils::getInstance()->getStringFromFile("hero.plist");
     sheet.replace(sheet.find("<string>hero.png</string>"), 25, "<string>elsewhere.png</string>");
     std::string plist = folder.write("other.plist", sheet);
     std::string model =
-        folder.write("blob.ExportJson", FileUtils::getInstance().getStringFromFile("blob.ExportJson"));
+        folder.write("blob.ExportJson", FileUtils::getInstance()->getStringFromFile("blob.ExportJson"));
     ASSERT_TRUE(ArmatureDataManager::getInstance()->addArmatureFileInfo(
         engine_test::ANIM_FIXTURES + "hero.png", plist, model));
-    engine::SpriteFrame* frame = engine::SpriteFrameCache::getInstance().getSpriteFrameByName("arm.png");
+    engine::SpriteFrame* frame = engine::SpriteFrameCache::getInstance()->getSpriteFrameByName("arm.png");
     ASSERT_NE(frame, nullptr);
     EXPECT_NE(frame->getTexture(), nullptr);
     EXPECT_NE(ArmatureDataManager::getInstance()->getArmatureData("blob"), nullptr);

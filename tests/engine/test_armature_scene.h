@@ -26,7 +26,7 @@ constexpr float FRAME = 1.0f / 60;
 class RunningSceneTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::FileUtils::getInstance().setSearchPaths({ANIM_FIXTURES});
+        engine::FileUtils::getInstance()->setSearchPaths({ANIM_FIXTURES});
         engine::headless::install();
         engine::headless::createView(engine::Size(480, 320));
         scene = engine::Scene::create();
@@ -36,8 +36,8 @@ protected:
     void TearDown() override {
         engine::Director::getInstance()->reset();
         engine::ArmatureDataManager::destroyInstance();
-        engine::SpriteFrameCache::getInstance().removeSpriteFrames();
-        engine::TextureCache::getInstance().removeAllTextures();
+        engine::SpriteFrameCache::getInstance()->removeSpriteFrames();
+        engine::TextureCache::getInstance()->removeAllTextures();
     }
 
     // An armature of the hero fixture, added to the scene (it first advances next frame).

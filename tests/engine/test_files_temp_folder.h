@@ -35,7 +35,8 @@ public:
     const std::string& path() const { return m_path; }
 
     std::string write(const std::string& name, const std::string& contents) const {
-        engine::FileUtils::getInstance().createDirectory(m_path + name.substr(0, name.find_last_of('/') + 1));
+        engine::FileUtils::getInstance()->createDirectory(m_path +
+                                                          name.substr(0, name.find_last_of('/') + 1));
         std::ofstream out(m_path + name, std::ios::binary);
         out << contents;
         return m_path + name;
@@ -47,8 +48,8 @@ private:
 
 class FilePathsGuard {
 public:
-    FilePathsGuard() : m_searchPaths(engine::FileUtils::getInstance().getSearchPaths()) {}
-    ~FilePathsGuard() { engine::FileUtils::getInstance().setSearchPaths(m_searchPaths); }
+    FilePathsGuard() : m_searchPaths(engine::FileUtils::getInstance()->getSearchPaths()) {}
+    ~FilePathsGuard() { engine::FileUtils::getInstance()->setSearchPaths(m_searchPaths); }
 
 private:
     std::vector<std::string> m_searchPaths;

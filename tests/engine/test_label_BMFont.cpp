@@ -86,8 +86,8 @@ TEST_F(BMFontTest, MalformedFilesGiveNoFontAndSayWhy) {
 }
 
 TEST_F(BMFontTest, AMissingOrMalformedFileLeavesAnEmptyLabel) {
-    FileUtils::getInstance().writeStringToFile("info face=\"x\"\nchar id=48\n",
-                                               writablePath() + "broken.fnt");
+    FileUtils::getInstance()->writeStringToFile("info face=\"x\"\nchar id=48\n",
+                                                writablePath() + "broken.fnt");
     for (const char* file : {"engine/fonts/missing.fnt", "broken.fnt"}) {
         SCOPED_TRACE(file);
         Label* label = Label::createWithBMFont(file, "123");

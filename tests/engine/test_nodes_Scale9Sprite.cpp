@@ -71,7 +71,7 @@ TEST_F(Scale9SpriteTest, ABoxSmallerThanTheCapsShrinksThemAndDropsTheCentre) {
 }
 
 TEST_F(Scale9SpriteTest, ARotatedFrameSlicesFromItsTurnedRegion) {
-    ASSERT_TRUE(SpriteFrameCache::getInstance().addSpriteFramesWithFile("engine/sheet_format2.plist"));
+    ASSERT_TRUE(SpriteFrameCache::getInstance()->addSpriteFramesWithFile("engine/sheet_format2.plist"));
     // The 16x30 arrow is stored turned in (32, 0) covering 30 across and 16 down.
     Scale9Sprite* sprite = Scale9Sprite::createWithSpriteFrameName("arrow.png", Rect(4, 10, 8, 10));
     ASSERT_NE(sprite, nullptr);

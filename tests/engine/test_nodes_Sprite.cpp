@@ -17,7 +17,7 @@ class SpriteTest : public GameTest {
 protected:
     void SetUp() override {
         GameTest::SetUp();
-        ASSERT_TRUE(SpriteFrameCache::getInstance().addSpriteFramesWithFile("engine/sheet_format2.plist"));
+        ASSERT_TRUE(SpriteFrameCache::getInstance()->addSpriteFramesWithFile("engine/sheet_format2.plist"));
         scene = runScene();
     }
     // Draws the sprite alone at the origin (bottom-left corner) and returns its one command.
@@ -86,9 +86,9 @@ TEST_F(SpriteTest, ContentSizeAndDrawnQuadFollowTheSource) {
 }
 
 TEST_F(SpriteTest, TextureRectIsRelativeToTheFrame) {
-    Texture2D* texture = TextureCache::getInstance().addImage("engine/sheet.png");
+    Texture2D* texture = TextureCache::getInstance()->addImage("engine/sheet.png");
     SpriteFrame* offAtlasOrigin = SpriteFrame::createWithTexture(texture, Rect(20, 4, 16, 16));
-    SpriteFrame* rotated = SpriteFrameCache::getInstance().getSpriteFrameByName("arrow.png");
+    SpriteFrame* rotated = SpriteFrameCache::getInstance()->getSpriteFrameByName("arrow.png");
     struct Case {
         const char* what;
         SpriteFrame* frame;
@@ -173,7 +173,7 @@ TEST_F(SpriteTest, AnUntexturedSpriteDrawsAFlatQuadOfItsRect) {
 TEST_F(SpriteTest, ChangingTheFrameTakesItsSizeAndAMissingNameKeepsTheOld) {
     Sprite* sprite = Sprite::createWithSpriteFrameName("hero.png");
     ASSERT_NE(sprite, nullptr);
-    SpriteFrame* arrow = SpriteFrameCache::getInstance().getSpriteFrameByName("arrow.png");
+    SpriteFrame* arrow = SpriteFrameCache::getInstance()->getSpriteFrameByName("arrow.png");
     sprite->setSpriteFrame(arrow);
     EXPECT_TRUE(sprite->isFrameDisplayed(arrow));
     EXPECT_EQ(sprite->getContentSize(), Size(16, 30));

@@ -107,7 +107,7 @@ TEST_F(Particles, TextureAndBlendAreSettableAndDrawn) {
     EXPECT_TRUE(drawn()->placeholder);
     EXPECT_EQ(drawn()->texture, engine_test::ANIM_FIXTURES + "nowhere.png");
 
-    engine::Texture2D* texture = engine::TextureCache::getInstance().addImage("hero.png");
+    engine::Texture2D* texture = engine::TextureCache::getInstance()->addImage("hero.png");
     ASSERT_NE(texture, nullptr);
     drizzle->setTexture(texture);
     drizzle->setBlendFunc({BlendFunc::ONE, BlendFunc::ONE});
@@ -146,7 +146,7 @@ TEST_F(Particles, PlistsThatAreNotParticleSystemsGiveNoSystem) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         std::string path = folder.path() + "case.plist";
-        engine::FileUtils::getInstance().removeFile(path);
+        engine::FileUtils::getInstance()->removeFile(path);
         if (c.text) folder.write("case.plist", c.text);
         LogCapture log;
         EXPECT_EQ(ParticleSystemQuad::create(path), nullptr);

@@ -41,30 +41,30 @@ const std::string OWN_TEXTURE = FORMAT_2 + "<key>textureFileName</key><string>sh
 class SpriteFrameCacheTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        FileUtils::getInstance().setSearchPaths({FIXTURES});
-        frames.removeSpriteFrames();
-        TextureCache::getInstance().removeAllTextures();
-        FileUtils::getInstance().writeStringToFile(FileUtils::getInstance().getStringFromFile("sheet.png"),
-                                                   folder.path() + "sheet.png");
+        FileUtils::getInstance()->setSearchPaths({FIXTURES});
+        frames->removeSpriteFrames();
+        TextureCache::getInstance()->removeAllTextures();
+        FileUtils::getInstance()->writeStringToFile(FileUtils::getInstance()->getStringFromFile("sheet.png"),
+                                                    folder.path() + "sheet.png");
     }
     void TearDown() override {
         engine::AutoreleasePool::getInstance().drain();
-        frames.removeSpriteFrames();
-        TextureCache::getInstance().removeAllTextures();
+        frames->removeSpriteFrames();
+        TextureCache::getInstance()->removeAllTextures();
     }
     std::string writeSheet(const std::string& name, const std::string& text) {
-        FileUtils::getInstance().writeStringToFile(text, folder.path() + name);
+        FileUtils::getInstance()->writeStringToFile(text, folder.path() + name);
         return folder.path() + name;
     }
 
     FilePathsGuard guard;
     TempFolder folder;
-    SpriteFrameCache& frames = SpriteFrameCache::getInstance();
+    SpriteFrameCache* frames = SpriteFrameCache::getInstance();
 };
 
 TEST_F(SpriteFrameCacheTest, BothSheetFormatsGiveTheSameFrames) {
-    ASSERT_TRUE(frames.addSpriteFramesWithFile("sheet_format2.plist"));
-    ASSERT_TRUE(frames.addSpriteFramesWithFile("sheets/sheet_format3.plist"));
+    ASSERT_TRUE(frames->addSpriteFramesWithFile("sheet_format2.plist"));
+    ASSERT_TRUE(frames->addSpriteFramesWithFile("sheets/sheet_format3.plist"));
 
     struct Case {
         const char* name;
@@ -80,22 +80,22 @@ TEST_F(SpriteFrameCacheTest, BothSheetFormatsGiveTheSameFrames) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        SpriteFrame* frame = frames.getSpriteFrameByName(c.name);
+        SpriteFrame* frame = frames->getSpriteFrameByName(c.name);
         ASSERT_NE(frame, nullptr);
         EXPECT_EQ(frame->getRect(), c.rect);
         EXPECT_EQ(frame->isRotated(), c.rotated);
         EXPECT_EQ(frame->getOffset(), c.offset);
         EXPECT_EQ(frame->getOriginalSize(), c.originalSize);
         // Format 3 names its texture as "../sheet.png": still the one texture.
-        EXPECT_EQ(frame->getTexture(), TextureCache::getInstance().getTextureForKey("sheet.png"));
+        EXPECT_EQ(frame->getTexture(), TextureCache::getInstance()->getTextureForKey("sheet.png"));
     }
-    EXPECT_EQ(TextureCache::getInstance().getTextureCount(), 1u);
-    EXPECT_EQ(frames.getSpriteFrameByName("missing.png"), nullptr);
+    EXPECT_EQ(TextureCache::getInstance()->getTextureCount(), 1u);
+    EXPECT_EQ(frames->getSpriteFrameByName("missing.png"), nullptr);
 }
 
 TEST_F(SpriteFrameCacheTest, WithoutATextureNameTheSheetsOwnNameIsUsed) {
-    ASSERT_TRUE(frames.addSpriteFramesWithFile("loose.plist"));
-    SpriteFrame* frame = frames.getSpriteFrameByName("loose.png");
+    ASSERT_TRUE(frames->addSpriteFramesWithFile("loose.plist"));
+    SpriteFrame* frame = frames->getSpriteFrameByName("loose.png");
     ASSERT_NE(frame, nullptr);
     EXPECT_EQ(frame->getTexture()->getPath(), FIXTURES + "loose.png");
     EXPECT_EQ(frame->getTexture()->getPixelsWide(), 16);
@@ -124,70 +124,70 @@ TEST_F(SpriteFrameCacheTest, ABadSheetAddsNothingAndLogsAnError) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         LogCapture log;
-        EXPECT_FALSE(frames.addSpriteFramesWithFile(writeSheet("bad.plist", c.text)));
+        EXPECT_FALSE(frames->addSpriteFramesWithFile(writeSheet("bad.plist", c.text)));
         EXPECT_FALSE(log.lines().empty());
-        EXPECT_EQ(frames.getSpriteFrameCount(), 0u);
-        EXPECT_FALSE(frames.isSpriteFramesWithFileLoaded(folder.path() + "bad.plist"));
+        EXPECT_EQ(frames->getSpriteFrameCount(), 0u);
+        EXPECT_FALSE(frames->isSpriteFramesWithFileLoaded(folder.path() + "bad.plist"));
     }
     LogCapture log;
-    EXPECT_FALSE(frames.addSpriteFramesWithFile("no_such_sheet.plist"));
+    EXPECT_FALSE(frames->addSpriteFramesWithFile("no_such_sheet.plist"));
     EXPECT_TRUE(log.contains("cannot find"));
 }
 
 TEST_F(SpriteFrameCacheTest, RemovingASheetRemovesOnlyTheFramesItAdded) {
-    ASSERT_TRUE(frames.addSpriteFramesWithFile("sheet_format2.plist"));
+    ASSERT_TRUE(frames->addSpriteFramesWithFile("sheet_format2.plist"));
     // A second sheet that also names "hero.png": the first sheet's frame stays.
     std::string other = writeSheet("other.plist", sheet(frameEntry("hero.png", "{{8,8},{8,8}}") +
                                                             frameEntry("extra.png", "{{0,0},{8,8}}"),
                                                         OWN_TEXTURE));
-    ASSERT_TRUE(frames.addSpriteFramesWithFile(other));
-    EXPECT_EQ(frames.getSpriteFrameByName("hero.png")->getRect(), Rect(0, 0, 32, 32));
+    ASSERT_TRUE(frames->addSpriteFramesWithFile(other));
+    EXPECT_EQ(frames->getSpriteFrameByName("hero.png")->getRect(), Rect(0, 0, 32, 32));
 
-    frames.removeSpriteFramesFromFile(other);
-    EXPECT_EQ(frames.getSpriteFrameByName("extra.png"), nullptr);
-    ASSERT_NE(frames.getSpriteFrameByName("hero.png"), nullptr);
-    EXPECT_NE(frames.getSpriteFrameByName("arrow.png"), nullptr);
+    frames->removeSpriteFramesFromFile(other);
+    EXPECT_EQ(frames->getSpriteFrameByName("extra.png"), nullptr);
+    ASSERT_NE(frames->getSpriteFrameByName("hero.png"), nullptr);
+    EXPECT_NE(frames->getSpriteFrameByName("arrow.png"), nullptr);
 
-    frames.removeSpriteFramesFromFile("sheet_format2.plist");
-    EXPECT_EQ(frames.getSpriteFrameCount(), 0u);
-    EXPECT_FALSE(frames.isSpriteFramesWithFileLoaded("sheet_format2.plist"));
+    frames->removeSpriteFramesFromFile("sheet_format2.plist");
+    EXPECT_EQ(frames->getSpriteFrameCount(), 0u);
+    EXPECT_FALSE(frames->isSpriteFramesWithFileLoaded("sheet_format2.plist"));
 }
 
 TEST_F(SpriteFrameCacheTest, ASheetLoadedAgainBringsBackFramesRemovedSince) {
-    ASSERT_TRUE(frames.addSpriteFramesWithFile("sheet_format2.plist"));
-    SpriteFrame* held = frames.getSpriteFrameByName("hero.png");
+    ASSERT_TRUE(frames->addSpriteFramesWithFile("sheet_format2.plist"));
+    SpriteFrame* held = frames->getSpriteFrameByName("hero.png");
     held->retain();  // as a sprite would
-    frames.removeUnusedSpriteFrames();
-    EXPECT_EQ(frames.getSpriteFrameByName("arrow.png"), nullptr);
-    EXPECT_EQ(frames.getSpriteFrameByName("hero.png"), held);
+    frames->removeUnusedSpriteFrames();
+    EXPECT_EQ(frames->getSpriteFrameByName("arrow.png"), nullptr);
+    EXPECT_EQ(frames->getSpriteFrameByName("hero.png"), held);
 
-    ASSERT_TRUE(frames.addSpriteFramesWithFile("sheet_format2.plist"));
-    EXPECT_NE(frames.getSpriteFrameByName("arrow.png"), nullptr);
-    EXPECT_EQ(frames.getSpriteFrameByName("hero.png"), held);
+    ASSERT_TRUE(frames->addSpriteFramesWithFile("sheet_format2.plist"));
+    EXPECT_NE(frames->getSpriteFrameByName("arrow.png"), nullptr);
+    EXPECT_EQ(frames->getSpriteFrameByName("hero.png"), held);
     held->release();
 }
 
 TEST_F(SpriteFrameCacheTest, FramesAddedByNameAreRetainedAndReplaced) {
-    auto* texture = TextureCache::getInstance().addImage("sheet.png");
+    auto* texture = TextureCache::getInstance()->addImage("sheet.png");
     SpriteFrame* first = SpriteFrame::createWithTexture(texture, Rect(0, 0, 4, 4));
     SpriteFrame* second = SpriteFrame::createWithTexture(texture, Rect(4, 4, 4, 4));
     first->retain();
-    frames.addSpriteFrame(first, "icon");
+    frames->addSpriteFrame(first, "icon");
     EXPECT_EQ(first->getReferenceCount(), 3u);  // autorelease pool, this test, the cache
-    frames.addSpriteFrame(second, "icon");
+    frames->addSpriteFrame(second, "icon");
     EXPECT_EQ(first->getReferenceCount(), 2u);
-    EXPECT_EQ(frames.getSpriteFrameByName("icon"), second);
+    EXPECT_EQ(frames->getSpriteFrameByName("icon"), second);
     EXPECT_EQ(second->getOriginalSize(), Size(4, 4));
 
-    frames.removeSpriteFrameByName("icon");
-    EXPECT_EQ(frames.getSpriteFrameByName("icon"), nullptr);
+    frames->removeSpriteFrameByName("icon");
+    EXPECT_EQ(frames->getSpriteFrameByName("icon"), nullptr);
     first->release();
 }
 
 TEST_F(SpriteFrameCacheTest, AFrameKeepsItsTextureAfterTheTextureCacheLetsGo) {
-    ASSERT_TRUE(frames.addSpriteFramesWithFile("sheet_format2.plist"));
-    TextureCache::getInstance().removeAllTextures();
-    SpriteFrame* frame = frames.getSpriteFrameByName("arrow.png");
+    ASSERT_TRUE(frames->addSpriteFramesWithFile("sheet_format2.plist"));
+    TextureCache::getInstance()->removeAllTextures();
+    SpriteFrame* frame = frames->getSpriteFrameByName("arrow.png");
     ASSERT_NE(frame, nullptr);
     EXPECT_EQ(frame->getTexture()->getReferenceCount(), 2u);  // the sheet's two frames
     EXPECT_EQ(frame->getTexture()->getPixelsHigh(), 32);

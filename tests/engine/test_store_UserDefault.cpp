@@ -21,11 +21,11 @@ class UserDefaultTest : public ::testing::Test {
 protected:
     void SetUp() override {
         UserDefault::destroyInstance();
-        FileUtils::getInstance().setWritablePath(folder.path());
+        FileUtils::getInstance()->setWritablePath(folder.path());
     }
     void TearDown() override { UserDefault::destroyInstance(); }
 
-    UserDefault& reopen() {
+    UserDefault* reopen() {
         UserDefault::destroyInstance();
         return UserDefault::getInstance();
     }
@@ -35,68 +35,68 @@ protected:
 };
 
 TEST_F(UserDefaultTest, MissingKeysGiveTheDefault) {
-    UserDefault& store = UserDefault::getInstance();
-    EXPECT_TRUE(store.getBoolForKey("pictureStory", true));
-    EXPECT_FALSE(store.getBoolForKey("pictureStory"));
-    EXPECT_EQ(store.getIntegerForKey("gold", 7), 7);
-    EXPECT_EQ(store.getIntegerForKey("gold"), 0);
-    EXPECT_FLOAT_EQ(store.getFloatForKey("f", 1.5f), 1.5f);
-    EXPECT_DOUBLE_EQ(store.getDoubleForKey("d", -2.25), -2.25);
-    EXPECT_EQ(store.getStringForKey("language", "def"), "def");
-    EXPECT_EQ(store.getDataForKey("LastOpenBoxTime", Data("\x01\x02", 2)), Data("\x01\x02", 2));
+    UserDefault* store = UserDefault::getInstance();
+    EXPECT_TRUE(store->getBoolForKey("pictureStory", true));
+    EXPECT_FALSE(store->getBoolForKey("pictureStory"));
+    EXPECT_EQ(store->getIntegerForKey("gold", 7), 7);
+    EXPECT_EQ(store->getIntegerForKey("gold"), 0);
+    EXPECT_FLOAT_EQ(store->getFloatForKey("f", 1.5f), 1.5f);
+    EXPECT_DOUBLE_EQ(store->getDoubleForKey("d", -2.25), -2.25);
+    EXPECT_EQ(store->getStringForKey("language", "def"), "def");
+    EXPECT_EQ(store->getDataForKey("LastOpenBoxTime", Data("\x01\x02", 2)), Data("\x01\x02", 2));
 }
 
 TEST_F(UserDefaultTest, EveryTypeReadsBackAfterReopening) {
     const unsigned char time[4] = {0x00, 0xe1, 0xf5, 0x05};  // 100000000 little-endian, with a zero byte
     std::string textWithZero("a\0b", 3);
     {
-        UserDefault& store = UserDefault::getInstance();
-        EXPECT_TRUE(store.setBoolForKey("isGameScene", true));
-        EXPECT_TRUE(store.setIntegerForKey("gold", -2147483647 - 1));
-        EXPECT_TRUE(store.setIntegerForKey("levelStar12", 3));
-        EXPECT_TRUE(store.setFloatForKey("volume", 0.75f));
-        EXPECT_TRUE(store.setDoubleForKey("ratio", 1.0 / 3.0));
-        EXPECT_TRUE(store.setStringForKey("UserName", "玩家 one"));
-        EXPECT_TRUE(store.setStringForKey("zero", textWithZero));
-        EXPECT_TRUE(store.setDataForKey("Reborn_LastDeadTime", Data(time, 4)));
+        UserDefault* store = UserDefault::getInstance();
+        EXPECT_TRUE(store->setBoolForKey("isGameScene", true));
+        EXPECT_TRUE(store->setIntegerForKey("gold", -2147483647 - 1));
+        EXPECT_TRUE(store->setIntegerForKey("levelStar12", 3));
+        EXPECT_TRUE(store->setFloatForKey("volume", 0.75f));
+        EXPECT_TRUE(store->setDoubleForKey("ratio", 1.0 / 3.0));
+        EXPECT_TRUE(store->setStringForKey("UserName", "玩家 one"));
+        EXPECT_TRUE(store->setStringForKey("zero", textWithZero));
+        EXPECT_TRUE(store->setDataForKey("Reborn_LastDeadTime", Data(time, 4)));
     }
-    UserDefault& store = reopen();
-    EXPECT_TRUE(store.getBoolForKey("isGameScene", false));
-    EXPECT_EQ(store.getIntegerForKey("gold", 1), -2147483647 - 1);
-    EXPECT_EQ(store.getIntegerForKey("levelStar12"), 3);
-    EXPECT_FLOAT_EQ(store.getFloatForKey("volume"), 0.75f);
-    EXPECT_DOUBLE_EQ(store.getDoubleForKey("ratio"), 1.0 / 3.0);
-    EXPECT_EQ(store.getStringForKey("UserName"), "玩家 one");
-    EXPECT_EQ(store.getStringForKey("zero"), textWithZero);
-    EXPECT_EQ(store.getDataForKey("Reborn_LastDeadTime"), Data(time, 4));
+    UserDefault* store = reopen();
+    EXPECT_TRUE(store->getBoolForKey("isGameScene", false));
+    EXPECT_EQ(store->getIntegerForKey("gold", 1), -2147483647 - 1);
+    EXPECT_EQ(store->getIntegerForKey("levelStar12"), 3);
+    EXPECT_FLOAT_EQ(store->getFloatForKey("volume"), 0.75f);
+    EXPECT_DOUBLE_EQ(store->getDoubleForKey("ratio"), 1.0 / 3.0);
+    EXPECT_EQ(store->getStringForKey("UserName"), "玩家 one");
+    EXPECT_EQ(store->getStringForKey("zero"), textWithZero);
+    EXPECT_EQ(store->getDataForKey("Reborn_LastDeadTime"), Data(time, 4));
 }
 
 TEST_F(UserDefaultTest, EmptyValuesAreStoredNotTakenForMissing) {
-    UserDefault& store = UserDefault::getInstance();
-    store.setStringForKey("UserName", "");
-    store.setDataForKey("LastOpenBoxTime", Data());
-    EXPECT_EQ(store.getStringForKey("UserName", "guest"), "");
-    EXPECT_TRUE(store.getDataForKey("LastOpenBoxTime", Data("x", 1)).isNull());
+    UserDefault* store = UserDefault::getInstance();
+    store->setStringForKey("UserName", "");
+    store->setDataForKey("LastOpenBoxTime", Data());
+    EXPECT_EQ(store->getStringForKey("UserName", "guest"), "");
+    EXPECT_TRUE(store->getDataForKey("LastOpenBoxTime", Data("x", 1)).isNull());
 }
 
 TEST_F(UserDefaultTest, ASetReplacesTheValueWhateverItsType) {
-    UserDefault& store = UserDefault::getInstance();
-    store.setIntegerForKey("k", 5);
-    store.setIntegerForKey("k", 6);
-    EXPECT_EQ(store.getIntegerForKey("k"), 6);
-    store.setStringForKey("k", "text");
-    EXPECT_EQ(store.getStringForKey("k"), "text");
-    store.setBoolForKey("k", false);
-    EXPECT_FALSE(store.getBoolForKey("k", true));
+    UserDefault* store = UserDefault::getInstance();
+    store->setIntegerForKey("k", 5);
+    store->setIntegerForKey("k", 6);
+    EXPECT_EQ(store->getIntegerForKey("k"), 6);
+    store->setStringForKey("k", "text");
+    EXPECT_EQ(store->getStringForKey("k"), "text");
+    store->setBoolForKey("k", false);
+    EXPECT_FALSE(store->getBoolForKey("k", true));
 }
 
 TEST_F(UserDefaultTest, KeysAreDataNotSql) {
-    UserDefault& store = UserDefault::getInstance();
+    UserDefault* store = UserDefault::getInstance();
     const std::string key = "x'); DROP TABLE store; --";
-    store.setIntegerForKey(key, 1);
-    store.setIntegerForKey("other", 2);
-    EXPECT_EQ(reopen().getIntegerForKey(key), 1);
-    EXPECT_EQ(UserDefault::getInstance().getIntegerForKey("other"), 2);
+    store->setIntegerForKey(key, 1);
+    store->setIntegerForKey("other", 2);
+    EXPECT_EQ(reopen()->getIntegerForKey(key), 1);
+    EXPECT_EQ(UserDefault::getInstance()->getIntegerForKey("other"), 2);
 }
 
 // Writes a store file in the temporary folder that the store must refuse.
@@ -109,7 +109,7 @@ void PrintTo(const BadStore& store, std::ostream* out) {
 }
 
 void writeText(const std::string& path) {
-    FileUtils::getInstance().writeStringToFile("not a database at all", path);
+    FileUtils::getInstance()->writeStringToFile("not a database at all", path);
 }
 
 void writeForeignDatabase(const std::string& path) {
@@ -123,29 +123,29 @@ void writeForeignDatabase(const std::string& path) {
 void writeStoreWithDamagedPages(const std::string& path) {
     UserDefault::destroyInstance();
     for (int i = 0; i < 400; ++i)
-        UserDefault::getInstance().setStringForKey("key" + std::to_string(i), std::string(100, 'v'));
+        UserDefault::getInstance()->setStringForKey("key" + std::to_string(i), std::string(100, 'v'));
     UserDefault::destroyInstance();  // the last close folds the log into the file
-    std::string bytes = FileUtils::getInstance().getStringFromFile(path);
+    std::string bytes = FileUtils::getInstance()->getStringFromFile(path);
     ASSERT_GT(bytes.size(), 4096u * 6);
     std::memset(&bytes[4096 * 2], 0x5a, 4096 * 3);
-    FileUtils::getInstance().writeStringToFile(bytes, path);
+    FileUtils::getInstance()->writeStringToFile(bytes, path);
 }
 
 class UserDefaultDamageTest : public UserDefaultTest, public ::testing::WithParamInterface<BadStore> {};
 
 TEST_P(UserDefaultDamageTest, TheBadFileIsMovedAsideAndAFreshStoreStarts) {
     GetParam().make(storePath());
-    std::string badBytes = FileUtils::getInstance().getStringFromFile(storePath());
+    std::string badBytes = FileUtils::getInstance()->getStringFromFile(storePath());
     LogCapture log;
 
-    UserDefault& store = reopen();
+    UserDefault* store = reopen();
     EXPECT_TRUE(log.contains("damaged"));
     // Compared as a flag: a failure would otherwise print the whole database.
-    EXPECT_TRUE(FileUtils::getInstance().getStringFromFile(storePath() + ".damaged-1") == badBytes);
-    EXPECT_EQ(store.getIntegerForKey("key1", -1), -1);
-    EXPECT_TRUE(store.setIntegerForKey("gold", 10));
-    EXPECT_EQ(reopen().getIntegerForKey("gold"), 10);
-    EXPECT_EQ(UserDefault::getInstance().getFilePath(), storePath());
+    EXPECT_TRUE(FileUtils::getInstance()->getStringFromFile(storePath() + ".damaged-1") == badBytes);
+    EXPECT_EQ(store->getIntegerForKey("key1", -1), -1);
+    EXPECT_TRUE(store->setIntegerForKey("gold", 10));
+    EXPECT_EQ(reopen()->getIntegerForKey("gold"), 10);
+    EXPECT_EQ(UserDefault::getInstance()->getFilePath(), storePath());
 }
 
 INSTANTIATE_TEST_SUITE_P(Stores, UserDefaultDamageTest,
@@ -160,28 +160,28 @@ TEST_F(UserDefaultTest, EarlierDamagedFilesAreKept) {
     writeText(storePath());
     reopen();
     UserDefault::destroyInstance();
-    FileUtils::getInstance().writeStringToFile("second bad file", storePath());
+    FileUtils::getInstance()->writeStringToFile("second bad file", storePath());
     LogCapture log;
     reopen();
-    EXPECT_EQ(FileUtils::getInstance().getStringFromFile(storePath() + ".damaged-1"),
+    EXPECT_EQ(FileUtils::getInstance()->getStringFromFile(storePath() + ".damaged-1"),
               "not a database at all");
-    EXPECT_EQ(FileUtils::getInstance().getStringFromFile(storePath() + ".damaged-2"), "second bad file");
+    EXPECT_EQ(FileUtils::getInstance()->getStringFromFile(storePath() + ".damaged-2"), "second bad file");
 }
 
 TEST_F(UserDefaultTest, AStoreThatCannotBeOpenedFallsBackToMemory) {
     // The writable "folder" is a plain file, so nothing can be created in it.
     std::string blocked = folder.write("blocked", "x");
-    FileUtils::getInstance().setWritablePath(blocked);
+    FileUtils::getInstance()->setWritablePath(blocked);
     LogCapture log;
-    UserDefault& store = reopen();
+    UserDefault* store = reopen();
     EXPECT_TRUE(log.contains("in memory"));
-    EXPECT_EQ(store.getFilePath(), ":memory:");
-    EXPECT_TRUE(store.setIntegerForKey("gold", 3));
-    EXPECT_EQ(store.getIntegerForKey("gold"), 3);
+    EXPECT_EQ(store->getFilePath(), ":memory:");
+    EXPECT_TRUE(store->setIntegerForKey("gold", 3));
+    EXPECT_EQ(store->getIntegerForKey("gold"), 3);
 }
 
 TEST_F(UserDefaultTest, ALockedStoreIsNotTakenForDamaged) {
-    UserDefault::getInstance().setIntegerForKey("gold", 99);
+    UserDefault::getInstance()->setIntegerForKey("gold", 99);
     UserDefault::destroyInstance();
     // Another connection holds the file exclusively while the store opens.
     sqlite3* holder = nullptr;
@@ -191,14 +191,14 @@ TEST_F(UserDefaultTest, ALockedStoreIsNotTakenForDamaged) {
         SQLITE_OK);
     {
         LogCapture log;
-        UserDefault& store = UserDefault::getInstance();
-        EXPECT_EQ(store.getFilePath(), ":memory:");
+        UserDefault* store = UserDefault::getInstance();
+        EXPECT_EQ(store->getFilePath(), ":memory:");
         EXPECT_FALSE(log.contains("damaged"));
     }
     sqlite3_exec(holder, "COMMIT;", nullptr, nullptr, nullptr);
     sqlite3_close(holder);
-    EXPECT_FALSE(FileUtils::getInstance().isFileExist(storePath() + ".damaged-1"));
-    EXPECT_EQ(reopen().getIntegerForKey("gold"), 99);
+    EXPECT_FALSE(FileUtils::getInstance()->isFileExist(storePath() + ".damaged-1"));
+    EXPECT_EQ(reopen()->getIntegerForKey("gold"), 99);
 }
 
 }  // namespace

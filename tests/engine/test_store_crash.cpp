@@ -43,45 +43,45 @@ Data dataFor(int i) {
 // Value i goes in with the type i % 3; "progress" is overwritten with i each time, so it
 // also shows that an overwritten value is never left between two writes.
 [[noreturn]] void writeValuesAndReport(int reportFd) {
-    UserDefault& store = UserDefault::getInstance();
+    UserDefault* store = UserDefault::getInstance();
     for (int i = 0; i < VALUE_COUNT; ++i) {
         bool committed = false;
         switch (i % 3) {
             case 0:
-                committed = store.setIntegerForKey(keyFor(i), i * 7);
+                committed = store->setIntegerForKey(keyFor(i), i * 7);
                 break;
             case 1:
-                committed = store.setStringForKey(keyFor(i), textFor(i));
+                committed = store->setStringForKey(keyFor(i), textFor(i));
                 break;
             default:
-                committed = store.setDataForKey(keyFor(i), dataFor(i));
+                committed = store->setDataForKey(keyFor(i), dataFor(i));
                 break;
         }
-        committed = committed && store.setIntegerForKey("progress", i);
+        committed = committed && store->setIntegerForKey("progress", i);
         if (!committed || ::write(reportFd, &i, sizeof i) != sizeof i) ::_exit(2);
     }
     ::_exit(0);
 }
 
-bool valueIsIntact(UserDefault& store, int i) {
+bool valueIsIntact(UserDefault* store, int i) {
     switch (i % 3) {
         case 0:
-            return store.getIntegerForKey(keyFor(i), -1) == i * 7;
+            return store->getIntegerForKey(keyFor(i), -1) == i * 7;
         case 1:
-            return store.getStringForKey(keyFor(i)) == textFor(i);
+            return store->getStringForKey(keyFor(i)) == textFor(i);
         default:
-            return store.getDataForKey(keyFor(i)) == dataFor(i);
+            return store->getDataForKey(keyFor(i)) == dataFor(i);
     }
 }
 
-bool valueIsMissing(UserDefault& store, int i) {
-    return store.getStringForKey(keyFor(i), "<missing>") == "<missing>";
+bool valueIsMissing(UserDefault* store, int i) {
+    return store->getStringForKey(keyFor(i), "<missing>") == "<missing>";
 }
 
 TEST(UserDefaultCrash, EveryValueReportedCommittedSurvivesAKill) {
     TempFolder folder;
     UserDefault::destroyInstance();
-    FileUtils::getInstance().setWritablePath(folder.path());
+    FileUtils::getInstance()->setWritablePath(folder.path());
 
     int pipeFds[2];
     ASSERT_EQ(::pipe(pipeFds), 0);
@@ -107,8 +107,8 @@ TEST(UserDefaultCrash, EveryValueReportedCommittedSurvivesAKill) {
     ASSERT_GE(lastReported, KILL_AFTER);
 
     LogCapture log;
-    UserDefault& store = UserDefault::getInstance();
-    EXPECT_EQ(store.getFilePath(), folder.path() + UserDefault::FILE_NAME);
+    UserDefault* store = UserDefault::getInstance();
+    EXPECT_EQ(store->getFilePath(), folder.path() + UserDefault::FILE_NAME);
     EXPECT_TRUE(log.lines().empty()) << log.lines().front();
 
     int brokenValues = 0;
@@ -120,7 +120,7 @@ TEST(UserDefaultCrash, EveryValueReportedCommittedSurvivesAKill) {
     int next = lastReported + 1;
     EXPECT_TRUE(valueIsIntact(store, next) || valueIsMissing(store, next));
     EXPECT_TRUE(valueIsMissing(store, next + 1));
-    int progress = store.getIntegerForKey("progress", -1);
+    int progress = store->getIntegerForKey("progress", -1);
     EXPECT_TRUE(progress == lastReported || progress == next) << progress;
 
     UserDefault::destroyInstance();

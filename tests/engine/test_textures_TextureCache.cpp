@@ -25,7 +25,7 @@ namespace {
 const std::string FIXTURES = std::string(LANTERN_FIXTURES_DIR) + "/engine/";
 
 std::string fixtureBytes(const std::string& name) {
-    return FileUtils::getInstance().getStringFromFile(FIXTURES + name);
+    return FileUtils::getInstance()->getStringFromFile(FIXTURES + name);
 }
 
 TEST(ImageHeader, SizesComeFromTheHeaderAndBadHeadersAreRefused) {
@@ -65,12 +65,12 @@ TEST(ImageHeader, SizesComeFromTheHeaderAndBadHeadersAreRefused) {
 class TextureCacheTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        FileUtils::getInstance().setSearchPaths({FIXTURES});
-        cache.removeAllTextures();
+        FileUtils::getInstance()->setSearchPaths({FIXTURES});
+        cache->removeAllTextures();
     }
     void TearDown() override {
         MainThreadQueue::getInstance().runPending();
-        cache.removeAllTextures();
+        cache->removeAllTextures();
     }
 
     // Runs main-thread tasks, as frames would, until `done` or a generous deadline.
@@ -83,11 +83,11 @@ protected:
     }
 
     FilePathsGuard guard;
-    TextureCache& cache = TextureCache::getInstance();
+    TextureCache* cache = TextureCache::getInstance();
 };
 
 TEST_F(TextureCacheTest, AnImageIsLoadedOnceAndSharedByEveryName) {
-    Texture2D* texture = cache.addImage("sheet.png");
+    Texture2D* texture = cache->addImage("sheet.png");
     ASSERT_NE(texture, nullptr);
     EXPECT_EQ(texture->getPixelsWide(), 64);
     EXPECT_EQ(texture->getPixelsHigh(), 32);
@@ -95,11 +95,11 @@ TEST_F(TextureCacheTest, AnImageIsLoadedOnceAndSharedByEveryName) {
     EXPECT_EQ(texture->getPath(), FIXTURES + "sheet.png");
     EXPECT_EQ(texture->getReferenceCount(), 1u);  // the cache's own
 
-    EXPECT_EQ(cache.addImage(FIXTURES + "sheet.png"), texture);
-    EXPECT_EQ(cache.getTextureForKey("sheet.png"), texture);
-    EXPECT_EQ(cache.getTextureForKey(FIXTURES + "sheet.png"), texture);
-    EXPECT_EQ(cache.getTextureCount(), 1u);
-    EXPECT_EQ(cache.addImage("photo.jpg")->getFormat(), Image::Format::JPEG);
+    EXPECT_EQ(cache->addImage(FIXTURES + "sheet.png"), texture);
+    EXPECT_EQ(cache->getTextureForKey("sheet.png"), texture);
+    EXPECT_EQ(cache->getTextureForKey(FIXTURES + "sheet.png"), texture);
+    EXPECT_EQ(cache->getTextureCount(), 1u);
+    EXPECT_EQ(cache->addImage("photo.jpg")->getFormat(), Image::Format::JPEG);
 }
 
 TEST_F(TextureCacheTest, MissingFilesAndNonImagesGiveNullAndALoggedError) {
@@ -110,41 +110,41 @@ TEST_F(TextureCacheTest, MissingFilesAndNonImagesGiveNullAndALoggedError) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         LogCapture log;
-        EXPECT_EQ(cache.addImage(c.name), nullptr);
+        EXPECT_EQ(cache->addImage(c.name), nullptr);
         EXPECT_TRUE(log.contains(c.logged));
-        EXPECT_EQ(cache.getTextureForKey(c.name), nullptr);
+        EXPECT_EQ(cache->getTextureForKey(c.name), nullptr);
     }
-    EXPECT_EQ(cache.getTextureCount(), 0u);
+    EXPECT_EQ(cache->getTextureCount(), 0u);
 }
 
 TEST_F(TextureCacheTest, RemovalDropsOnlyTheCachesReference) {
-    Texture2D* sheet = cache.addImage("sheet.png");
-    Texture2D* photo = cache.addImage("photo.jpg");
-    Texture2D* loose = cache.addImage("loose.png");
+    Texture2D* sheet = cache->addImage("sheet.png");
+    Texture2D* photo = cache->addImage("photo.jpg");
+    Texture2D* loose = cache->addImage("loose.png");
     sheet->retain();  // as a sprite would
 
-    cache.removeTextureForKey("sheet.png");
-    EXPECT_EQ(cache.getTextureForKey("sheet.png"), nullptr);
+    cache->removeTextureForKey("sheet.png");
+    EXPECT_EQ(cache->getTextureForKey("sheet.png"), nullptr);
     EXPECT_EQ(sheet->getReferenceCount(), 1u);
-    EXPECT_NE(cache.addImage("sheet.png"), nullptr);
+    EXPECT_NE(cache->addImage("sheet.png"), nullptr);
 
-    cache.removeTexture(photo);
-    EXPECT_EQ(cache.getTextureForKey("photo.jpg"), nullptr);
-    EXPECT_EQ(cache.getTextureForKey("loose.png"), loose);
+    cache->removeTexture(photo);
+    EXPECT_EQ(cache->getTextureForKey("photo.jpg"), nullptr);
+    EXPECT_EQ(cache->getTextureForKey("loose.png"), loose);
 
-    cache.removeAllTextures();
-    EXPECT_EQ(cache.getTextureCount(), 0u);
+    cache->removeAllTextures();
+    EXPECT_EQ(cache->getTextureCount(), 0u);
     EXPECT_EQ(sheet->getPixelsWide(), 64);  // still alive for its holder
     sheet->release();
 }
 
 TEST_F(TextureCacheTest, RemoveUnusedKeepsTexturesSomethingHolds) {
-    Texture2D* held = cache.addImage("sheet.png");
-    cache.addImage("photo.jpg");
+    Texture2D* held = cache->addImage("sheet.png");
+    cache->addImage("photo.jpg");
     held->retain();
-    cache.removeUnusedTextures();
-    EXPECT_EQ(cache.getTextureForKey("sheet.png"), held);
-    EXPECT_EQ(cache.getTextureForKey("photo.jpg"), nullptr);
+    cache->removeUnusedTextures();
+    EXPECT_EQ(cache->getTextureForKey("sheet.png"), held);
+    EXPECT_EQ(cache->getTextureForKey("photo.jpg"), nullptr);
     held->release();
 }
 
@@ -159,7 +159,7 @@ TEST_F(TextureCacheTest, AsyncLoadsCallBackOnTheMainThreadInALaterFrame) {
         bool called = false;
         Texture2D* received = nullptr;
         std::thread::id callbackThread;
-        cache.addImageAsync(c.name, [&](Texture2D* texture) {
+        cache->addImageAsync(c.name, [&](Texture2D* texture) {
             called = true;
             received = texture;
             callbackThread = std::this_thread::get_id();
@@ -169,30 +169,30 @@ TEST_F(TextureCacheTest, AsyncLoadsCallBackOnTheMainThreadInALaterFrame) {
         ASSERT_TRUE(called);
         EXPECT_EQ(callbackThread, std::this_thread::get_id());
         EXPECT_EQ(received != nullptr, c.loads);
-        EXPECT_EQ(received, cache.getTextureForKey(c.name));
+        EXPECT_EQ(received, cache->getTextureForKey(c.name));
         EXPECT_EQ(log.lines().empty(), c.loads);
     }
 }
 
 TEST_F(TextureCacheTest, AsyncLoadsOfACachedOrRepeatedFileShareOneTexture) {
-    Texture2D* cached = cache.addImage("photo.jpg");
+    Texture2D* cached = cache->addImage("photo.jpg");
     std::vector<Texture2D*> received;
     bool allCalled = false;
     auto collect = [&](Texture2D* texture) {
         received.push_back(texture);
         allCalled = received.size() == 4;
     };
-    cache.addImageAsync("photo.jpg", collect);
-    cache.addImageAsync("sheet.png", collect);
-    cache.addImageAsync(FIXTURES + "sheet.png", collect);
-    cache.addImageAsync("sheet.png", collect);
+    cache->addImageAsync("photo.jpg", collect);
+    cache->addImageAsync("sheet.png", collect);
+    cache->addImageAsync(FIXTURES + "sheet.png", collect);
+    cache->addImageAsync("sheet.png", collect);
     runFramesUntil(allCalled);
     ASSERT_EQ(received.size(), 4u);
     EXPECT_EQ(received[0], cached);
     ASSERT_NE(received[1], nullptr);
     EXPECT_EQ(received[2], received[1]);
     EXPECT_EQ(received[3], received[1]);
-    EXPECT_EQ(cache.getTextureCount(), 2u);
+    EXPECT_EQ(cache->getTextureCount(), 2u);
     EXPECT_EQ(received[1]->getReferenceCount(), 1u);
 }
 

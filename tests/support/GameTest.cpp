@@ -30,8 +30,8 @@ void GameTest::SetUp() {
     const char* made = mkdtemp(pattern);
     ASSERT_NE(made, nullptr) << "cannot create a temporary folder";
     m_writablePath = std::string(made) + "/";
-    FileUtils::getInstance().setWritablePath(m_writablePath);
-    FileUtils::getInstance().setSearchPaths(searchPaths());
+    FileUtils::getInstance()->setWritablePath(m_writablePath);
+    FileUtils::getInstance()->setSearchPaths(searchPaths());
     resetEngineSingletons();
 
     m_logLines.clear();
@@ -60,8 +60,8 @@ void GameTest::TearDown() {
 void GameTest::resetEngineSingletons() {
     UserDefault::destroyInstance();
     AudioEngine::destroyInstance();
-    SpriteFrameCache::getInstance().removeSpriteFrames();
-    TextureCache::getInstance().removeAllTextures();
+    SpriteFrameCache::getInstance()->removeSpriteFrames();
+    TextureCache::getInstance()->removeAllTextures();
 }
 
 std::vector<std::string> GameTest::searchPaths() const {

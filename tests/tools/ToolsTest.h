@@ -23,7 +23,7 @@ protected:
         GameTest::SetUp();
         std::vector<std::string> paths = searchPaths();
         paths.insert(paths.begin() + 1, fixturePath("tools") + "/");
-        engine::FileUtils::getInstance().setSearchPaths(paths);
+        engine::FileUtils::getInstance()->setSearchPaths(paths);
         engine::ArmatureDataManager::destroyInstance();
         initGlobalVariable();
         scene = runScene();

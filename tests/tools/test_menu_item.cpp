@@ -17,7 +17,7 @@ class MenuItemTest : public ToolsTest {
 protected:
     void SetUp() override {
         ToolsTest::SetUp();
-        ASSERT_TRUE(SpriteFrameCache::getInstance().addSpriteFramesWithFile("image/frameAnim/three.plist"));
+        ASSERT_TRUE(SpriteFrameCache::getInstance()->addSpriteFramesWithFile("image/frameAnim/three.plist"));
     }
 
     static const Sprite* sprite(Node* image) { return dynamic_cast<const Sprite*>(image); }
@@ -45,7 +45,7 @@ TEST_F(MenuItemTest, MissingPressedAndDisabledPicturesAreTheNormalOneGreyed) {
         {"", "three_2.png", "three_0.png", kGrey, "three_2.png", kWhite},
         {"three_1.png", "three_2.png", "three_1.png", kWhite, "three_2.png", kWhite},
     };
-    SpriteFrameCache& frames = SpriteFrameCache::getInstance();
+    SpriteFrameCache* frames = SpriteFrameCache::getInstance();
     for (const Case& c : cases) {
         MenuItemSprite* item =
             Tools::createMenuItemSprite("three_0.png", c.selected, c.disabled, nullptr, true);
@@ -54,11 +54,11 @@ TEST_F(MenuItemTest, MissingPressedAndDisabledPicturesAreTheNormalOneGreyed) {
         const Sprite* selected = sprite(item->getSelectedImage());
         const Sprite* disabled = sprite(item->getDisabledImage());
         ASSERT_TRUE(normal && selected && disabled);
-        EXPECT_TRUE(normal->isFrameDisplayed(frames.getSpriteFrameByName("three_0.png")));
+        EXPECT_TRUE(normal->isFrameDisplayed(frames->getSpriteFrameByName("three_0.png")));
         EXPECT_EQ(normal->getColor(), kWhite);
-        EXPECT_TRUE(selected->isFrameDisplayed(frames.getSpriteFrameByName(c.shownSelected))) << c.selected;
+        EXPECT_TRUE(selected->isFrameDisplayed(frames->getSpriteFrameByName(c.shownSelected))) << c.selected;
         EXPECT_EQ(selected->getColor(), c.selectedColor) << c.selected;
-        EXPECT_TRUE(disabled->isFrameDisplayed(frames.getSpriteFrameByName(c.shownDisabled))) << c.disabled;
+        EXPECT_TRUE(disabled->isFrameDisplayed(frames->getSpriteFrameByName(c.shownDisabled))) << c.disabled;
         EXPECT_EQ(disabled->getColor(), c.disabledColor) << c.disabled;
     }
 }

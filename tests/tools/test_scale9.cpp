@@ -20,7 +20,7 @@ TEST_F(Scale9Test, OnlyTheCentrePixelOfAFileStretches) {
 }
 
 TEST_F(Scale9Test, OnlyTheCentrePixelOfAFrameStretches) {
-    ASSERT_TRUE(SpriteFrameCache::getInstance().addSpriteFramesWithFile("image/frameAnim/three.plist"));
+    ASSERT_TRUE(SpriteFrameCache::getInstance()->addSpriteFramesWithFile("image/frameAnim/three.plist"));
     Scale9Sprite* sprite = Tools::Scale9Sprite_create("three_1.png", {90, 50}, true);
     ASSERT_NE(sprite, nullptr);
     EXPECT_EQ(sprite->getCapInsets(), Rect(14.5f, 4.5f, 1, 1));

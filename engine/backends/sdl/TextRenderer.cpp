@@ -62,7 +62,7 @@ TextRenderer::~TextRenderer() {
 
 std::string TextRenderer::faceFor(const std::string& fontName, const std::string& text) {
     if (hasFontExtension(fontName)) {
-        std::string path = FileUtils::getInstance().fullPathForFilename(fontName);
+        std::string path = FileUtils::getInstance()->fullPathForFilename(fontName);
         if (!path.empty()) return path;
     }
     const FontLibrary& library = FontLibrary::getInstance();

@@ -18,10 +18,10 @@ TextureStore::~TextureStore() {
 
 std::string TextureStore::resolve(const std::string& name) {
     if (name.empty()) return "";
-    FileUtils& files = FileUtils::getInstance();
-    std::string path = files.fullPathForFilename(name);
-    if (!path.empty() && files.isFileExist(path)) return path;
-    if (SpriteFrame* frame = SpriteFrameCache::getInstance().getSpriteFrameByName(name)) {
+    FileUtils* files = FileUtils::getInstance();
+    std::string path = files->fullPathForFilename(name);
+    if (!path.empty() && files->isFileExist(path)) return path;
+    if (SpriteFrame* frame = SpriteFrameCache::getInstance()->getSpriteFrameByName(name)) {
         if (Texture2D* texture = frame->getTexture()) return texture->getPath();
     }
     return "";

@@ -17,7 +17,7 @@ namespace engine {
 
 class FileUtils {
 public:
-    static FileUtils& getInstance();
+    static FileUtils* getInstance();
 
     // Search paths. Each is kept absolute and ending in '/': a relative entry (an empty one
     // means the working folder) is taken from the working folder when it is set, so the full

@@ -18,7 +18,7 @@ namespace engine {
 
 class SpriteFrameCache {
 public:
-    static SpriteFrameCache& getInstance();
+    static SpriteFrameCache* getInstance();
     ~SpriteFrameCache();
     SpriteFrameCache(const SpriteFrameCache&) = delete;
     SpriteFrameCache& operator=(const SpriteFrameCache&) = delete;

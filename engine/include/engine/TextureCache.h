@@ -22,7 +22,7 @@ namespace engine {
 
 class TextureCache {
 public:
-    static TextureCache& getInstance();
+    static TextureCache* getInstance();
     ~TextureCache();
     TextureCache(const TextureCache&) = delete;
     TextureCache& operator=(const TextureCache&) = delete;

@@ -31,7 +31,7 @@ namespace engine {
 
 class UserDefault {
 public:
-    static UserDefault& getInstance();
+    static UserDefault* getInstance();
     // Closes the store; the next getInstance() opens it again in the current writable path.
     static void destroyInstance();
 
