@@ -7,7 +7,7 @@
 #include "tools/Tools.h"
 
 int64_t Tools::millisecondNow() {
-    return engine::Clock::getInstance().millisecondNow();
+    return engine::Clock::getInstance()->millisecondNow();
 }
 
 void Tools::animSpeedUp(engine::Armature* armature, int64_t& previousTime) {

@@ -7,9 +7,9 @@
 
 namespace engine {
 
-AutoreleasePool& AutoreleasePool::getInstance() {
+AutoreleasePool* AutoreleasePool::getInstance() {
     static AutoreleasePool pool;
-    return pool;
+    return &pool;
 }
 
 void AutoreleasePool::addObject(Ref* object) {

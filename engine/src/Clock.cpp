@@ -6,9 +6,9 @@
 
 namespace engine {
 
-Clock& Clock::getInstance() {
+Clock* Clock::getInstance() {
     static Clock clock;
-    return clock;
+    return &clock;
 }
 
 int64_t Clock::millisecondNow() const {

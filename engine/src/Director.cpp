@@ -121,12 +121,12 @@ void Director::mainLoop(float dt) {
         return;
     }
     if (!m_animating) {
-        AutoreleasePool::getInstance().drain();
+        AutoreleasePool::getInstance()->drain();
         return;
     }
     ++m_totalFrames;
     m_deltaTime = dt;
-    Clock::getInstance().beginFrame(dt);
+    Clock::getInstance()->beginFrame(dt);
     m_scheduler->beginFrame();
     m_actionManager->beginFrame();
 
@@ -138,7 +138,7 @@ void Director::mainLoop(float dt) {
     if (m_runningScene) m_runningScene->visit(m_renderer, Transform::IDENTITY, 0);
     if (m_view) m_view->swapBuffers();
 
-    AutoreleasePool::getInstance().drain();
+    AutoreleasePool::getInstance()->drain();
 }
 
 void Director::setAnimationInterval(double seconds) {
@@ -166,13 +166,13 @@ void Director::tearDown() {
 
 void Director::reset() {
     tearDown();
-    AutoreleasePool::getInstance().drain();
+    AutoreleasePool::getInstance()->drain();
     m_actionManager->removeAllActions();
     m_scheduler->unscheduleAll();
     m_eventDispatcher->removeAllEventListeners();
     // Tasks posted for the old world are dropped, not run against a torn-down scene.
-    MainThreadQueue::getInstance().discardPending();
-    AutoreleasePool::getInstance().drain();
+    MainThreadQueue::getInstance()->discardPending();
+    AutoreleasePool::getInstance()->drain();
     setOpenGLView(nullptr);
     m_animationInterval = 1.0 / 60;
     m_animating = true;

@@ -12,9 +12,9 @@
 
 namespace engine {
 
-FontLibrary& FontLibrary::getInstance() {
+FontLibrary* FontLibrary::getInstance() {
     static FontLibrary instance;
-    return instance;
+    return &instance;
 }
 
 FontLibrary::FontLibrary() {

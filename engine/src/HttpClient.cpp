@@ -232,7 +232,7 @@ void HttpClient::runWorker() {
 
     auto post = [serial](uint64_t id, HttpResult result) {
         auto shared = std::make_shared<HttpResult>(std::move(result));
-        MainThreadQueue::getInstance().post([serial, id, shared] {
+        MainThreadQueue::getInstance()->post([serial, id, shared] {
             HttpClient* client = instanceSlot();
             if (client && client->m_serial == serial) client->deliver(id, *shared);
         });

@@ -68,7 +68,7 @@ bool Label::initWithFont(Kind kind, const std::string& font, float fontSize) {
     m_fontName = font;
     m_fontSize = fontSize;
     setAnchorPoint(Vec2::ANCHOR_MIDDLE);
-    if (kind == Kind::TTF) m_fileFace = FontLibrary::getInstance().faceForFile(font);
+    if (kind == Kind::TTF) m_fileFace = FontLibrary::getInstance()->faceForFile(font);
     if (kind == Kind::BMFONT) {
         m_bitmapFont = BMFontConfiguration::create(font);
         if (m_bitmapFont) {
@@ -160,8 +160,8 @@ void Label::layout() {
 }
 
 void Label::layoutTrueType(const std::u32string& text) {
-    FontLibrary& library = FontLibrary::getInstance();
-    m_primaryFace = m_fileFace ? m_fileFace : library.fallbackFor(text);
+    FontLibrary* library = FontLibrary::getInstance();
+    m_primaryFace = m_fileFace ? m_fileFace : library->fallbackFor(text);
     if (!m_primaryFace) {
         setContentSize(m_dimensions);
         return;
@@ -174,7 +174,7 @@ void Label::layoutTrueType(const std::u32string& text) {
     for (size_t i = 0; i < text.size(); ++i) {
         const char32_t c = text[i];
         if (c == '\n') continue;
-        const FontFace* face = m_primaryFace->hasGlyph(c) ? m_primaryFace : library.fallbackForGlyph(c);
+        const FontFace* face = m_primaryFace->hasGlyph(c) ? m_primaryFace : library->fallbackForGlyph(c);
         if (!face) continue;
         faces[i] = face;
         advances[i] = face->advance(c, m_fontSize) + m_additionalKerning;

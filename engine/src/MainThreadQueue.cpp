@@ -3,9 +3,9 @@
 
 namespace engine {
 
-MainThreadQueue& MainThreadQueue::getInstance() {
+MainThreadQueue* MainThreadQueue::getInstance() {
     static MainThreadQueue queue;
-    return queue;
+    return &queue;
 }
 
 void MainThreadQueue::post(std::function<void()> task) {

@@ -18,7 +18,7 @@ void Ref::release() {
 }
 
 Ref* Ref::autorelease() {
-    AutoreleasePool::getInstance().addObject(this);
+    AutoreleasePool::getInstance()->addObject(this);
     return this;
 }
 

@@ -130,7 +130,7 @@ bool Scheduler::isTargetPaused(const void* target) const {
 }
 
 void Scheduler::performFunctionInMainThread(std::function<void()> task) {
-    MainThreadQueue::getInstance().post(std::move(task));
+    MainThreadQueue::getInstance()->post(std::move(task));
 }
 
 void Scheduler::update(float dt) {
@@ -153,7 +153,7 @@ void Scheduler::update(float dt) {
     m_updating = false;
     purgeDead();
 
-    MainThreadQueue::getInstance().runPending();
+    MainThreadQueue::getInstance()->runPending();
 }
 
 void Scheduler::runTimer(TimerEntry& timer, float dt) {

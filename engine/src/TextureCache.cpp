@@ -89,7 +89,7 @@ void TextureCache::runLoader() {
         std::string fullPath = FileUtils::getInstance()->fullPathForFilename(request.path);
         Image image = readImage(fullPath);
         // The cache itself is touched on the main thread only.
-        MainThreadQueue::getInstance().post(
+        MainThreadQueue::getInstance()->post(
             [this, path = std::move(request.path), fullPath, image, callback = std::move(request.callback)] {
                 Texture2D* texture = nullptr;
                 if (fullPath.empty())

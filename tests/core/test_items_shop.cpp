@@ -159,7 +159,7 @@ TEST_F(Shop, AnIconIsItsOwnFrameWhenLoadedElseTheDefaultFrame) {
     ASSERT_NE(texture, nullptr);
     frames->addSpriteFrame(engine::SpriteFrame::createWithTexture(texture, engine::Rect(0, 0, 1, 1)),
                            "thingItem_1300.png");
-    engine::AutoreleasePool::getInstance().drain();
+    engine::AutoreleasePool::getInstance()->drain();
     EXPECT_EQ(PackageMgr::getIconFileName(1300), "thingItem_1300.png");
     EXPECT_EQ(PackageMgr::getIconFileName(1200), "thingItem_0.png");
     frames->removeSpriteFrameByName("thingItem_1300.png");

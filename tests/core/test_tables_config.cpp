@@ -103,7 +103,7 @@ TEST_F(ConfigTables, MenuItemsClickWithTheCommonButtonReadWhenTheyWereMade) {
     after->activate();
     EXPECT_EQ(playedEffects().size(), 2u) << "no click sound while effects are off";
 
-    engine::AutoreleasePool::getInstance().drain();  // no frame runs here to free the items
+    engine::AutoreleasePool::getInstance()->drain();  // no frame runs here to free the items
 }
 
 }  // namespace

@@ -150,12 +150,12 @@ TEST_F(DesktopRunTest, FramesFollowTheWallClockAtTheAnimationInterval) {
         timer->retain();
         scene->addChild(timer);
     });
-    engine::Clock::getInstance().useVirtualTime(0);
+    engine::Clock::getInstance()->useVirtualTime(0);
     const auto start = std::chrono::steady_clock::now();
     ASSERT_EQ(run(application, {"--frames", "7"}), 0);
     const double elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 
-    EXPECT_FALSE(engine::Clock::getInstance().isVirtual());
+    EXPECT_FALSE(engine::Clock::getInstance()->isVirtual());
     ASSERT_GE(timer->deltas.size(), 5u);
     double total = 0;
     for (size_t i = 1; i < timer->deltas.size(); ++i) {

@@ -166,7 +166,7 @@ TEST(WindowSize, IsTheRectangleTimesTheZoomFactorAndTheDesignMapsOntoIt) {
     EXPECT_FLOAT_EQ(corner.x, 450);
     EXPECT_FLOAT_EQ(corner.y, 0);
     view->release();
-    engine::AutoreleasePool::getInstance().drain();
+    engine::AutoreleasePool::getInstance()->drain();
 }
 
 TEST_F(DrawingTest, SpriteWithoutATextureIsAFlatQuadOfItsColour) {

@@ -105,7 +105,7 @@ TEST_F(FrameTest, OneFrameRunsItsStepsInTheContractOrder) {
     actor->runAction(CallFunc::create([&] { journal.push_back("action"); }));
     scene->scheduleOnce(
         [&](float) {
-            MainThreadQueue::getInstance().post([&] { journal.push_back("posted task"); });
+            MainThreadQueue::getInstance()->post([&] { journal.push_back("posted task"); });
             JournalScene* next = JournalScene::create(&journal, "next");
             auto* newDrawn = createAutoreleased<DrawJournalNode>();
             newDrawn->journal = &journal;
@@ -285,7 +285,7 @@ TEST_F(FrameTest, AStoppedAnimationRunsNothingButStillDrainsThePool) {
     Node::create();
     step(3);
     EXPECT_EQ(fires, 0);
-    EXPECT_EQ(AutoreleasePool::getInstance().size(), 0u);
+    EXPECT_EQ(AutoreleasePool::getInstance()->size(), 0u);
     Director::getInstance()->startAnimation();
     step();
     EXPECT_EQ(fires, 1);

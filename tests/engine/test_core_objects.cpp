@@ -45,7 +45,7 @@ TEST_F(ObjectsTest, CreateReturnsNullWhenInitFailsAndAutoreleasesOtherwise) {
 
     Counted* made = createAutoreleased<Counted>(true);
     ASSERT_NE(made, nullptr);
-    EXPECT_TRUE(AutoreleasePool::getInstance().contains(made));
+    EXPECT_TRUE(AutoreleasePool::getInstance()->contains(made));
     EXPECT_EQ(made->getReferenceCount(), 1u);
 }
 

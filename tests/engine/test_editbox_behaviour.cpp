@@ -230,7 +230,7 @@ TEST_F(EditBoxTest, BackgroundIsStretchedToTheBox) {
 TEST_F(EditBoxTest, RemovedBoxGivesUpTheKeyboard) {
     box->typeText("a");
     box->removeFromParent();
-    engine::AutoreleasePool::getInstance().drain();
+    engine::AutoreleasePool::getInstance()->drain();
     EXPECT_EQ(EditBox::getEditingBox(), nullptr);
     EditBox::hideKeyboard();
     EXPECT_EQ(recorder.events, (std::vector<std::string>{"began", "changed:a"}));
@@ -239,7 +239,7 @@ TEST_F(EditBoxTest, RemovedBoxGivesUpTheKeyboard) {
 TEST_F(EditBoxTest, DelegateMayRemoveTheBoxWhileTextArrives) {
     recorder.onChanged = [](EditBox* b) { b->removeFromParent(); };
     box->typeText("abc");
-    engine::AutoreleasePool::getInstance().drain();
+    engine::AutoreleasePool::getInstance()->drain();
     EXPECT_EQ(recorder.events, (std::vector<std::string>{"began", "changed:a"}));
     EXPECT_EQ(EditBox::getEditingBox(), nullptr);
 }

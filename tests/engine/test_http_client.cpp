@@ -46,7 +46,7 @@ protected:
     }
     void TearDown() override {
         HttpClient::destroyInstance();
-        engine::MainThreadQueue::getInstance().runPending();
+        engine::MainThreadQueue::getInstance()->runPending();
     }
 
     // Sends a request whose callback fills `seen`; the caller keeps `seen` alive until done.
@@ -294,11 +294,11 @@ TEST_F(HttpClientTest, DestroyingTheClientAbortsTransfersAndDropsQueuedResponses
 
     // Wait until the quick response is queued for the main thread, but do not run it.
     auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (engine::MainThreadQueue::getInstance().pendingCount() == 0 &&
+    while (engine::MainThreadQueue::getInstance()->pendingCount() == 0 &&
            std::chrono::steady_clock::now() < deadline) {
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
-    ASSERT_GT(engine::MainThreadQueue::getInstance().pendingCount(), 0u);
+    ASSERT_GT(engine::MainThreadQueue::getInstance()->pendingCount(), 0u);
 
     auto started = std::chrono::steady_clock::now();
     HttpClient::destroyInstance();
@@ -306,7 +306,7 @@ TEST_F(HttpClientTest, DestroyingTheClientAbortsTransfersAndDropsQueuedResponses
         << "the slow transfer was aborted";
     EXPECT_EQ(held->getReferenceCount(), 1u);
 
-    engine::MainThreadQueue::getInstance().runPending();
+    engine::MainThreadQueue::getInstance()->runPending();
     EXPECT_FALSE(quick.called);
     EXPECT_FALSE(slow.called);
     held->release();

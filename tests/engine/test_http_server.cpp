@@ -117,10 +117,10 @@ int unusedPort() {
 bool pumpUntil(const std::function<bool()>& done, std::chrono::milliseconds limit) {
     auto deadline = std::chrono::steady_clock::now() + limit;
     while (!done() && std::chrono::steady_clock::now() < deadline) {
-        engine::MainThreadQueue::getInstance().runPending();
+        engine::MainThreadQueue::getInstance()->runPending();
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
-    engine::MainThreadQueue::getInstance().runPending();
+    engine::MainThreadQueue::getInstance()->runPending();
     return done();
 }
 

@@ -41,7 +41,7 @@ protected:
     }
     void TearDown() override {
         HttpClient::destroyInstance();
-        engine::MainThreadQueue::getInstance().runPending();
+        engine::MainThreadQueue::getInstance()->runPending();
     }
 
     static std::string file(const char* name) { return dir->path() + "/" + name; }

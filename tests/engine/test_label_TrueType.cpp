@@ -24,14 +24,14 @@ class TrueTypeLabelTest : public GameTest {
 protected:
     void SetUp() override {
         GameTest::SetUp();
-        FontLibrary::getInstance().clear();
-        FontLibrary::getInstance().setFallbackFaces(FontLibrary::DEFAULT_LATIN_FACE,
-                                                    FontLibrary::DEFAULT_CJK_FACE);
+        FontLibrary::getInstance()->clear();
+        FontLibrary::getInstance()->setFallbackFaces(FontLibrary::DEFAULT_LATIN_FACE,
+                                                     FontLibrary::DEFAULT_CJK_FACE);
         scene = runScene();
     }
     void TearDown() override {
-        FontLibrary::getInstance().setFallbackFaces(FontLibrary::DEFAULT_LATIN_FACE,
-                                                    FontLibrary::DEFAULT_CJK_FACE);
+        FontLibrary::getInstance()->setFallbackFaces(FontLibrary::DEFAULT_LATIN_FACE,
+                                                     FontLibrary::DEFAULT_CJK_FACE);
         GameTest::TearDown();
     }
     // What the label draws alone in the scene, anchored at its bottom-left at the origin.
@@ -133,7 +133,7 @@ TEST_F(TrueTypeLabelTest, AMissingFontFallsBackByTheTextAndIsLoggedOnce) {
 }
 
 TEST_F(TrueTypeLabelTest, TheFallbackFacesAreSettings) {
-    FontLibrary::getInstance().setFallbackFaces(fixturePath(MONO), FontLibrary::DEFAULT_CJK_FACE);
+    FontLibrary::getInstance()->setFallbackFaces(fixturePath(MONO), FontLibrary::DEFAULT_CJK_FACE);
     Label* label = Label::createWithTTF("MMii", "fonts/missing.ttf", 20);
     ASSERT_NE(label, nullptr);
     EXPECT_EQ(label->getFacePath(), fixturePath(MONO));
@@ -164,7 +164,7 @@ TEST_F(TrueTypeLabelTest, SystemFontsAreTheFallbackFaces) {
 }
 
 TEST_F(TrueTypeLabelTest, WithoutAnyFaceTheLabelIsEmptyAndLogged) {
-    FontLibrary::getInstance().setFallbackFaces("/nonexistent/latin.ttf", "/nonexistent/cjk.ttc");
+    FontLibrary::getInstance()->setFallbackFaces("/nonexistent/latin.ttf", "/nonexistent/cjk.ttc");
     Label* label = Label::createWithTTF("text", "fonts/missing.ttf", 20);
     ASSERT_NE(label, nullptr);
     EXPECT_EQ(label->getContentSize(), Size::ZERO);

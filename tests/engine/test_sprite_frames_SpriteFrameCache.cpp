@@ -48,7 +48,7 @@ protected:
                                                     folder.path() + "sheet.png");
     }
     void TearDown() override {
-        engine::AutoreleasePool::getInstance().drain();
+        engine::AutoreleasePool::getInstance()->drain();
         frames->removeSpriteFrames();
         TextureCache::getInstance()->removeAllTextures();
     }

@@ -132,11 +132,11 @@ TEST_F(TableViewCellTest, CellsNeverReusedAreLetGo) {
     source.extents.assign(1000, 100);
     TableView* table = showTable();
     for (float y = table->minContainerOffset().y; y <= 0; y += 37) table->setContentOffset(Vec2(0, y));
-    engine::AutoreleasePool::getInstance().drain();
+    engine::AutoreleasePool::getInstance()->drain();
     EXPECT_GT(source.created, 900);
     EXPECT_LE(CountedCell::live(), 8);
     table->removeFromParent();
-    engine::AutoreleasePool::getInstance().drain();
+    engine::AutoreleasePool::getInstance()->drain();
     EXPECT_EQ(CountedCell::live(), 0);
 }
 

@@ -100,7 +100,7 @@ TEST_F(TableViewTouchTest, DelegateMayReloadAndScrollInsideTheCallback) {
 TEST_F(TableViewTouchTest, DelegateMayRemoveTheTableInsideTheCallback) {
     source.onTouched = [](TableView* t, TableViewCell*) { t->removeFromParent(); };
     tap({200, 480});
-    engine::AutoreleasePool::getInstance().drain();
+    engine::AutoreleasePool::getInstance()->drain();
     step();
     EXPECT_EQ(source.touched, std::vector<ssize_t>{0});
     EXPECT_EQ(scene()->getChildrenCount(), 0u);

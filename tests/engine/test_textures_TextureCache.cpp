@@ -69,7 +69,7 @@ protected:
         cache->removeAllTextures();
     }
     void TearDown() override {
-        MainThreadQueue::getInstance().runPending();
+        MainThreadQueue::getInstance()->runPending();
         cache->removeAllTextures();
     }
 
@@ -77,7 +77,7 @@ protected:
     static void runFramesUntil(const bool& done) {
         auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
         while (!done && std::chrono::steady_clock::now() < deadline) {
-            MainThreadQueue::getInstance().runPending();
+            MainThreadQueue::getInstance()->runPending();
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
     }

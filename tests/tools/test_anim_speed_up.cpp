@@ -46,7 +46,7 @@ TEST_F(AnimSpeedUpTest, TheSpeedFollowsTheTimeBetweenTriggersButNeverDropsBelowN
     armature->getAnimation()->play("Animation1");
     for (const Case& c : cases) {
         Tools::animSpeedUp(armature, previous);
-        Clock::getInstance().advance(c.secondsBetween);
+        Clock::getInstance()->advance(c.secondsBetween);
         Tools::animSpeedUp(armature, previous);
         EXPECT_NEAR(armature->getAnimation()->getSpeedScale(), c.expectedSpeed, 1e-3) << c.secondsBetween;
         EXPECT_EQ(previous, Tools::millisecondNow());
@@ -57,7 +57,7 @@ TEST_F(AnimSpeedUpTest, TheSpeedFollowsTheTimeBetweenTriggersButNeverDropsBelowN
 TEST_F(AnimSpeedUpTest, TwoTriggersInOneMillisecondKeepAFiniteSpeed) {
     armature->getAnimation()->play("Animation1");
     Tools::animSpeedUp(armature, previous);
-    Clock::getInstance().advance(0.5);
+    Clock::getInstance()->advance(0.5);
     Tools::animSpeedUp(armature, previous);
     ASSERT_NEAR(armature->getAnimation()->getSpeedScale(), 12, 1e-3);
     Tools::animSpeedUp(armature, previous);
@@ -67,7 +67,7 @@ TEST_F(AnimSpeedUpTest, TwoTriggersInOneMillisecondKeepAFiniteSpeed) {
 
 TEST_F(AnimSpeedUpTest, AnArmatureThatPlaysNothingKeepsItsSpeed) {
     Tools::animSpeedUp(armature, previous);
-    Clock::getInstance().advance(0.1);
+    Clock::getInstance()->advance(0.1);
     Tools::animSpeedUp(armature, previous);
     EXPECT_FLOAT_EQ(armature->getAnimation()->getSpeedScale(), 1.0f);
     EXPECT_EQ(previous, Tools::millisecondNow());
@@ -76,16 +76,16 @@ TEST_F(AnimSpeedUpTest, AnArmatureThatPlaysNothingKeepsItsSpeed) {
 TEST_F(AnimSpeedUpTest, AMovementOfNoLengthIsPlayedAtNormalSpeed) {
     armature->getAnimation()->play("still");
     Tools::animSpeedUp(armature, previous);
-    Clock::getInstance().advance(0.1);
+    Clock::getInstance()->advance(0.1);
     Tools::animSpeedUp(armature, previous);
     EXPECT_FLOAT_EQ(armature->getAnimation()->getSpeedScale(), 1.0f);
 }
 
 TEST(MillisecondClock, ReadsTheEnginesClock) {
-    Clock& clock = Clock::getInstance();
-    clock.useVirtualTime(1577836800123);
+    Clock* clock = Clock::getInstance();
+    clock->useVirtualTime(1577836800123);
     EXPECT_EQ(Tools::millisecondNow(), 1577836800123);
-    clock.advance(1.5);
+    clock->advance(1.5);
     EXPECT_EQ(Tools::millisecondNow(), 1577836801623);
-    clock.useSystemTime();
+    clock->useSystemTime();
 }

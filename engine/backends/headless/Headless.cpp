@@ -35,7 +35,7 @@ void install(int64_t virtualStartMilliseconds) {
     GLView::setFactory([](const std::string& title, const Rect& rect, float zoom) -> GLView* {
         return HeadlessGLView::create(rect.size, title, zoom);
     });
-    Clock::getInstance().useVirtualTime(virtualStartMilliseconds);
+    Clock::getInstance()->useVirtualTime(virtualStartMilliseconds);
 }
 
 HeadlessGLView* createView(const Size& frameSize) {

@@ -142,7 +142,7 @@ int runApplication(Application& application, const RunOptions& options) {
         std::fprintf(stderr, "%s.\n", kNoDisplay);
         return 1;
     }
-    Clock::getInstance().useSystemTime();
+    Clock::getInstance()->useSystemTime();
     SdlGLView::install();
     AudioEngine::getInstance()->setBackend(std::make_unique<MixerAudioBackend>());
 

@@ -65,11 +65,11 @@ std::string TextRenderer::faceFor(const std::string& fontName, const std::string
         std::string path = FileUtils::getInstance()->fullPathForFilename(fontName);
         if (!path.empty()) return path;
     }
-    const FontLibrary& library = FontLibrary::getInstance();
+    const FontLibrary* library = FontLibrary::getInstance();
     for (size_t i = 0; i < text.size();) {
-        if (nextCodePoint(text, i) >= 0x2E80) return library.getCjkFallbackPath();  // CJK and beyond
+        if (nextCodePoint(text, i) >= 0x2E80) return library->getCjkFallbackPath();  // CJK and beyond
     }
-    return library.getLatinFallbackPath();
+    return library->getLatinFallbackPath();
 }
 
 TTF_Font* TextRenderer::font(const std::string& file, int pixelSize) {
@@ -94,9 +94,9 @@ const TextRenderer::RenderedText* TextRenderer::render(const std::string& text, 
 
     // The label's own face when it loads and has every glyph, else the fallbacks in order.
     TTF_Font* chosen = nullptr;
-    const FontLibrary& library = FontLibrary::getInstance();
+    const FontLibrary* library = FontLibrary::getInstance();
     for (const std::string& file :
-         {faceFor(fontName, text), library.getLatinFallbackPath(), library.getCjkFallbackPath()}) {
+         {faceFor(fontName, text), library->getLatinFallbackPath(), library->getCjkFallbackPath()}) {
         TTF_Font* candidate = font(file, pixelSize);
         if (!candidate) continue;
         if (!chosen) chosen = candidate;

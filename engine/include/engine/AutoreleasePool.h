@@ -12,7 +12,7 @@ class Ref;
 
 class AutoreleasePool {
 public:
-    static AutoreleasePool& getInstance();
+    static AutoreleasePool* getInstance();
 
     void addObject(Ref* object);
     bool contains(const Ref* object) const;

@@ -15,7 +15,7 @@ constexpr double kTimeEpsilon = 1e-5;
 
 class Clock {
 public:
-    static Clock& getInstance();
+    static Clock* getInstance();
 
     // The dt of the frame being run (0 before the first frame).
     float getFrameDelta() const { return m_frameDelta; }

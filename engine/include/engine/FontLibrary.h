@@ -21,7 +21,7 @@ public:
     static constexpr const char* DEFAULT_LATIN_FACE = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
     static constexpr const char* DEFAULT_CJK_FACE = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
 
-    static FontLibrary& getInstance();
+    static FontLibrary* getInstance();
     ~FontLibrary();
     FontLibrary(const FontLibrary&) = delete;
     FontLibrary& operator=(const FontLibrary&) = delete;

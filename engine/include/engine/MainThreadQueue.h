@@ -12,7 +12,7 @@ namespace engine {
 
 class MainThreadQueue {
 public:
-    static MainThreadQueue& getInstance();
+    static MainThreadQueue* getInstance();
 
     // Thread-safe.
     void post(std::function<void()> task);
