@@ -1,11 +1,10 @@
 // The language table, the stored language choice and the device fallback.
 #include "core/Language.h"
 
-#include <cstdlib>
-#include <cstring>
 #include <memory>
 
 #include "core/LuaScript.h"
+#include "engine/Application.h"
 #include "engine/UserDefault.h"
 
 std::vector<LanguageItem> Language::m_languageItem;
@@ -15,13 +14,12 @@ namespace {
 std::unique_ptr<Language> s_instance;
 Language::DeviceLanguageSource s_deviceLanguageSource;
 
-// The locale the process runs under, in the order the C library gives them precedence.
-LanguageIndex localeLanguage() {
-    for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
-        const char* value = std::getenv(variable);
-        if (value && *value) return std::strncmp(value, "zh", 2) == 0 ? LANGUAGE_CHINESE : LANGUAGE_ENGLISH;
-    }
-    return LANGUAGE_ENGLISH;
+// What the device reports: the running application's language, or the locale's before one exists.
+LanguageIndex engineLanguage() {
+    const engine::Application* application = engine::Application::getInstance();
+    const engine::LanguageType language =
+        application ? application->getCurrentLanguage() : engine::Application::getSystemLanguage();
+    return language == engine::LanguageType::CHINESE ? LANGUAGE_CHINESE : LANGUAGE_ENGLISH;
 }
 
 }  // namespace
@@ -45,7 +43,7 @@ void Language::setDeviceLanguageSource(DeviceLanguageSource source) {
 }
 
 LanguageIndex Language::deviceLanguage() {
-    return s_deviceLanguageSource ? s_deviceLanguageSource() : localeLanguage();
+    return s_deviceLanguageSource ? s_deviceLanguageSource() : engineLanguage();
 }
 
 void Language::parseLanguageLua() {

@@ -25,8 +25,8 @@ public:
     // Forgets the object and the table; the next getInstance() reads the table again.
     static void destroyInstance();
 
-    // Where the device's language comes from; by default the process locale ("zh..." is
-    // Chinese). The application points it at the platform's report.
+    // Where the device's language comes from; by default the running application's report
+    // (the engine's), or the process locale ("zh..." is Chinese) before an application exists.
     using DeviceLanguageSource = std::function<LanguageIndex()>;
     static void setDeviceLanguageSource(DeviceLanguageSource source);
 

@@ -25,14 +25,17 @@ Application* Application::getInstance() {
     return s_instance;
 }
 
-LanguageType Application::getCurrentLanguage() const {
-    if (m_languageSet) return m_language;
+LanguageType Application::getSystemLanguage() {
     for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
         const char* value = std::getenv(variable);
         if (value && *value)
             return std::strncmp(value, "zh", 2) == 0 ? LanguageType::CHINESE : LanguageType::ENGLISH;
     }
     return LanguageType::ENGLISH;
+}
+
+LanguageType Application::getCurrentLanguage() const {
+    return m_languageSet ? m_language : getSystemLanguage();
 }
 
 void Application::setCurrentLanguage(LanguageType language) {

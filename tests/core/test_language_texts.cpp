@@ -1,6 +1,7 @@
 // Which language the game speaks and the texts it finds by key.
 #include <cstdlib>
 
+#include "engine/Application.h"
 #include "test_tables_fixture.h"
 
 namespace {
@@ -84,6 +85,24 @@ TEST_F(LanguageTexts, TheTableIsReadOnceAndAMissingTableGivesEmptyTexts) {
     EXPECT_EQ(Language::getInstance()->getLanguageByInfo("HomeScene004"), "") << "read once per process";
     Language::destroyInstance();
     EXPECT_EQ(Language::getInstance()->getLanguageByInfo("HomeScene004"), "Play");
+}
+
+class ReportingApplication : public engine::Application {
+public:
+    bool applicationDidFinishLaunching() override { return true; }
+    void applicationDidEnterBackground() override {}
+    void applicationWillEnterForeground() override {}
+};
+
+TEST_F(LanguageTexts, TheRunningApplicationReportsTheDeviceLanguage) {
+    useFixtureSet("basic");
+    ReportingApplication application;
+    for (engine::LanguageType reported : {engine::LanguageType::CHINESE, engine::LanguageType::ENGLISH}) {
+        application.setCurrentLanguage(reported);
+        Language::destroyInstance();
+        EXPECT_EQ(Language::getInstance()->getLanguageIndex(),
+                  reported == engine::LanguageType::CHINESE ? LANGUAGE_CHINESE : LANGUAGE_ENGLISH);
+    }
 }
 
 TEST_F(LanguageTexts, WithoutAPlatformReportTheDeviceLanguageIsTheProcessLocale) {

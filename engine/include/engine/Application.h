@@ -30,6 +30,8 @@ public:
     // set) starts with "zh", else English. Tests override it with `setCurrentLanguage`.
     virtual LanguageType getCurrentLanguage() const;
     void setCurrentLanguage(LanguageType language);
+    // The locale's language alone, for callers that run before or without an application.
+    static LanguageType getSystemLanguage();
 
     // Sets the director's frame interval.
     void setAnimationInterval(double seconds);
