@@ -1,8 +1,8 @@
 // Line breaking: newlines, wrapping at spaces, between CJK characters and inside long words.
 #include <gtest/gtest.h>
 
-#include "engine/TextLayout.h"
 #include "engine/CodePoints.h"
+#include "engine/TextLayout.h"
 
 using engine::TextLayout;
 
