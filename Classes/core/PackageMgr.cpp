@@ -23,9 +23,10 @@ std::string boughtKey(int id) {
     return storeKey("buyThingId_%d", id);
 }
 
-// The integer part of x + 0.5 in single precision.
+// The integer part of x + 0.5 in single precision: the item rules round this way on purpose,
+// negative values included, so std::lround's rounding away from zero is not wanted here.
 int roundHalfUp(float x) {
-    return static_cast<int>(x + 0.5f);
+    return static_cast<int>(x + 0.5f);  // NOLINT(bugprone-incorrect-roundings)
 }
 
 void playSound(const std::string& sound) {

@@ -33,7 +33,7 @@ int readLeadingInt(const std::string& text) {
 // fit an int. The pieces come from the server, so anything else is skipped rather than turned
 // into a key.
 bool parseItemId(const std::string& piece, int& id) {
-    size_t digits = piece.size() > 0 && piece[0] == '-' ? 1 : 0;
+    size_t digits = !piece.empty() && piece[0] == '-' ? 1 : 0;
     if (digits == piece.size() || piece.size() - digits > 10) return false;
     for (size_t i = digits; i < piece.size(); ++i) {
         if (!std::isdigit(static_cast<unsigned char>(piece[i]))) return false;

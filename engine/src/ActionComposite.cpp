@@ -28,6 +28,7 @@ void releaseAll(std::vector<FiniteTimeAction*>& actions) {
 
 std::vector<FiniteTimeAction*> cloneAll(const std::vector<FiniteTimeAction*>& actions) {
     std::vector<FiniteTimeAction*> copies;
+    copies.reserve(actions.size());
     for (const FiniteTimeAction* action : actions) copies.push_back(action->clone());
     return copies;
 }

@@ -17,7 +17,7 @@ AudioEngine*& instanceSlot() {
 }
 
 std::string resolveAgainstFileSystem(const std::string& name) {
-    struct stat info;
+    struct stat info {};
     if (stat(name.c_str(), &info) == 0 && S_ISREG(info.st_mode)) return name;
     return "";
 }

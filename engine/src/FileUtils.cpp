@@ -19,7 +19,7 @@ namespace engine {
 namespace {
 
 bool isRegularFile(const std::string& path) {
-    struct stat info;
+    struct stat info {};
     return !path.empty() && ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
 }
 
@@ -130,7 +130,7 @@ bool FileUtils::isFileExist(const std::string& filename) const {
 }
 
 bool FileUtils::isDirectoryExist(const std::string& path) const {
-    struct stat info;
+    struct stat info {};
     return !path.empty() && ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
 }
 

@@ -24,7 +24,7 @@ std::unique_ptr<UserDefault>& instanceSlot() {
 }
 
 bool pathExists(const std::string& path) {
-    struct stat info;
+    struct stat info {};
     return ::lstat(path.c_str(), &info) == 0;
 }
 

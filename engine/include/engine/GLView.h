@@ -108,11 +108,11 @@ protected:
 private:
     struct InputEvent {
         enum class Kind { TouchBegin, TouchMove, TouchEnd, TouchCancel, Key };
-        Kind kind;
-        int id;
+        Kind kind = Kind::TouchBegin;
+        int id = 0;
         Vec2 pixel;
-        EventKeyboard::KeyCode key;
-        bool pressed;
+        EventKeyboard::KeyCode key{};
+        bool pressed = false;
     };
 
     void queue(const InputEvent& event);

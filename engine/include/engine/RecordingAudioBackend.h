@@ -28,7 +28,7 @@ struct AudioCall {
         PreloadEffect,
         UnloadEffect,
     };
-    Kind kind;
+    Kind kind = Kind::PlayMusic;
     std::string path;     // play and data calls
     unsigned id = 0;      // effect calls
     bool flag = false;    // loop for plays, release data for StopMusic

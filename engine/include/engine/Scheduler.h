@@ -65,26 +65,26 @@ public:
 
 private:
     struct UpdateEntry {
-        const void* target;
-        int priority;
-        uint64_t order;
-        uint64_t addedInFrame;
-        bool paused;
-        bool dead;
+        const void* target = nullptr;
+        int priority = 0;
+        uint64_t order = 0;
+        uint64_t addedInFrame = 0;
+        bool paused = false;
+        bool dead = false;
         Callback callback;
     };
     struct TimerEntry {
-        const void* target;
+        const void* target = nullptr;
         std::string key;
-        double interval;
-        double delay;
-        double elapsed;
-        unsigned int repeat;
-        unsigned int timesFired;
-        uint64_t addedInFrame;
-        bool waitingForDelay;
-        bool paused;
-        bool dead;
+        double interval = 0;
+        double delay = 0;
+        double elapsed = 0;
+        unsigned int repeat = 0;
+        unsigned int timesFired = 0;
+        uint64_t addedInFrame = 0;
+        bool waitingForDelay = false;
+        bool paused = false;
+        bool dead = false;
         Callback callback;
     };
 
