@@ -1,9 +1,7 @@
 // The modal base layer.
 #include "tools/Dialog.h"
 
-#include "engine/Director.h"
-#include "engine/EventDispatcher.h"
-#include "engine/EventListenerTouchOneByOne.h"
+#include "tools/SwallowingTouches.h"
 
 using namespace engine;
 
@@ -17,13 +15,7 @@ Dialog* Dialog::create() {
 
 bool Dialog::init() {
     const bool ready = Layer::init();
-    auto* listener = EventListenerTouchOneByOne::create();
-    listener->setSwallowTouches(true);
-    listener->onTouchBegan = [this](Touch* touch, Event* event) { return onTouchBegan(touch, event); };
-    listener->onTouchMoved = [this](Touch* touch, Event* event) { onTouchMoved(touch, event); };
-    listener->onTouchEnded = [this](Touch* touch, Event* event) { onTouchEnded(touch, event); };
-    listener->onTouchCancelled = [this](Touch* touch, Event* event) { onTouchCancelled(touch, event); };
-    Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, this);
+    listenSwallowingTouches(this);
     return ready;
 }
 

@@ -7,11 +7,9 @@
 #include "engine/ActionInterval.h"
 #include "engine/Armature.h"
 #include "engine/ArmatureDataManager.h"
-#include "engine/Director.h"
-#include "engine/EventDispatcher.h"
-#include "engine/EventListenerTouchOneByOne.h"
 #include "engine/Label.h"
 #include "engine/LayerColor.h"
+#include "tools/SwallowingTouches.h"
 #include "tools/Tools.h"
 
 using namespace engine;
@@ -27,13 +25,7 @@ Loadin* Loadin::create(const char* text) {
 bool Loadin::init(const char* text) {
     if (!Layer::init()) return false;
 
-    auto* listener = EventListenerTouchOneByOne::create();
-    listener->setSwallowTouches(true);
-    listener->onTouchBegan = [this](Touch* touch, Event* event) { return onTouchBegan(touch, event); };
-    listener->onTouchMoved = [this](Touch* touch, Event* event) { onTouchMoved(touch, event); };
-    listener->onTouchEnded = [this](Touch* touch, Event* event) { onTouchEnded(touch, event); };
-    listener->onTouchCancelled = [this](Touch* touch, Event* event) { onTouchCancelled(touch, event); };
-    Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, this);
+    listenSwallowingTouches(this);
 
     addChild(LayerColor::create(Color4B(0, 0, 0, 180)));
 

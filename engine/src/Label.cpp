@@ -147,6 +147,21 @@ float Label::blockTop(float textHeight, float contentHeight) const {
     return contentHeight;
 }
 
+Label::Block Label::breakIntoBlock(const std::u32string& text, const std::vector<float>& advances) {
+    Block block;
+    if (!text.empty()) block.lines = TextLayout::breakLines(text, advances, wrapWidth());
+    m_lines = block.lines.size();
+    float widest = 0;
+    for (const auto& line : block.lines) widest = std::max(widest, line.width);
+    const float textHeight = m_lineHeight * static_cast<float>(block.lines.size());
+    const Size content(m_dimensions.width > 0 ? m_dimensions.width : widest,
+                       m_dimensions.height > 0 ? m_dimensions.height : textHeight);
+    setContentSize(content);
+    block.top = blockTop(textHeight, content.height);
+    block.width = content.width;
+    return block;
+}
+
 void Label::layout() {
     m_runs.clear();
     m_quads.clear();
@@ -181,21 +196,13 @@ void Label::layoutTrueType(const std::u32string& text) {
         if (i > 0 && faces[i - 1] == face) advances[i - 1] += face->kerning(text[i - 1], c, m_fontSize);
     }
 
-    const std::vector<TextLayout::Line> lines =
-        text.empty() ? std::vector<TextLayout::Line>() : TextLayout::breakLines(text, advances, wrapWidth());
-    m_lines = lines.size();
-    float widest = 0;
-    for (const auto& line : lines) widest = std::max(widest, line.width);
-    const float textHeight = m_lineHeight * static_cast<float>(lines.size());
-    const Size content(m_dimensions.width > 0 ? m_dimensions.width : widest,
-                       m_dimensions.height > 0 ? m_dimensions.height : textHeight);
-    setContentSize(content);
-
-    const float top = blockTop(textHeight, content.height);
+    const Block block = breakIntoBlock(text, advances);
+    const std::vector<TextLayout::Line>& lines = block.lines;
+    const float top = block.top;
     for (size_t l = 0; l < lines.size(); ++l) {
         const TextLayout::Line& line = lines[l];
         const float y = top - m_lineHeight * static_cast<float>(l + 1);
-        float x = lineX(line.width, content.width);
+        float x = lineX(line.width, block.width);
         size_t i = line.begin;
         while (i < line.end) {
             if (!faces[i]) {
@@ -232,21 +239,13 @@ void Label::layoutBitmap(const std::u32string& text) {
         if (i > 0 && glyphs[i - 1]) advances[i - 1] += font.kerning(text[i - 1], text[i]);
     }
 
-    const std::vector<TextLayout::Line> lines =
-        text.empty() ? std::vector<TextLayout::Line>() : TextLayout::breakLines(text, advances, wrapWidth());
-    m_lines = lines.size();
-    float widest = 0;
-    for (const auto& line : lines) widest = std::max(widest, line.width);
-    const float textHeight = m_lineHeight * static_cast<float>(lines.size());
-    const Size content(m_dimensions.width > 0 ? m_dimensions.width : widest,
-                       m_dimensions.height > 0 ? m_dimensions.height : textHeight);
-    setContentSize(content);
-
-    const float top = blockTop(textHeight, content.height);
+    const Block block = breakIntoBlock(text, advances);
+    const std::vector<TextLayout::Line>& lines = block.lines;
+    const float top = block.top;
     for (size_t l = 0; l < lines.size(); ++l) {
         const TextLayout::Line& line = lines[l];
         const float lineTop = top - m_lineHeight * static_cast<float>(l);
-        float x = lineX(line.width, content.width);
+        float x = lineX(line.width, block.width);
         for (size_t i = line.begin; i < line.end; ++i) {
             const BMFontConfiguration::Glyph* glyph = glyphs[i];
             if (glyph && glyph->rect.size.width > 0 && glyph->rect.size.height > 0) {

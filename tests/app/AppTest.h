@@ -6,19 +6,19 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <fstream>
 #include <string>
 #include <vector>
 
+#include "FilePathsGuard.h"
+#include "LogCapture.h"
+#include "MessageBoxCapture.h"
+#include "TempFolder.h"
 #include "core/GameApp.h"
 #include "core/Language.h"
 #include "core/SoundMgr.h"
 #include "engine/AudioEngine.h"
 #include "engine/Director.h"
-#include "engine/FileUtils.h"
 #include "engine/GLView.h"
-#include "engine/Log.h"
 #include "engine/MessageBox.h"
 #include "engine/RecordingAudioBackend.h"
 #include "engine/UserDefault.h"
@@ -27,44 +27,17 @@
 class AppTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        char pattern[] = "/tmp/lantern-app-XXXXXX";
-        const char* made = ::mkdtemp(pattern);
-        ASSERT_NE(made, nullptr);
-        m_folder = std::string(made) + "/";
-
-        engine::FileUtils* files = engine::FileUtils::getInstance();
-        m_previousSearchPaths = files->getSearchPaths();
-        m_previousWritablePath = files->getWritablePath();
-        files->setWritablePath(m_folder);
-        files->setSearchPaths({m_folder});
-
-        m_previousSink = engine::setLogSink([this](const std::string& line) { m_log.push_back(line); });
-        m_previousPresenter = engine::setMessageBoxPresenter([](const engine::MessageBoxRecord&) {});
-        engine::clearRecordedMessageBoxes();
-
+        ASSERT_FALSE(m_folder.path().empty());
         engine::headless::install();
         resetWorld();
         // The launch reads the texts; an empty table keeps their boxes out of every test's way.
         writeFile("assets/Lua/language.lua", "language = {}");
     }
 
-    void TearDown() override {
-        resetWorld();
-        engine::FileUtils* files = engine::FileUtils::getInstance();
-        files->setSearchPaths(m_previousSearchPaths);
-        files->setWritablePath(m_previousWritablePath);
-        engine::setLogSink(m_previousSink);
-        engine::setMessageBoxPresenter(m_previousPresenter);
-        engine::clearRecordedMessageBoxes();
-        std::system(("rm -rf '" + m_folder + "'").c_str());
-    }
+    void TearDown() override { resetWorld(); }
 
     // Writes a file below the writable folder, the first of the launch's search paths.
-    void writeFile(const std::string& name, const std::string& text) const {
-        engine::FileUtils::getInstance()->createDirectory(m_folder +
-                                                          name.substr(0, name.find_last_of('/') + 1));
-        std::ofstream(m_folder + name, std::ios::binary) << text;
-    }
+    void writeFile(const std::string& name, const std::string& text) const { m_folder.write(name, text); }
 
     // Launches as the backend does and runs one frame so the first scene is on screen.
     bool launch() {
@@ -86,16 +59,12 @@ protected:
         return texts;
     }
 
-    bool logged(const std::string& prefix) const {
-        for (const std::string& line : m_log)
-            if (line.compare(0, prefix.size(), prefix) == 0) return true;
-        return false;
-    }
+    bool logged(const std::string& prefix) const { return m_log.hasLineStartingWith(prefix); }
 
-    const std::string& folder() const { return m_folder; }
+    const std::string& folder() const { return m_folder.path(); }
 
     GameApp m_app;
-    std::vector<std::string> m_log;
+    test_support::LogCapture m_log;
 
 private:
     static void resetWorld() {
@@ -109,9 +78,7 @@ private:
         engine::UserDefault::destroyInstance();
     }
 
-    std::string m_folder;
-    std::vector<std::string> m_previousSearchPaths;
-    std::string m_previousWritablePath;
-    engine::LogSink m_previousSink;
-    engine::MessageBoxPresenter m_previousPresenter;
+    test_support::TempFolder m_folder{"lantern-app"};
+    test_support::FilePathsGuard m_paths{m_folder.path(), {m_folder.path()}};
+    test_support::MessageBoxCapture m_boxes;
 };

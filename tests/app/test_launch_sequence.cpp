@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "AppTest.h"
+#include "engine/FileUtils.h"
 #include "engine/Scene.h"
 
 namespace {

@@ -134,7 +134,7 @@ TEST_F(LaunchWindow, AScreenInfoThatFailsToLoadOrRunIsLoggedAndKeepsTheDefaults)
         writeFile("screenInfo.lua", c.script);
         ASSERT_TRUE(launch());
 
-        EXPECT_TRUE(logged(c.logLine)) << ::testing::PrintToString(m_log);
+        EXPECT_TRUE(logged(c.logLine)) << ::testing::PrintToString(m_log.lines());
         EXPECT_EQ(view()->getViewName(), "lanternA 768x1024 1.000000");
     }
 }

@@ -8,25 +8,15 @@
 #include <string>
 #include <vector>
 
+#include "LogCapture.h"
+#include "MessageBoxCapture.h"
 #include "core/ELuna.h"
-#include "engine/Log.h"
 #include "engine/MessageBox.h"
 
 class LuaTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        m_previousSink = engine::setLogSink([this](const std::string& line) { m_log.push_back(line); });
-        m_previousPresenter = engine::setMessageBoxPresenter([](const engine::MessageBoxRecord&) {});
-        engine::clearRecordedMessageBoxes();
-        L = ELuna::openLua();
-    }
-
-    void TearDown() override {
-        ELuna::closeLua(L);
-        engine::setLogSink(m_previousSink);
-        engine::setMessageBoxPresenter(m_previousPresenter);
-        engine::clearRecordedMessageBoxes();
-    }
+    void SetUp() override { L = ELuna::openLua(); }
+    void TearDown() override { ELuna::closeLua(L); }
 
     // Runs a chunk given as text; true when it loaded and ran.
     bool run(const std::string& chunk, const char* name = "fixture") {
@@ -42,17 +32,11 @@ protected:
         return texts;
     }
 
-    bool logged(const std::string& prefix) const {
-        for (const std::string& line : m_log) {
-            if (line.compare(0, prefix.size(), prefix) == 0) return true;
-        }
-        return false;
-    }
+    bool logged(const std::string& prefix) const { return m_log.hasLineStartingWith(prefix); }
 
     lua_State* L = nullptr;
-    std::vector<std::string> m_log;
+    test_support::LogCapture m_log;
 
 private:
-    engine::LogSink m_previousSink;
-    engine::MessageBoxPresenter m_previousPresenter;
+    test_support::MessageBoxCapture m_boxes;
 };

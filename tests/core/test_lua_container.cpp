@@ -5,6 +5,8 @@
 #include <fstream>
 #include <iterator>
 
+#include "FilePathsGuard.h"
+#include "TempFolder.h"
 #include "core/LuaScript.h"
 #include "engine/FileUtils.h"
 #include "test_lua_capture.h"
@@ -53,17 +55,8 @@ class LuaContainer : public LuaTest {
 protected:
     void SetUp() override {
         LuaTest::SetUp();
-        char pattern[] = "/tmp/lua_container_XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        m_dir = pattern;
-        m_previousPaths = engine::FileUtils::getInstance()->getSearchPaths();
-        engine::FileUtils::getInstance()->setSearchPaths({m_dir.string()});
-    }
-
-    void TearDown() override {
-        engine::FileUtils::getInstance()->setSearchPaths(m_previousPaths);
-        fs::remove_all(m_dir);
-        LuaTest::TearDown();
+        ASSERT_FALSE(m_folder.path().empty());
+        engine::FileUtils::getInstance()->setSearchPaths({m_folder.path()});
     }
 
     // Runs the scrambling tool; its exit status.
@@ -88,8 +81,9 @@ protected:
         return rows;
     }
 
-    fs::path m_dir;
-    std::vector<std::string> m_previousPaths;
+    test_support::TempFolder m_folder{"lua_container"};
+    test_support::FilePathsGuard m_paths;
+    const fs::path m_dir = m_folder.path();
 };
 
 TEST_F(LuaContainer, PlainScriptReadsRowByRow) {
@@ -117,7 +111,7 @@ TEST_F(LuaContainer, ScrambledTwinReadsTheSameRows) {
     fs::rename(scrambled, plain);
 
     EXPECT_EQ(readSample(), plainRows);
-    EXPECT_TRUE(m_log.empty());
+    EXPECT_TRUE(m_log.lines().empty());
 }
 
 TEST_F(LuaContainer, ScramblingRoundTripsEveryByteValue) {
@@ -178,7 +172,7 @@ TEST_F(LuaContainer, ShortFilesAndABareSignature) {
         EXPECT_EQ(lua_istable(L, -1) ? static_cast<int>(lua_objlen(L, -1)) : -1, c.rows) << c.bytes;
         ELuna::closeLua(L);
     }
-    EXPECT_TRUE(m_log.empty());
+    EXPECT_TRUE(m_log.lines().empty());
 }
 
 TEST_F(LuaContainer, APlainContainerIsNeverUnscrambled) {
@@ -196,7 +190,7 @@ TEST_F(LuaContainer, AMissingScriptEmptiesTheRecords) {
     script.readRows("sampleTable", rows, readSampleRow);
     EXPECT_TRUE(rows.empty());
     EXPECT_EQ(boxTexts(), std::vector<std::string>{"sampleTable is not a lua table!\n"});
-    EXPECT_TRUE(m_log.empty());
+    EXPECT_TRUE(m_log.lines().empty());
 }
 
 TEST_F(LuaContainer, RowsFillLeadingRecordsInPlaceAndCutTheTail) {

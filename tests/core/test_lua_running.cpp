@@ -11,7 +11,8 @@ class LuaRunning : public LuaTest {};
 TEST_F(LuaRunning, ALoadErrorIsLoggedAndRunsNothing) {
     lua_pushinteger(L, 5);
     EXPECT_FALSE(run("early = 1\nthis is not lua", "broken.lua"));
-    EXPECT_TRUE(logged("dofile error: [string \"broken.lua\"]:2:")) << (m_log.empty() ? "" : m_log[0]);
+    EXPECT_TRUE(logged("dofile error: [string \"broken.lua\"]:2:"))
+        << (m_log.lines().empty() ? "" : m_log.lines()[0]);
     EXPECT_EQ(lua_gettop(L), 1);
     lua_getglobal(L, "early");
     EXPECT_TRUE(lua_isnil(L, -1));
@@ -36,8 +37,8 @@ TEST_F(LuaRunning, ARunErrorKeepsEarlierGlobalsAndLogsTheTrace) {
         "\tstack[2] -> line 3 : explode()[rows.lua : line 2]",
         "\tstack[3] -> line 5 : unknown[rows.lua : line 0]",
     };
-    ASSERT_EQ(m_log.size(), 1 + expected.size());
-    for (size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(m_log[i + 1], expected[i]);
+    ASSERT_EQ(m_log.lines().size(), 1 + expected.size());
+    for (size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(m_log.lines()[i + 1], expected[i]);
 
     EXPECT_EQ(ELuna::LuaTable(L, "before").size(), 1);
     engine::clearRecordedMessageBoxes();
@@ -59,8 +60,8 @@ TEST_F(LuaRunning, ErrorValuesOfAnyTypeAreLoggedAsText) {
     for (const auto& c : cases) {
         m_log.clear();
         EXPECT_FALSE(run(c.raise));
-        ASSERT_FALSE(m_log.empty()) << c.raise;
-        EXPECT_EQ(m_log[0], c.line);
+        ASSERT_FALSE(m_log.lines().empty()) << c.raise;
+        EXPECT_EQ(m_log.lines()[0], c.line);
         EXPECT_EQ(lua_gettop(L), 0) << c.raise;
     }
 }
@@ -81,14 +82,14 @@ TEST_F(LuaRunning, PrecompiledChunksAreRefused) {
 
 TEST_F(LuaRunning, AnEmptyChunkRunsAndDefinesNothing) {
     EXPECT_TRUE(ELuna::doData(L, nullptr, 0, "empty"));
-    EXPECT_TRUE(m_log.empty());
+    EXPECT_TRUE(m_log.lines().empty());
     EXPECT_EQ(lua_gettop(L), 0);
 }
 
 TEST_F(LuaRunning, RunawayRecursionIsTracedWithoutCrashing) {
     EXPECT_FALSE(run("local function deeper(n) return 1 + deeper(n + 1) end deeper(1)"));
     EXPECT_TRUE(logged("error : "));
-    EXPECT_GT(m_log.size(), 100u);
+    EXPECT_GT(m_log.lines().size(), 100u);
     EXPECT_EQ(lua_gettop(L), 0);
 }
 

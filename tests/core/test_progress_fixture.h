@@ -8,11 +8,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
-#include <fstream>
 #include <string>
 #include <vector>
 
+#include "FilePathsGuard.h"
+#include "TempFolder.h"
 #include "battle/BattleHooks.h"
 #include "battle/PlayerAttr.h"
 #include "core/BuddyMgr.h"
@@ -99,14 +99,7 @@ public:
 class ProgressWorld : public ::testing::Test {
 protected:
     void SetUp() override {
-        char pattern[] = "/tmp/lantern-progress-XXXXXX";
-        const char* made = ::mkdtemp(pattern);
-        ASSERT_NE(made, nullptr);
-        m_folder = std::string(made) + "/";
-        m_searchPaths = engine::FileUtils::getInstance()->getSearchPaths();
-        m_writablePath = engine::FileUtils::getInstance()->getWritablePath();
-        engine::FileUtils::getInstance()->setWritablePath(m_folder);
-        engine::FileUtils::getInstance()->setSearchPaths({m_folder});
+        ASSERT_FALSE(m_folder.path().empty());
         engine::UserDefault::destroyInstance();
         freshSingletons();
         for (const char* sound : {"equip.mp3", "drink.mp3", "odd.mp3"})
@@ -134,9 +127,6 @@ protected:
         BattleHooks::install(nullptr);
         freshSingletons();
         engine::UserDefault::destroyInstance();
-        engine::FileUtils::getInstance()->setSearchPaths(m_searchPaths);
-        engine::FileUtils::getInstance()->setWritablePath(m_writablePath);
-        std::system(("rm -rf '" + m_folder + "'").c_str());
     }
 
     static void freshSingletons() {
@@ -151,11 +141,7 @@ protected:
 
     // Writes "Lua/<name>" in the search path.
     void writeScript(const std::string& name, const std::string& text) { writeFile("Lua/" + name, text); }
-    void writeFile(const std::string& name, const std::string& text) {
-        engine::FileUtils::getInstance()->createDirectory(m_folder +
-                                                          name.substr(0, name.find_last_of('/') + 1));
-        std::ofstream(m_folder + name, std::ios::binary) << text;
-    }
+    void writeFile(const std::string& name, const std::string& text) { m_folder.write(name, text); }
 
     // The effects played so far, by the name under "sound/".
     static std::vector<std::string> playedEffects() {
@@ -181,11 +167,10 @@ protected:
     }
 
     BattleRecorder m_battle;
-    std::string m_folder;
+    test_support::TempFolder m_folder{"lantern-progress"};
 
 private:
-    std::vector<std::string> m_searchPaths;
-    std::string m_writablePath;
+    test_support::FilePathsGuard m_paths{m_folder.path(), {m_folder.path()}};
 };
 
 }  // namespace progress_test

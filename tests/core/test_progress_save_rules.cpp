@@ -1,15 +1,26 @@
 // The save rules of the progress keys: higher only, zero clears, true always, counters.
+#include <filesystem>
 #include <functional>
 
-#include "engine/Log.h"
-
+#include "LogCapture.h"
 #include "test_progress_fixture.h"
 
 using namespace progress_test;
 
 namespace {
 
-class SaveRules : public ProgressWorld {};
+class SaveRules : public ProgressWorld {
+protected:
+    // Deletes the store file and the journal files beside it, so the store opens empty.
+    void deleteStoreFiles() const {
+        const std::string storeName = engine::UserDefault::FILE_NAME;
+        std::error_code ignored;
+        for (const auto& entry : std::filesystem::directory_iterator(m_folder.path(), ignored)) {
+            if (entry.path().filename().string().compare(0, storeName.size(), storeName) == 0)
+                std::filesystem::remove(entry.path(), ignored);
+        }
+    }
+};
 
 struct IntRule {
     const char* name;
@@ -71,7 +82,7 @@ TEST_F(SaveRules, IntegerKeys) {
     };
     for (const IntRule& rule : rules) {
         restartStore();
-        std::system(("rm -f '" + m_folder + engine::UserDefault::FILE_NAME + "'*").c_str());
+        deleteStoreFiles();
         if (rule.stored != kStoreNothing) store().setIntegerForKey(rule.key, rule.stored);
         rule.write();
         EXPECT_EQ(store().getIntegerForKey(rule.key, kStoreNothing), rule.expected) << rule.name;
@@ -108,15 +119,17 @@ TEST_F(SaveRules, ReadDefaultsOfKeysNeverWritten) {
 
 TEST_F(SaveRules, TheAchievementCountersAreLoggedAgainstTheirTargets) {
     std::vector<std::string> lines;
-    engine::LogSink previous = engine::setLogSink([&](const std::string& line) { lines.push_back(line); });
-    store().setIntegerForKey("mission_allEnemyKillNum", 12);
-    store().setIntegerForKey("gameLevel", 4);
-    store().setIntegerForKey("mission_allGold", 300);
-    store().setIntegerForKey("mission_buyEquipmentNum", 2);
-    store().setIntegerForKey("mission_useSkillNum", 5);
-    store().setIntegerForKey("mission_feverTimeNum", 6);
-    GameMgr::clearingGameCenter();
-    engine::setLogSink(previous);
+    {
+        test_support::LogCapture log;
+        store().setIntegerForKey("mission_allEnemyKillNum", 12);
+        store().setIntegerForKey("gameLevel", 4);
+        store().setIntegerForKey("mission_allGold", 300);
+        store().setIntegerForKey("mission_buyEquipmentNum", 2);
+        store().setIntegerForKey("mission_useSkillNum", 5);
+        store().setIntegerForKey("mission_feverTimeNum", 6);
+        GameMgr::clearingGameCenter();
+        lines = log.lines();
+    }
     const std::vector<std::string> expected = {
         "allKillEnemy:  12  500", "gamelevel  :   4  80",  "allGold    :   300  50000",
         "EquipmentNum:  2  20",   "useSkillNum:   5  100", "feveretime :   6  50",

@@ -6,65 +6,42 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <fstream>
 #include <string>
 #include <vector>
 
+#include "FilePathsGuard.h"
+#include "LogCapture.h"
+#include "MessageBoxCapture.h"
+#include "TempFolder.h"
 #include "core/GameMgr.h"
 #include "core/Language.h"
 #include "core/SoundMgr.h"
 #include "engine/AudioEngine.h"
 #include "engine/FileUtils.h"
-#include "engine/Log.h"
 #include "engine/MessageBox.h"
 #include "engine/UserDefault.h"
 
 class TablesTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        char pattern[] = "/tmp/lantern-tables-XXXXXX";
-        const char* made = ::mkdtemp(pattern);
-        ASSERT_NE(made, nullptr);
-        m_folder = std::string(made) + "/";
-
-        engine::FileUtils* files = engine::FileUtils::getInstance();
-        m_previousSearchPaths = files->getSearchPaths();
-        m_previousWritablePath = files->getWritablePath();
-        files->setWritablePath(m_folder);
-        files->setSearchPaths({m_folder});
+        ASSERT_FALSE(m_folder.path().empty());
         resetSingletons();
-
-        m_previousSink = engine::setLogSink([this](const std::string& line) { m_log.push_back(line); });
-        m_previousPresenter = engine::setMessageBoxPresenter([](const engine::MessageBoxRecord&) {});
-        engine::clearRecordedMessageBoxes();
     }
 
     void TearDown() override {
         resetSingletons();
         GameMgr::m_gameLevel = 1;
         GameMgr::m_skyconfig = 1;
-        engine::FileUtils* files = engine::FileUtils::getInstance();
-        files->setSearchPaths(m_previousSearchPaths);
-        files->setWritablePath(m_previousWritablePath);
-        engine::setLogSink(m_previousSink);
-        engine::setMessageBoxPresenter(m_previousPresenter);
-        engine::clearRecordedMessageBoxes();
-        std::system(("rm -rf '" + m_folder + "'").c_str());
     }
 
     // Adds a fixture set of tests/fixtures/tables/ behind the test's own folder.
     void useFixtureSet(const std::string& set) {
         engine::FileUtils::getInstance()->setSearchPaths(
-            {m_folder, std::string(LANTERN_FIXTURES_DIR) + "/tables/" + set});
+            {folder(), std::string(LANTERN_FIXTURES_DIR) + "/tables/" + set});
     }
 
     // Writes a script under the test's folder, which comes first in the search paths.
-    void writeScript(const std::string& name, const std::string& text) {
-        engine::FileUtils::getInstance()->createDirectory(m_folder +
-                                                          name.substr(0, name.find_last_of('/') + 1));
-        std::ofstream(m_folder + name, std::ios::binary) << text;
-    }
+    void writeScript(const std::string& name, const std::string& text) { m_folder.write(name, text); }
 
     std::vector<std::string> boxTexts() const {
         std::vector<std::string> texts;
@@ -73,9 +50,7 @@ protected:
         return texts;
     }
 
-    const std::string& folder() const { return m_folder; }
-
-    std::vector<std::string> m_log;
+    const std::string& folder() const { return m_folder.path(); }
 
 private:
     static void resetSingletons() {
@@ -86,9 +61,8 @@ private:
         engine::UserDefault::destroyInstance();
     }
 
-    std::string m_folder;
-    std::vector<std::string> m_previousSearchPaths;
-    std::string m_previousWritablePath;
-    engine::LogSink m_previousSink;
-    engine::MessageBoxPresenter m_previousPresenter;
+    test_support::TempFolder m_folder{"lantern-tables"};
+    test_support::FilePathsGuard m_paths{m_folder.path(), {m_folder.path()}};
+    test_support::LogCapture m_log;
+    test_support::MessageBoxCapture m_boxes;
 };

@@ -1,10 +1,10 @@
 // Sources of the design-data checks: the shipped scripts and their scrambled copies.
 #include "DataTest.h"
 
-#include <cstdlib>
 #include <map>
 #include <memory>
 
+#include "TempFolder.h"
 #include "engine/FileUtils.h"
 
 namespace shipped {
@@ -15,21 +15,15 @@ namespace {
 class ScrambledCopy {
 public:
     ScrambledCopy() {
-        char pattern[] = "/tmp/lantern-scrambled-XXXXXX";
-        const char* made = ::mkdtemp(pattern);
-        if (!made) return;
-        m_root = std::string(made) + "/";
-        engine::FileUtils::getInstance()->createDirectory(m_root + "Lua/");
+        if (root().empty()) return;
+        engine::FileUtils::getInstance()->createDirectory(root() + "Lua/");
         const std::string plain = std::string(LANTERN_ASSETS_DIR) + "/Lua/";
-        for (const std::string& name : scriptNames()) writeScrambled(plain + name, m_root + "Lua/" + name);
+        for (const std::string& name : scriptNames()) writeScrambled(plain + name, root() + "Lua/" + name);
     }
-    ~ScrambledCopy() {
-        if (!m_root.empty()) std::system(("rm -rf '" + m_root + "'").c_str());
-    }
-    const std::string& root() const { return m_root; }
+    const std::string& root() const { return m_folder.path(); }
 
 private:
-    std::string m_root;
+    test_support::TempFolder m_folder{"lantern-scrambled"};
 };
 
 }  // namespace

@@ -5,6 +5,10 @@
 #include <fstream>
 #include <iterator>
 
+#include "FilePathsGuard.h"
+#include "LogCapture.h"
+#include "MessageBoxCapture.h"
+#include "TempFolder.h"
 #include "core/BuddyMgr.h"
 #include "core/GameMgr.h"
 #include "core/Language.h"
@@ -193,39 +197,21 @@ void dropSingletons() {
 
 ShippedData loadShippedData(const std::string& root) {
     ShippedData data;
-
-    char pattern[] = "/tmp/lantern-data-XXXXXX";
-    const char* made = ::mkdtemp(pattern);
-    if (!made) return data;
-    const std::string writable = std::string(made) + "/";
-
-    engine::FileUtils* files = engine::FileUtils::getInstance();
-    const std::vector<std::string> searchPaths = files->getSearchPaths();
-    const std::string writablePath = files->getWritablePath();
-    files->setWritablePath(writable);
-    files->setSearchPaths({root.back() == '/' ? root : root + "/"});
+    test_support::TempFolder writable("lantern-data");
+    if (writable.path().empty()) return data;
+    test_support::FilePathsGuard paths(writable.path(), {root.back() == '/' ? root : root + "/"});
     dropSingletons();
-
-    const engine::LogSink sink =
-        engine::setLogSink([&](const std::string& line) { data.logLines.push_back(line); });
-    const engine::MessageBoxPresenter presenter =
-        engine::setMessageBoxPresenter([](const engine::MessageBoxRecord&) {});
-    engine::clearRecordedMessageBoxes();
-
-    readBattleTables(data);
-    readItemsAndSkills(data);
-    readScreenTables(data);
-
-    for (const engine::MessageBoxRecord& box : engine::recordedMessageBoxes())
-        data.messageBoxes.push_back(box.message);
-    engine::clearRecordedMessageBoxes();
-    engine::setMessageBoxPresenter(presenter);
-    engine::setLogSink(sink);
-
+    {
+        test_support::LogCapture log;
+        test_support::MessageBoxCapture boxes;
+        readBattleTables(data);
+        readItemsAndSkills(data);
+        readScreenTables(data);
+        for (const engine::MessageBoxRecord& box : engine::recordedMessageBoxes())
+            data.messageBoxes.push_back(box.message);
+        data.logLines = log.lines();
+    }
     dropSingletons();
-    files->setSearchPaths(searchPaths);
-    files->setWritablePath(writablePath);
-    std::system(("rm -rf '" + writable + "'").c_str());
     return data;
 }
 

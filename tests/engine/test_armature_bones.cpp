@@ -2,6 +2,7 @@
 // armature's opacity and colour reaching them, other children, and what a frame draws.
 #include <gtest/gtest.h>
 
+#include "LogCapture.h"
 #include "test_armature_scene.h"
 
 using engine::Armature;
@@ -72,7 +73,7 @@ TEST_F(ArmatureBones, ChangingADisplayMovesTheExtent) {
         EXPECT_FLOAT_EQ(hero->getContentSize().width, c.width);
         EXPECT_EQ(arm->isVisible(), c.armVisible);
     }
-    engine_test::LogCapture log;
+    test_support::LogCapture log;
     arm->changeDisplayWithIndex(2);
     EXPECT_TRUE(log.contains("no display 2"));
     EXPECT_EQ(arm->getDisplayIndex(), 0);

@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "LogCapture.h"
+#include "TempFolder.h"
 #include "engine/ArmatureModel.h"
 #include "test_armature_scene.h"
 
@@ -12,8 +14,8 @@ using engine::Armature;
 using engine::ArmatureDataManager;
 using engine::ArmatureModel;
 using engine::FileUtils;
-using engine_test::LogCapture;
-using engine_test::TempFolder;
+using test_support::LogCapture;
+using test_support::TempFolder;
 
 namespace {
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "LogCapture.h"
 #include "engine/Layer.h"
 #include "test_armature_scene.h"
 
@@ -132,7 +133,7 @@ TEST_F(ArmaturePlayback, TimeFollowsTheModelsFrameRate) {
 
 TEST_F(ArmaturePlayback, PlayWithIndexCountsInTheModelsOrder) {
     Armature* hero = addHero();
-    engine_test::LogCapture log;
+    test_support::LogCapture log;
     hero->getAnimation()->playWithIndex(2);
     EXPECT_EQ(hero->getAnimation()->getCurrentMovementID(), "hurt");
     hero->getAnimation()->playWithIndex(4);

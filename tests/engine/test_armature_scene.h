@@ -8,15 +8,16 @@
 #include <string>
 #include <vector>
 
+#include "FilePathsGuard.h"
 #include "engine/Armature.h"
 #include "engine/ArmatureDataManager.h"
 #include "engine/Bone.h"
 #include "engine/Director.h"
+#include "engine/FileUtils.h"
 #include "engine/Scene.h"
 #include "engine/SpriteFrameCache.h"
 #include "engine/TextureCache.h"
 #include "engine/headless/Headless.h"
-#include "test_files_temp_folder.h"
 
 namespace engine_test {
 
@@ -84,7 +85,7 @@ protected:
         return 0;
     }
 
-    FilePathsGuard guard;
+    test_support::FilePathsGuard guard;
     engine::Scene* scene = nullptr;
     std::vector<std::string> events;
 };

@@ -3,13 +3,13 @@
 #include <unistd.h>
 
 #include <cmath>
-#include <cstdlib>
-#include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "LogCapture.h"
+#include "TempFolder.h"
 #include "engine/AudioEngine.h"
-#include "engine/Log.h"
 #include "engine/RecordingAudioBackend.h"
 
 namespace {
@@ -23,31 +23,27 @@ using Kind = AudioCall::Kind;
 class AudioEngineTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        char pattern[] = "/tmp/audio_test_XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        m_dir = pattern;
-        for (const char* name : {"a.mp3", "b.mp3"}) std::ofstream(m_dir + "/" + name) << "sound";
+        ASSERT_FALSE(m_folder.path().empty());
+        for (const char* name : {"a.mp3", "b.mp3"}) m_folder.write(name, "sound");
 
         auto backend = std::make_unique<RecordingAudioBackend>();
         recorder = backend.get();
         audio()->setBackend(std::move(backend));
         audio()->setPathResolver([this](const std::string& name) {
-            std::string path = m_dir + "/" + name;
+            std::string path = m_folder.path() + name;
             return access(path.c_str(), R_OK) == 0 ? path : std::string();
         });
         recorder->clearCalls();
-        m_previousSink = engine::setLogSink([this](const std::string& line) { logLines.push_back(line); });
+        m_log.emplace();
     }
 
     void TearDown() override {
-        engine::setLogSink(m_previousSink);
+        m_log.reset();
         AudioEngine::destroyInstance();
-        for (const char* name : {"a.mp3", "b.mp3"}) unlink((m_dir + "/" + name).c_str());
-        rmdir(m_dir.c_str());
     }
 
     AudioEngine* audio() { return AudioEngine::getInstance(); }
-    std::string path(const std::string& name) const { return m_dir + "/" + name; }
+    std::string path(const std::string& name) const { return m_folder.path() + name; }
 
     std::vector<Kind> callKinds() const {
         std::vector<Kind> kinds;
@@ -56,11 +52,12 @@ protected:
     }
 
     RecordingAudioBackend* recorder = nullptr;
-    std::vector<std::string> logLines;
+    const std::vector<std::string>& logLines() const { return m_log->lines(); }
 
 private:
-    std::string m_dir;
-    engine::LogSink m_previousSink;
+    test_support::TempFolder m_folder{"audio_test"};
+    // Caught once the engine is set up, so only what the test itself causes is seen.
+    std::optional<test_support::LogCapture> m_log;
 };
 
 // --- music ---------------------------------------------------------------------------------
@@ -176,8 +173,8 @@ TEST_F(AudioEngineTest, MissingMusicIsLoggedOnceAndLeavesMusicStopped) {
 
     EXPECT_FALSE(audio()->isBackgroundMusicPlaying());
     EXPECT_EQ(callKinds(), (std::vector<Kind>{Kind::StopMusic}));
-    ASSERT_EQ(logLines.size(), 1u);
-    EXPECT_NE(logLines[0].find("missing.mp3"), std::string::npos);
+    ASSERT_EQ(logLines().size(), 1u);
+    EXPECT_NE(logLines()[0].find("missing.mp3"), std::string::npos);
 }
 
 TEST_F(AudioEngineTest, MissingEffectGivesIdZeroAndIsLoggedOnce) {
@@ -185,7 +182,7 @@ TEST_F(AudioEngineTest, MissingEffectGivesIdZeroAndIsLoggedOnce) {
     EXPECT_EQ(audio()->playEffect("missing.mp3", true), 0u);
 
     EXPECT_TRUE(recorder->calls().empty());
-    EXPECT_EQ(logLines.size(), 1u);
+    EXPECT_EQ(logLines().size(), 1u);
     EXPECT_NE(audio()->playEffect("a.mp3"), 0u);
 }
 

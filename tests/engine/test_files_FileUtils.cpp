@@ -4,13 +4,14 @@
 
 #include <cstdlib>
 
+#include "FilePathsGuard.h"
+#include "TempFolder.h"
 #include "engine/FileUtils.h"
-#include "test_files_temp_folder.h"
 
 using engine::Data;
 using engine::FileUtils;
-using engine_test::FilePathsGuard;
-using engine_test::TempFolder;
+using test_support::FilePathsGuard;
+using test_support::TempFolder;
 
 namespace {
 

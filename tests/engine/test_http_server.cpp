@@ -76,17 +76,6 @@ std::string TestServer::url(const std::string& path, const char* scheme) const {
     return std::string(scheme) + "://127.0.0.1:" + std::to_string(m_port) + path;
 }
 
-TempDir::TempDir() {
-    char pattern[] = "/tmp/http_test_XXXXXX";
-    if (mkdtemp(pattern)) m_path = pattern;
-}
-
-TempDir::~TempDir() {
-    if (m_path.empty()) return;
-    std::string command = "rm -rf '" + m_path + "'";
-    if (std::system(command.c_str()) != 0) fprintf(stderr, "could not remove %s\n", m_path.c_str());
-}
-
 bool makeSelfSignedCertificate(const std::string& certPath, const std::string& keyPath,
                                const std::string& commonName, const std::string& subjectAltName) {
     std::string command =

@@ -31,17 +31,6 @@ private:
     int m_port = 0;
 };
 
-// A temporary folder, removed with everything in it when the object goes.
-class TempDir {
-public:
-    TempDir();
-    ~TempDir();
-    const std::string& path() const { return m_path; }
-
-private:
-    std::string m_path;
-};
-
 // Writes a self-signed certificate and its key for `subjectAltName` (e.g. "IP:127.0.0.1").
 bool makeSelfSignedCertificate(const std::string& certPath, const std::string& keyPath,
                                const std::string& commonName, const std::string& subjectAltName);

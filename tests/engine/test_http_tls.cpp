@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "TempFolder.h"
 #include "engine/HttpClient.h"
 #include "engine/HttpRequest.h"
 #include "engine/HttpResponse.h"
@@ -21,7 +22,7 @@ using engine::HttpResponse;
 class HttpsTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        dir = new http_test::TempDir();
+        dir = new test_support::TempFolder("http_test");
         ASSERT_FALSE(dir->path().empty());
         ASSERT_TRUE(http_test::makeSelfSignedCertificate(file("ip.pem"), file("ip.key"), "127.0.0.1",
                                                          "IP:127.0.0.1"));
@@ -44,14 +45,14 @@ protected:
         engine::MainThreadQueue::getInstance()->runPending();
     }
 
-    static std::string file(const char* name) { return dir->path() + "/" + name; }
+    static std::string file(const char* name) { return dir->path() + name; }
 
-    static http_test::TempDir* dir;
+    static test_support::TempFolder* dir;
     static http_test::TestServer* ipServer;
     static http_test::TestServer* nameServer;
 };
 
-http_test::TempDir* HttpsTest::dir = nullptr;
+test_support::TempFolder* HttpsTest::dir = nullptr;
 http_test::TestServer* HttpsTest::ipServer = nullptr;
 http_test::TestServer* HttpsTest::nameServer = nullptr;
 

@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "LogCapture.h"
+#include "TempFolder.h"
 #include "engine/ParticleSystemQuad.h"
 #include "engine/Texture2D.h"
 #include "test_armature_scene.h"
@@ -12,8 +14,8 @@
 using engine::BlendFunc;
 using engine::ParticleSystemQuad;
 using engine::RenderCommand;
-using engine_test::LogCapture;
-using engine_test::TempFolder;
+using test_support::LogCapture;
+using test_support::TempFolder;
 
 namespace {
 

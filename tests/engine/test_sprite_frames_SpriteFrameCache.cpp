@@ -2,11 +2,13 @@
 // and sheets that are malformed or miss their texture.
 #include <gtest/gtest.h>
 
+#include "FilePathsGuard.h"
+#include "LogCapture.h"
+#include "TempFolder.h"
 #include "engine/AutoreleasePool.h"
 #include "engine/FileUtils.h"
 #include "engine/SpriteFrameCache.h"
 #include "engine/TextureCache.h"
-#include "test_files_temp_folder.h"
 
 using engine::FileUtils;
 using engine::Rect;
@@ -15,9 +17,9 @@ using engine::SpriteFrame;
 using engine::SpriteFrameCache;
 using engine::TextureCache;
 using engine::Vec2;
-using engine_test::FilePathsGuard;
-using engine_test::LogCapture;
-using engine_test::TempFolder;
+using test_support::FilePathsGuard;
+using test_support::LogCapture;
+using test_support::TempFolder;
 
 namespace {
 

@@ -5,15 +5,16 @@
 
 #include <cstring>
 
+#include "LogCapture.h"
+#include "TempFolder.h"
 #include "engine/FileUtils.h"
 #include "engine/UserDefault.h"
-#include "test_files_temp_folder.h"
 
 using engine::Data;
 using engine::FileUtils;
 using engine::UserDefault;
-using engine_test::LogCapture;
-using engine_test::TempFolder;
+using test_support::LogCapture;
+using test_support::TempFolder;
 
 namespace {
 

@@ -5,20 +5,22 @@
 #include <chrono>
 #include <thread>
 
+#include "FilePathsGuard.h"
+#include "LogCapture.h"
+#include "TempFolder.h"
 #include "engine/FileUtils.h"
 #include "engine/Image.h"
 #include "engine/MainThreadQueue.h"
 #include "engine/TextureCache.h"
-#include "test_files_temp_folder.h"
 
 using engine::FileUtils;
 using engine::Image;
 using engine::MainThreadQueue;
 using engine::Texture2D;
 using engine::TextureCache;
-using engine_test::FilePathsGuard;
-using engine_test::LogCapture;
-using engine_test::TempFolder;
+using test_support::FilePathsGuard;
+using test_support::LogCapture;
+using test_support::TempFolder;
 
 namespace {
 

@@ -3,14 +3,11 @@
 #include <stdlib.h>
 
 #include <cstdio>
-#include <filesystem>
 
 #include "engine/AudioEngine.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
 #include "engine/GLView.h"
-#include "engine/Log.h"
-#include "engine/MessageBox.h"
 #include "engine/Scene.h"
 #include "engine/SpriteFrameCache.h"
 #include "engine/TextureCache.h"
@@ -26,33 +23,20 @@ void GameTest::SetUp() {
     view->setDesignResolutionSize(frameSize().width, frameSize().height, ResolutionPolicy::NO_BORDER);
     srand48(randomSeed());
 
-    char pattern[] = "/tmp/lanternA-test-XXXXXX";
-    const char* made = mkdtemp(pattern);
-    ASSERT_NE(made, nullptr) << "cannot create a temporary folder";
-    m_writablePath = std::string(made) + "/";
-    FileUtils::getInstance()->setWritablePath(m_writablePath);
+    ASSERT_FALSE(m_folder.path().empty());
+    FileUtils::getInstance()->setWritablePath(m_folder.path());
     FileUtils::getInstance()->setSearchPaths(searchPaths());
     resetEngineSingletons();
-
-    m_logLines.clear();
-    setLogSink([this](const std::string& line) { m_logLines.push_back(line); });
-    setMessageBoxPresenter([](const MessageBoxRecord&) {});
-    clearRecordedMessageBoxes();
+    m_log.emplace();
 }
 
 void GameTest::TearDown() {
     Director::getInstance()->reset();
     resetEngineSingletons();
-    setLogSink(nullptr);
-    setMessageBoxPresenter(nullptr);
-    clearRecordedMessageBoxes();
-    if (HasFailure()) {
-        for (const std::string& line : m_logLines) fprintf(stderr, "[log] %s\n", line.c_str());
+    if (HasFailure() && m_log) {
+        for (const std::string& line : m_log->lines()) fprintf(stderr, "[log] %s\n", line.c_str());
     }
-    if (!m_writablePath.empty()) {
-        std::error_code ignored;
-        std::filesystem::remove_all(m_writablePath, ignored);
-    }
+    m_log.reset();
 }
 
 // Singletons that hold state read from the writable folder or the search paths start afresh,
@@ -65,7 +49,7 @@ void GameTest::resetEngineSingletons() {
 }
 
 std::vector<std::string> GameTest::searchPaths() const {
-    return {m_writablePath, std::string(LANTERN_FIXTURES_DIR) + "/", std::string(LANTERN_ASSETS_DIR) + "/"};
+    return {m_folder.path(), std::string(LANTERN_FIXTURES_DIR) + "/", std::string(LANTERN_ASSETS_DIR) + "/"};
 }
 
 std::string GameTest::fixturePath(const std::string& name) {
@@ -140,7 +124,5 @@ void GameTest::pressKey(EventKeyboard::KeyCode code) {
 }
 
 bool GameTest::logContains(const std::string& text) const {
-    for (const std::string& line : m_logLines)
-        if (line.find(text) != std::string::npos) return true;
-    return false;
+    return m_log && m_log->contains(text);
 }

@@ -10,9 +10,14 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "FilePathsGuard.h"
+#include "LogCapture.h"
+#include "MessageBoxCapture.h"
+#include "TempFolder.h"
 #include "engine/Event.h"
 #include "engine/Types.h"
 
@@ -31,7 +36,7 @@ protected:
 
     // --- files -------------------------------------------------------------------------------
     // A fresh empty folder for this test, ending in a separator; removed afterwards.
-    const std::string& writablePath() const { return m_writablePath; }
+    const std::string& writablePath() const { return m_folder.path(); }
     // Where files are looked up, in order: the writable folder, the test fixtures, the assets.
     std::vector<std::string> searchPaths() const;
     static std::string fixturePath(const std::string& name);
@@ -60,13 +65,16 @@ protected:
     void pressKey(engine::EventKeyboard::KeyCode code);
 
     // --- log ---------------------------------------------------------------------------------
-    const std::vector<std::string>& loggedLines() const { return m_logLines; }
+    const std::vector<std::string>& loggedLines() const { return m_log->lines(); }
     bool logContains(const std::string& text) const;
 
 private:
     static void resetEngineSingletons();
 
-    std::string m_writablePath;
+    test_support::TempFolder m_folder{"lanternA-test"};
+    test_support::FilePathsGuard m_paths;
+    test_support::MessageBoxCapture m_boxes;
+    // Caught from the end of set-up on, so what the fresh engine says while starting stays out.
+    std::optional<test_support::LogCapture> m_log;
     float m_frameDt = 1.0f / 30;
-    std::vector<std::string> m_logLines;
 };

@@ -18,6 +18,7 @@
 
 #include "engine/BMFontConfiguration.h"
 #include "engine/Node.h"
+#include "engine/TextLayout.h"
 
 namespace engine {
 
@@ -113,6 +114,14 @@ private:
     // Where a line of `width` starts, and the top of the text block, inside the content box.
     float lineX(float width, float contentWidth) const;
     float blockTop(float textHeight, float contentHeight) const;
+    // The text broken into lines for the glyph advances, with the top of the block and the
+    // content width the lines are placed in; sizes the label where its dimensions leave it free.
+    struct Block {
+        std::vector<TextLayout::Line> lines;
+        float top = 0;
+        float width = 0;
+    };
+    Block breakIntoBlock(const std::u32string& text, const std::vector<float>& advances);
 
     Kind m_kind = Kind::TTF;
     std::string m_text;
