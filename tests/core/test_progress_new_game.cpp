@@ -1,6 +1,7 @@
 // A new game and loading a saved one: the starting value of every key, what a new game keeps,
 // the first run of a fresh install, and progress that survives the process dying mid-way.
 #include <csignal>
+#include <filesystem>
 
 #include "services/SessionToken.h"
 #include "test_progress_fixture.h"
@@ -165,6 +166,9 @@ TEST_F(NewGame, AFreshInstallStartsANewGameOnceAtTheFirstLoad) {
             store().setIntegerForKey("gold", 5);
             GameMgr::readGameData();
             const bool once = store().getIntegerForKey("gold", 0) == 5;
+            // This process ran its own set-up and ends before its tear-down: its folder goes here.
+            engine::UserDefault::destroyInstance();
+            std::filesystem::remove_all(m_folder.path());
             std::exit(started && once ? 0 : 1);
         },
         ::testing::ExitedWithCode(0), "");
