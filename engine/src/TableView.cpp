@@ -151,6 +151,9 @@ void TableView::placeCell(ssize_t idx) {
     if (!m_dataSource || idx < 0 || idx >= getNumberOfCells()) return;
     TableViewCell* cell = m_dataSource->tableCellAtIndex(this, idx);
     if (!cell) return;
+    // A data source that reloaded the table while building the cell may have shrunk the table
+    // below idx or filled idx already; placing this cell too would leave one nobody tracks.
+    if (idx >= getNumberOfCells() || m_cellsInSight.count(idx)) return;
     for (const auto& entry : m_cellsInSight) {
         if (entry.second == cell) {
             log("TableView: the data source gave the cell shown at %zd again for %zd; left empty",

@@ -197,6 +197,21 @@ TEST_F(TableViewCellTest, UpdateAsksForThatCellAgainOnlyWhenInSight) {
     EXPECT_EQ(source.asked, std::vector<ssize_t>{1});
 }
 
+TEST_F(TableViewCellTest, ADataSourceReloadingWhileBuildingACellLeavesOneCellPerIndex) {
+    TableView* table = showTable();
+    bool reloading = false;
+    source.makeCell = [&](TableView* asking, ssize_t idx) -> TableViewCell* {
+        if (idx == 1 && !reloading) {
+            reloading = true;
+            asking->reloadData();
+        }
+        return CountedCell::create();
+    };
+    table->updateCellAtIndex(1);
+    EXPECT_EQ(inSight(table), (std::vector<ssize_t>{0, 1, 2}));
+    EXPECT_EQ(table->getInnerContainer()->getChildrenCount(), 3u);
+}
+
 TEST_F(TableViewCellTest, NullCellLeavesItsPlaceEmpty) {
     source.makeCell = [](TableView*, ssize_t idx) -> TableViewCell* {
         return idx == 1 ? nullptr : CountedCell::create();
