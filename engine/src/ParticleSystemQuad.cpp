@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
@@ -17,6 +19,20 @@ namespace {
 double numberAt(const PlistValue& dict, const char* key, double fallback) {
     const PlistValue* value = dict.find(key);
     return value ? value->getNumber(fallback) : fallback;
+}
+
+// Seconds and rates held to what a float can carry, so a huge value reads as "for ever".
+float toFloat(double number) {
+    const double limit = std::numeric_limits<float>::max();
+    return static_cast<float>(std::min(limit, std::max(-limit, number)));
+}
+
+// Enumerations and GL factors: a value outside [low, high] keeps the fallback rather than
+// being cut to some other setting.
+template <typename Whole>
+Whole wholeAt(const PlistValue& dict, const char* key, Whole fallback, double low, double high) {
+    const double number = numberAt(dict, key, fallback);
+    return number >= low && number <= high ? static_cast<Whole>(number) : fallback;
 }
 
 std::string folderOf(const std::string& path) {
@@ -68,13 +84,13 @@ bool ParticleSystemQuad::initWithFile(const std::string& plistFile) {
         return false;
     }
     m_totalParticles = static_cast<int>(maxParticles);
-    m_life = static_cast<float>(life);
-    m_duration = static_cast<float>(duration);
-    m_emissionRate = static_cast<float>(numberAt(root, "emissionRate", life > 0 ? maxParticles / life : 0));
-    m_blend.src = static_cast<uint32_t>(numberAt(root, "blendFuncSource", m_blend.src));
-    m_blend.dst = static_cast<uint32_t>(numberAt(root, "blendFuncDestination", m_blend.dst));
-    const int positionType = static_cast<int>(numberAt(root, "positionType", 0));
-    if (positionType >= 0 && positionType <= 2) m_positionType = static_cast<PositionType>(positionType);
+    m_life = toFloat(life);
+    m_duration = toFloat(duration);
+    m_emissionRate = toFloat(numberAt(root, "emissionRate", life > 0 ? maxParticles / life : 0));
+    const double maxFactor = std::numeric_limits<uint32_t>::max();
+    m_blend.src = wholeAt<uint32_t>(root, "blendFuncSource", m_blend.src, 0, maxFactor);
+    m_blend.dst = wholeAt<uint32_t>(root, "blendFuncDestination", m_blend.dst, 0, maxFactor);
+    m_positionType = static_cast<PositionType>(wholeAt<int>(root, "positionType", 0, 0, 2));
 
     if (const PlistValue* texture = root.find("textureFileName")) {
         const std::string& name = texture->getString();

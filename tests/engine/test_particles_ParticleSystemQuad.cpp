@@ -3,6 +3,7 @@
 // and the plists that are refused.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 
 #include "LogCapture.h"
@@ -154,6 +155,45 @@ TEST_F(Particles, PlistsThatAreNotParticleSystemsGiveNoSystem) {
         EXPECT_EQ(ParticleSystemQuad::create(path), nullptr);
         EXPECT_TRUE(log.contains(c.logged));
     }
+}
+
+TEST_F(Particles, SettingsOutOfRangeKeepTheirDefaults) {
+    struct Case {
+        const char* name;
+        const char* entries;
+    } cases[] = {
+        {"negative blend factors",
+         "<key>blendFuncSource</key><real>-1</real><key>blendFuncDestination</key><real>-770</real>"},
+        {"huge blend factors",
+         "<key>blendFuncSource</key><real>1e20</real><key>blendFuncDestination</key><real>4294967296</real>"},
+        {"huge position type", "<key>positionType</key><real>1e20</real>"},
+        {"negative position type", "<key>positionType</key><integer>-1</integer>"},
+    };
+    TempFolder folder;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path =
+            folder.write(std::string(c.name) + ".plist",
+                         std::string("<plist><dict><key>maxParticles</key><real>5</real>") + c.entries +
+                             "</dict></plist>");
+        ParticleSystemQuad* system = ParticleSystemQuad::create(path);
+        ASSERT_NE(system, nullptr);
+        EXPECT_EQ(system->getBlendFunc(), BlendFunc::ALPHA_PREMULTIPLIED);
+        EXPECT_EQ(system->getPositionType(), ParticleSystemQuad::PositionType::FREE);
+    }
+}
+
+TEST_F(Particles, TimesBeyondAFloatReadAsTheLargestOne) {
+    TempFolder folder;
+    const std::string path = folder.write(
+        "long.plist",
+        "<plist><dict><key>maxParticles</key><real>5</real><key>particleLifespan</key><real>1e300</real>"
+        "<key>duration</key><real>1e300</real><key>emissionRate</key><real>-1e300</real></dict></plist>");
+    ParticleSystemQuad* system = ParticleSystemQuad::create(path);
+    ASSERT_NE(system, nullptr);
+    EXPECT_EQ(system->getLife(), std::numeric_limits<float>::max());
+    EXPECT_EQ(system->getDuration(), std::numeric_limits<float>::max());
+    EXPECT_EQ(system->getEmissionRate(), -std::numeric_limits<float>::max());
 }
 
 }  // namespace
