@@ -90,7 +90,8 @@ bool ParticleSystemQuad::initWithFile(const std::string& plistFile) {
     const double maxFactor = std::numeric_limits<uint32_t>::max();
     m_blend.src = wholeAt<uint32_t>(root, "blendFuncSource", m_blend.src, 0, maxFactor);
     m_blend.dst = wholeAt<uint32_t>(root, "blendFuncDestination", m_blend.dst, 0, maxFactor);
-    m_positionType = static_cast<PositionType>(wholeAt<int>(root, "positionType", 0, 0, 2));
+    m_positionType =
+        static_cast<PositionType>(wholeAt<int>(root, "positionType", static_cast<int>(m_positionType), 0, 2));
 
     if (const PlistValue* texture = root.find("textureFileName")) {
         const std::string& name = texture->getString();
