@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace engine {
 
@@ -61,7 +62,10 @@ public:
             fail(where, std::string("\"") + key + "\" is not a number");
             return fallback;
         }
-        return found->value.GetDouble();
+        // Every number ends up in a float (or an int checked below); one past a float's range
+        // reads as the largest float rather than converting with undefined behaviour.
+        const double limit = std::numeric_limits<float>::max();
+        return std::clamp(found->value.GetDouble(), -limit, limit);
     }
 
     // Frame counts and indices: whole numbers that fit an int.

@@ -3,6 +3,7 @@
 // the empty armature an unknown name gives.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 
 #include "LogCapture.h"
@@ -89,6 +90,18 @@ TEST(ArmatureModelReader, TakesTheModelsFrameRate) {
     std::string error;
     ASSERT_TRUE(readText(text, model, error)) << error;
     EXPECT_FLOAT_EQ(model.animations.at(0).frameRate, 30);
+}
+
+TEST(ArmatureModelReader, NumbersBeyondAFloatReadAsTheLargestOne) {
+    std::string text =
+        FileUtils::getInstance()->getStringFromFile(engine_test::ANIM_FIXTURES + "blob.ExportJson");
+    const std::string rate = "\"frame_rate\": 30";
+    ASSERT_NE(text.find(rate), std::string::npos);
+    text.replace(text.find(rate), rate.size(), "\"frame_rate\": 1e300");
+    ArmatureModel model;
+    std::string error;
+    ASSERT_TRUE(readText(text, model, error)) << error;
+    EXPECT_EQ(model.animations.at(0).frameRate, std::numeric_limits<float>::max());
 }
 
 struct Refused {
