@@ -2,6 +2,7 @@
 #include "engine/BMFontConfiguration.h"
 
 #include <cerrno>
+#include <climits>
 #include <cstdlib>
 #include <sstream>
 
@@ -43,7 +44,8 @@ bool splitLine(const std::string& line, std::string& tag, Fields& fields) {
     }
 }
 
-// A whole-number field; false when absent (and required) or not a number.
+// A whole-number field; false when absent (and required), not a number, or beyond an int
+// (every field is one, and the bound keeps negating a size and narrowing an id defined).
 bool number(const Fields& fields, const std::string& key, long& out, bool required) {
     auto found = fields.find(key);
     if (found == fields.end()) return !required;
@@ -54,7 +56,7 @@ bool number(const Fields& fields, const std::string& key, long& out, bool requir
     char* end = nullptr;
     errno = 0;
     const long value = std::strtol(first.c_str(), &end, 10);
-    if (errno != 0 || *end != '\0') return false;
+    if (errno != 0 || *end != '\0' || value < INT_MIN || value > INT_MAX) return false;
     out = value;
     return true;
 }

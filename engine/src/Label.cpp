@@ -32,19 +32,20 @@ Label::~Label() {
 
 Label* Label::createWithTTF(const std::string& text, const std::string& fontFile, float fontSize,
                             const Size& dimensions, TextHAlignment hAlignment, TextVAlignment vAlignment) {
-    Label* label = createLabel(Kind::TTF, fontFile, fontSize);
-    if (!label) return nullptr;
-    label->m_dimensions = dimensions;
-    label->m_hAlignment = hAlignment;
-    label->m_vAlignment = vAlignment;
-    label->setString(text);
-    return label;
+    return createScalableLabel(Kind::TTF, text, fontFile, fontSize, dimensions, hAlignment, vAlignment);
 }
 
 Label* Label::createWithSystemFont(const std::string& text, const std::string& fontName, float fontSize,
                                    const Size& dimensions, TextHAlignment hAlignment,
                                    TextVAlignment vAlignment) {
-    Label* label = createLabel(Kind::SYSTEM_FONT, fontName, fontSize);
+    return createScalableLabel(Kind::SYSTEM_FONT, text, fontName, fontSize, dimensions, hAlignment,
+                               vAlignment);
+}
+
+Label* Label::createScalableLabel(Kind kind, const std::string& text, const std::string& font, float fontSize,
+                                  const Size& dimensions, TextHAlignment hAlignment,
+                                  TextVAlignment vAlignment) {
+    Label* label = createLabel(kind, font, fontSize);
     if (!label) return nullptr;
     label->m_dimensions = dimensions;
     label->m_hAlignment = hAlignment;

@@ -140,16 +140,18 @@ void ProgressTimer::draw(Renderer* renderer, const Transform& transform, uint32_
 
     Rect picture = m_sprite->getTextureRect();
     if (m_type == Type::BAR) {
-        // The bar is a plain crop of the quad and of the picture (whose y runs down).
+        // The bar is a plain crop of the quad and of the picture (whose y runs down); a mirrored
+        // picture is cropped from its other side, since the painter mirrors within the crop.
         const Rect shown = shownBarRect();
         if (shown.size.width <= 0 || shown.size.height <= 0) return;
         command.transform = transform * Transform(1, 0, 0, 1, shown.origin.x, shown.origin.y);
         command.size = shown.size;
         const float sx = picture.size.width / box.width;
         const float sy = picture.size.height / box.height;
-        picture = Rect(picture.origin.x + shown.origin.x * sx,
-                       picture.origin.y + (box.height - shown.getMaxY()) * sy, shown.size.width * sx,
-                       shown.size.height * sy);
+        const float fromLeft = command.flippedX ? box.width - shown.getMaxX() : shown.origin.x;
+        const float fromTop = command.flippedY ? shown.origin.y : box.height - shown.getMaxY();
+        picture = Rect(picture.origin.x + fromLeft * sx, picture.origin.y + fromTop * sy,
+                       shown.size.width * sx, shown.size.height * sy);
     } else if (m_percentage < 100) {
         command.clipPolygon = radialFan();
     }

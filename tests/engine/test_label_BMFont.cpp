@@ -76,6 +76,9 @@ TEST_F(BMFontTest, MalformedFilesGiveNoFontAndSayWhy) {
         {"key without value", common + "char id\n", "unreadable"},
         {"kerning without amount", common + "kerning first=1 second=2\n", "bad kerning"},
         {"page without file", "common lineHeight=20\npage id=0\n", "page without file"},
+        {"size beyond every int", "info size=-9223372036854775808\n" + common, "bad size"},
+        {"page id beyond every int", "common lineHeight=20\npage id=4294967296 file=\"p.png\"\n",
+         "page without id"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

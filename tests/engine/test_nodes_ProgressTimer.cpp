@@ -58,6 +58,8 @@ TEST_F(ProgressTimerTest, ABarGrowsFromItsMidpointAlongItsChangeRate) {
         Vec2 rate;
         Rect quad;
         Rect texture;
+        bool flippedX = false;
+        bool flippedY = false;
     };
     const Case cases[] = {
         {"from the left", {0, 0.5f}, {1, 0}, {0, 0, 16, 32}, {0, 0, 16, 32}},
@@ -65,12 +67,17 @@ TEST_F(ProgressTimerTest, ABarGrowsFromItsMidpointAlongItsChangeRate) {
         {"from the centre", {0.5f, 0.5f}, {1, 0}, {24, 0, 16, 32}, {24, 0, 16, 32}},
         // Growing upwards shows the bottom of the picture, which is its last rows.
         {"from the bottom", {0.5f, 0}, {0, 1}, {0, 0, 64, 8}, {0, 24, 64, 8}},
+        // A mirrored picture shows its other end where the bar starts.
+        {"from the left, mirrored", {0, 0.5f}, {1, 0}, {0, 0, 16, 32}, {48, 0, 16, 32}, true, false},
+        {"from the bottom, upside down", {0.5f, 0}, {0, 1}, {0, 0, 64, 8}, {0, 0, 64, 8}, false, true},
     };
     Scene* scene = runScene();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         ProgressTimer* timer = makeTimer();
         ASSERT_NE(timer, nullptr);
+        timer->getSprite()->setFlippedX(c.flippedX);
+        timer->getSprite()->setFlippedY(c.flippedY);
         timer->setType(ProgressTimer::Type::BAR);
         timer->setMidpoint(c.midpoint);
         timer->setBarChangeRate(c.rate);

@@ -4,8 +4,7 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
-#include <cstdint>
-
+#include "engine/CodePoints.h"
 #include "engine/FileUtils.h"
 #include "engine/FontLibrary.h"
 #include "engine/Log.h"
@@ -21,24 +20,8 @@ bool hasFontExtension(const std::string& name) {
     return ext == "ttf" || ext == "ttc" || ext == "otf";
 }
 
-// Decodes one UTF-8 sequence at `i`, moving past it; malformed bytes read as U+FFFD.
-uint32_t nextCodePoint(const std::string& s, size_t& i) {
-    const auto byte = [&](size_t k) { return static_cast<unsigned char>(s[k]); };
-    const unsigned char lead = byte(i++);
-    if (lead < 0x80) return lead;
-    int extra = lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : lead >= 0xC0 ? 1 : -1;
-    if (extra < 0) return 0xFFFD;
-    uint32_t cp = lead & (0x3F >> extra);
-    for (; extra > 0; --extra) {
-        if (i >= s.size() || (byte(i) & 0xC0) != 0x80) return 0xFFFD;
-        cp = (cp << 6) | (byte(i++) & 0x3F);
-    }
-    return cp;
-}
-
 bool faceCovers(TTF_Font* font, const std::string& text) {
-    for (size_t i = 0; i < text.size();) {
-        const uint32_t cp = nextCodePoint(text, i);
+    for (const char32_t cp : decodeUtf8(text)) {
         if (cp == '\n' || cp == '\r' || cp == '\t') continue;
         if (!TTF_GlyphIsProvided32(font, cp)) return false;
     }
@@ -66,9 +49,8 @@ std::string TextRenderer::faceFor(const std::string& fontName, const std::string
         if (!path.empty()) return path;
     }
     const FontLibrary* library = FontLibrary::getInstance();
-    for (size_t i = 0; i < text.size();) {
-        if (nextCodePoint(text, i) >= 0x2E80) return library->getCjkFallbackPath();  // CJK and beyond
-    }
+    for (const char32_t cp : decodeUtf8(text))
+        if (cp >= 0x2E80) return library->getCjkFallbackPath();  // CJK and beyond
     return library->getLatinFallbackPath();
 }
 

@@ -49,10 +49,7 @@ inline bool isCjk(char32_t c) {
            (c >= 0xFF00 && c <= 0xFFEF) || (c >= 0x20000 && c <= 0x2FA1F);
 }
 
-}  // namespace engine
-
-namespace engine {
-
+// The code points [begin, end) of `text` back as UTF-8.
 inline std::string encodeUtf8(const std::u32string& text, size_t begin, size_t end) {
     std::string out;
     for (size_t i = begin; i < end && i < text.size(); ++i) {

@@ -92,6 +92,11 @@ public:
     void draw(Renderer* renderer, const Transform& transform, uint32_t flags) override;
 
 private:
+    // The TrueType and system-font labels, which differ only in how the face is found.
+    static Label* createScalableLabel(Kind kind, const std::string& text, const std::string& font,
+                                      float fontSize, const Size& dimensions, TextHAlignment hAlignment,
+                                      TextVAlignment vAlignment);
+
     // A run of glyphs of one face on one line (TrueType), at its line box's bottom-left.
     struct Run {
         std::string text;
