@@ -9,18 +9,6 @@
 #include "engine/Utf8.h"
 
 namespace engine {
-namespace {
-
-uint8_t multiply(uint8_t value, uint8_t by) {
-    return static_cast<uint8_t>(value * by / 255);
-}
-
-Color3B tint(const Color3B& color, const Color3B& by) {
-    return {multiply(color.r, by.r), multiply(color.g, by.g), multiply(color.b, by.b)};
-}
-
-}  // namespace
-
 EditBox* EditBox::s_editing = nullptr;
 
 EditBox::~EditBox() {
@@ -205,7 +193,7 @@ void EditBox::draw(Renderer* renderer, const Transform& transform, uint32_t flag
     const bool placeholder = isShowingPlaceholder();
     command.fontName = placeholder ? m_placeholderFontName : m_fontName;
     command.fontSize = placeholder ? m_placeholderFontSize : m_fontSize;
-    command.color = tint(placeholder ? m_placeholderFontColor : m_fontColor, getDisplayedColor());
+    command.color = modulate(placeholder ? m_placeholderFontColor : m_fontColor, getDisplayedColor());
     renderer->addCommand(std::move(command));
 }
 

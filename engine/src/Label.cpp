@@ -13,10 +13,6 @@
 namespace engine {
 namespace {
 
-uint8_t multiply(uint8_t value, uint8_t by) {
-    return static_cast<uint8_t>(value * by / 255);
-}
-
 Label* createLabel(Label::Kind kind, const std::string& font, float fontSize) {
     auto* label = new Label();
     if (label->initWithFont(kind, font, fontSize)) return static_cast<Label*>(label->autorelease());
@@ -272,10 +268,8 @@ void Label::draw(Renderer* renderer, const Transform& transform, uint32_t) {
         fillCommand(command, transform);
         command.transform = transform * Transform(1, 0, 0, 1, run.origin.x, run.origin.y);
         command.size = Size(run.width, m_lineHeight);
-        command.color =
-            Color3B(multiply(command.color.r, m_textColor.r), multiply(command.color.g, m_textColor.g),
-                    multiply(command.color.b, m_textColor.b));
-        command.opacity = multiply(command.opacity, m_textColor.a);
+        command.color = modulate(command.color, Color3B(m_textColor.r, m_textColor.g, m_textColor.b));
+        command.opacity = modulate(command.opacity, m_textColor.a);
         command.text = run.text;
         command.fontName = run.face->getPath();
         command.fontSize = m_fontSize;

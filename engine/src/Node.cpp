@@ -17,10 +17,6 @@ namespace {
 
 constexpr float kDegreesToRadians = 3.14159265358979323846f / 180.0f;
 
-uint8_t multiply(uint8_t value, uint8_t by) {
-    return static_cast<uint8_t>(value * by / 255);
-}
-
 // Runs `fn` on a snapshot of the children, each retained for the call, so that callbacks may
 // add or remove siblings (or free the child) without disturbing the walk.
 template <typename Fn>
@@ -270,7 +266,7 @@ void Node::setOpacity(uint8_t opacity) {
 }
 
 void Node::updateDisplayedOpacity(uint8_t parentOpacity) {
-    m_displayedOpacity = multiply(m_realOpacity, parentOpacity);
+    m_displayedOpacity = modulate(m_realOpacity, parentOpacity);
     if (m_cascadeOpacityEnabled) propagateOpacityToChildren();
 }
 
@@ -292,8 +288,7 @@ void Node::setColor(const Color3B& color) {
 }
 
 void Node::updateDisplayedColor(const Color3B& parentColor) {
-    m_displayedColor = {multiply(m_realColor.r, parentColor.r), multiply(m_realColor.g, parentColor.g),
-                        multiply(m_realColor.b, parentColor.b)};
+    m_displayedColor = modulate(m_realColor, parentColor);
     if (m_cascadeColorEnabled) propagateColorToChildren();
 }
 

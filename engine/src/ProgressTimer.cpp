@@ -31,10 +31,6 @@ Vec2 exitPoint(const Vec2& from, float angle, const Size& box) {
     return {std::clamp(point.x, 0.0f, box.width), std::clamp(point.y, 0.0f, box.height)};
 }
 
-uint8_t multiply(uint8_t value, uint8_t by) {
-    return static_cast<uint8_t>(value * by / 255);
-}
-
 }  // namespace
 
 ProgressTimer::~ProgressTimer() {
@@ -131,9 +127,8 @@ void ProgressTimer::draw(Renderer* renderer, const Transform& transform, uint32_
     command.type = RenderCommand::Type::SpriteQuad;
     fillCommand(command, transform);
     const Color3B& tint = m_sprite->getColor();
-    command.color = Color3B(multiply(command.color.r, tint.r), multiply(command.color.g, tint.g),
-                            multiply(command.color.b, tint.b));
-    command.opacity = multiply(command.opacity, m_sprite->getOpacity());
+    command.color = modulate(command.color, tint);
+    command.opacity = modulate(command.opacity, m_sprite->getOpacity());
     command.blend = m_sprite->getBlendFunc();
     command.flippedX = m_sprite->isFlippedX();
     command.flippedY = m_sprite->isFlippedY();

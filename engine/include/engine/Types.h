@@ -114,6 +114,14 @@ inline constexpr Color3B Color3B::YELLOW{255, 255, 0};
 inline constexpr Color3B Color3B::ORANGE{255, 127, 0};
 inline constexpr Color3B Color3B::MAGENTA{255, 0, 255};
 
+// Tinting: each channel scaled by another taken as a fraction of 255 (white leaves it as it is).
+constexpr uint8_t modulate(uint8_t value, uint8_t by) {
+    return static_cast<uint8_t>(value * by / 255);
+}
+constexpr Color3B modulate(const Color3B& color, const Color3B& by) {
+    return {modulate(color.r, by.r), modulate(color.g, by.g), modulate(color.b, by.b)};
+}
+
 struct Color4B {
     uint8_t r = 0, g = 0, b = 0, a = 0;
 
