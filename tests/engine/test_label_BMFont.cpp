@@ -2,12 +2,9 @@
 // with their offsets, advances and kerning.
 #include <gtest/gtest.h>
 
-#include "GameTest.h"
 #include "engine/BMFontConfiguration.h"
 #include "engine/FileUtils.h"
-#include "engine/Label.h"
-#include "engine/Scene.h"
-#include "engine/headless/Headless.h"
+#include "test_label_fixture.h"
 
 using namespace engine;
 
@@ -15,23 +12,12 @@ namespace {
 
 const char* const FONT = "engine/fonts/digits.fnt";
 
-class BMFontTest : public GameTest {
+class BMFontTest : public LabelTest {
 protected:
     void SetUp() override {
-        GameTest::SetUp();
         BMFontConfiguration::clearCache();
-        scene = runScene();
+        LabelTest::SetUp();
     }
-    // The glyph quads a label draws when it is alone in the scene, anchored at its
-    // bottom-left at the origin. The label stays in the scene until the next call.
-    const std::vector<RenderCommand>& drawn(Label* label) {
-        scene->removeAllChildren();
-        label->setAnchorPoint(Vec2::ZERO);
-        scene->addChild(label);
-        step();
-        return headless::drawnCommands();
-    }
-    Scene* scene = nullptr;
 };
 
 TEST_F(BMFontTest, ReadsTheFontsLines) {

@@ -2,11 +2,8 @@
 // alignment, colour, and the fallback faces for missing fonts and missing characters.
 #include <gtest/gtest.h>
 
-#include "GameTest.h"
 #include "engine/FontLibrary.h"
-#include "engine/Label.h"
-#include "engine/Scene.h"
-#include "engine/headless/Headless.h"
+#include "test_label_fixture.h"
 
 using namespace engine;
 
@@ -20,29 +17,19 @@ bool endsWith(const std::string& text, const std::string& end) {
     return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
 }
 
-class TrueTypeLabelTest : public GameTest {
+class TrueTypeLabelTest : public LabelTest {
 protected:
     void SetUp() override {
-        GameTest::SetUp();
         FontLibrary::getInstance()->clear();
         FontLibrary::getInstance()->setFallbackFaces(FontLibrary::DEFAULT_LATIN_FACE,
                                                      FontLibrary::DEFAULT_CJK_FACE);
-        scene = runScene();
+        LabelTest::SetUp();
     }
     void TearDown() override {
         FontLibrary::getInstance()->setFallbackFaces(FontLibrary::DEFAULT_LATIN_FACE,
                                                      FontLibrary::DEFAULT_CJK_FACE);
         GameTest::TearDown();
     }
-    // What the label draws alone in the scene, anchored at its bottom-left at the origin.
-    const std::vector<RenderCommand>& drawn(Label* label) {
-        scene->removeAllChildren();
-        label->setAnchorPoint(Vec2::ZERO);
-        scene->addChild(label);
-        step();
-        return headless::drawnCommands();
-    }
-    Scene* scene = nullptr;
 };
 
 TEST_F(TrueTypeLabelTest, ContentSizeComesFromTheFacesAdvancesAndLineHeight) {
