@@ -18,37 +18,37 @@
 #ifdef NDEBUG
 #define GAME_ASSERT(cond) ((void)0)
 #else
-#define GAME_ASSERT(cond)                                                                     \
-    ((cond) ? (void)0                                                                         \
-            : (std::fprintf(stderr, "%s:%d: assertion failed: %s\n", __FILE__, __LINE__, #cond), \
-               std::abort()))
+#define GAME_ASSERT(cond) \
+    ((cond)               \
+         ? (void)0        \
+         : (std::fprintf(stderr, "%s:%d: assertion failed: %s\n", __FILE__, __LINE__, #cond), std::abort()))
 #endif
 
 #define GAME_ERR_REPORT_(what) engine::log("%s:%d: %s: %s", __FILE__, __LINE__, __func__, what)
 
-#define ERR_FAIL_COND(cond)             \
-    do {                                \
-        if (cond) {                     \
-            GAME_ERR_REPORT_(#cond);    \
-            return;                     \
-        }                               \
+#define ERR_FAIL_COND(cond)          \
+    do {                             \
+        if (cond) {                  \
+            GAME_ERR_REPORT_(#cond); \
+            return;                  \
+        }                            \
     } while (0)
 
-#define ERR_FAIL_COND_V(cond, retval)   \
-    do {                                \
-        if (cond) {                     \
-            GAME_ERR_REPORT_(#cond);    \
-            return retval;              \
-        }                               \
+#define ERR_FAIL_COND_V(cond, retval) \
+    do {                              \
+        if (cond) {                   \
+            GAME_ERR_REPORT_(#cond);  \
+            return retval;            \
+        }                             \
     } while (0)
 
 // The message is a printf format with its arguments.
-#define ERR_FAIL_COND_MSG(cond, ...)    \
-    do {                                \
-        if (cond) {                     \
-            engine::log(__VA_ARGS__);   \
-            return;                     \
-        }                               \
+#define ERR_FAIL_COND_MSG(cond, ...)  \
+    do {                              \
+        if (cond) {                   \
+            engine::log(__VA_ARGS__); \
+            return;                   \
+        }                             \
     } while (0)
 
 #define ERR_FAIL_COND_V_MSG(cond, retval, ...) \
@@ -69,9 +69,9 @@
     ERR_FAIL_COND_V((long long)(index) < 0 || (long long)(index) >= (long long)(size), retval)
 
 // Inside a loop: skips this round when the condition holds.
-#define ERR_CONTINUE(cond)              \
-    if (cond) {                         \
-        GAME_ERR_REPORT_(#cond);        \
-        continue;                       \
-    } else                              \
+#define ERR_CONTINUE(cond)       \
+    if (cond) {                  \
+        GAME_ERR_REPORT_(#cond); \
+        continue;                \
+    } else                       \
         ((void)0)

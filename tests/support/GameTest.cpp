@@ -4,6 +4,7 @@
 
 #include <cstdio>
 
+#include "core/Settings.h"
 #include "engine/AudioEngine.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
@@ -46,6 +47,7 @@ void GameTest::resetEngineSingletons() {
     AudioEngine::destroyInstance();
     SpriteFrameCache::getInstance()->removeSpriteFrames();
     TextureCache::getInstance()->removeAllTextures();
+    Settings::reload();
 }
 
 std::vector<std::string> GameTest::searchPaths() const {
