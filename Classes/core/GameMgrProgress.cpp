@@ -1,12 +1,12 @@
 // Saved progress: the keys of the key-value store, their save rules, loading a saved game and
 // starting a new one.
 #include <climits>
-#include <cstdlib>
 #include <string>
 
 #include "battle/PlayerAttr.h"
 #include "core/BuddyMgr.h"
 #include "core/GameMgr.h"
+#include "core/LevelRules.h"
 #include "core/MissionMgr.h"
 #include "core/PackageMgr.h"
 #include "core/ProgressStore.h"
@@ -78,11 +78,11 @@ void GameMgr::readGameData() {
 }
 
 void GameMgr::resetGameData() {
-    for (int level = 1; level <= 100; ++level) {
+    for (int level = 1; level <= LevelRules::kSavedLevels; ++level) {
         setInt(storeKey("levelStar%d", level), 0);
         saveNewEnemyIntroduce(level, false);
         saveLevelKillNum(level, 0);
-        if (level % 10 == 0) setInt(storeKey("mission_BossLevel_%d", level), 0);
+        if (LevelRules::isBossLevel(level)) setInt(storeKey("mission_BossLevel_%d", level), 0);
     }
 
     // Buddy ids also name monster kinds, whose kill counters start again with the buddies.
@@ -129,15 +129,7 @@ void GameMgr::resetGameData() {
 
 void GameMgr::setGameLevel(int level) {
     m_gameLevel = level;
-    if (level < 80) {
-        m_skyconfig = level;
-    } else if (level % 10 != 0) {
-        m_skyconfig = 81 + static_cast<int>(lrand48() % 9);
-    } else if (level % 20 == 0) {
-        m_skyconfig = 94 + static_cast<int>(lrand48() % 4);
-    } else {
-        m_skyconfig = 90 + static_cast<int>(lrand48() % 4);
-    }
+    m_skyconfig = LevelRules::drawRow(level);
 }
 
 // ---- level, gold, experience, keys, equipment ------------------------------------------

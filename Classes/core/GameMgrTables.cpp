@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/GameMgr.h"
+#include "core/LevelRules.h"
 #include "core/LuaScript.h"
 #include "core/SoundMgr.h"
 #include "engine/MenuItem.h"
@@ -21,9 +22,6 @@ int GameMgr::m_gameLevel = 1;
 int GameMgr::m_skyconfig = 1;
 
 namespace {
-
-// Rows up to this level are played as themselves; later levels play a drawn row.
-constexpr int kLastOwnRowLevel = 80;
 
 // Reads the sub-table `key` of `row` element by element, from position 1 to its length.
 template <typename T>
@@ -311,7 +309,7 @@ const GamePlayerGrowUp& GameMgr::getGamePlayerGrowUpOfGrade(int grade) {
 }
 
 int GameMgr::getGameLevel() {
-    return m_gameLevel <= kLastOwnRowLevel ? m_gameLevel : m_skyconfig;
+    return LevelRules::rowPlayed(m_gameLevel, m_skyconfig);
 }
 
 const GameLevelItem* GameMgr::getGameLevelItem() {
@@ -330,7 +328,7 @@ const std::vector<float>& GameMgr::getEnemyNumRateTable() {
 }
 
 const GameLevelItem* GameMgr::getGameHaveNewMonst(int level) {
-    return level <= kLastOwnRowLevel ? rowAt(m_gameLevelTable, level) : getGameLevelItem();
+    return level <= LevelRules::kLastOwnRowLevel ? rowAt(m_gameLevelTable, level) : getGameLevelItem();
 }
 
 const TipsItem* GameMgr::getTipsItem() {

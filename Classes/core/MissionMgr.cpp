@@ -6,6 +6,7 @@
 #include "battle/PlayerAttr.h"
 #include "core/BuddyMgr.h"
 #include "core/GameMgr.h"
+#include "core/LevelRules.h"
 #include "core/LuaScript.h"
 #include "core/ProgressStore.h"
 #include "core/ShopCatalog.h"
@@ -56,10 +57,6 @@ bool isKindOrBuddy(int subValue) {
     }
 }
 
-bool isBossLevel(int subValue) {
-    return subValue >= 10 && subValue <= 80 && subValue % 10 == 0;
-}
-
 int storedGameLevel() {
     return progressStore().getIntegerForKey("gameLevel", 0);
 }
@@ -102,7 +99,7 @@ int progressOf(const MissionTableDate& mission, bool forDisplay) {
             if (forDisplay) return storedGameLevel() >= mission.content ? 1 : 0;
             return GameMgr::getGameLevelReal();
         case Kind_BossLevel: {
-            if (!isBossLevel(sub)) return 0;
+            if (!LevelRules::isMissionBossLevel(sub)) return 0;
             const int byLevel = forDisplay && storedGameLevel() >= sub ? 1 : 0;
             return progressStore().getIntegerForKey(storeKey("mission_BossLevel_%d", sub), byLevel);
         }
@@ -117,7 +114,7 @@ bool isKnownKind(const MissionTableDate& mission) {
     const int kind = mission.kind();
     if (mission.id == -1 || kind < Kind_AllGold || kind > Kind_CollectStars) return false;
     if (kind == Kind_KillKind || kind == Kind_BuddyCards) return isKindOrBuddy(mission.subValue());
-    if (kind == Kind_BossLevel) return isBossLevel(mission.subValue());
+    if (kind == Kind_BossLevel) return LevelRules::isMissionBossLevel(mission.subValue());
     return true;
 }
 
