@@ -7,7 +7,7 @@
 #include "battle/PlayerAttr.h"
 #include "core/GameMgr.h"
 #include "core/LuaScript.h"
-#include "engine/UserDefault.h"
+#include "core/SavedKeys.h"
 
 std::vector<BuddyItem> BuddyMgr::m_buddyDatas;
 BuddyMgr* BuddyMgr::m_instance = nullptr;
@@ -112,7 +112,7 @@ void BuddyMgr::cancelBuddy(int id) {
 void BuddyMgr::afterCallUpChange() {
     PlayerAttr::getInstance()->refresh(true);
     BattleHooks* battle = BattleHooks::get();
-    if (battle && engine::UserDefault::getInstance()->getBoolForKey("isGameScene", false)) {
+    if (battle && SavedKeys::isGameScene.get()) {
         battle->drawPartnerMode();
     }
 }

@@ -100,8 +100,8 @@ public:
 
     // ---- Saved progress (GameMgrProgress.cpp) ------------------------------------------------
     // Every key is written the moment its value changes; a key never written reads as its
-    // default. The in-memory copies (level, gold, experience, keys, equipment, buddies) are
-    // refreshed by readGameData.
+    // default (core/SavedKeys.h declares both). The in-memory copies (level, gold, experience, keys,
+    // equipment, buddies) are refreshed by readGameData.
 
     // Loads the saved game into the running game; a fresh install starts a new game first.
     static void readGameData();
@@ -148,8 +148,10 @@ public:
     static void saveFevereTimeNum();
     // Stored (default: the player's gold) + amount.
     static void saveAllGold(int amount);
+    static int getAllGold();
     // Stored (default: the bought catalogue items) + amount.
     static void saveBuyEquipmentNum(int amount);
+    static int getBuyEquipmentNum();
     static void setMissionHaveFinished(int startIndex);
     static int getMissionHaveFinished();
 
