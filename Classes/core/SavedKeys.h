@@ -17,8 +17,9 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 
-// Reads and writes of one stored value by name, for the key classes below.
+// Reads and writes of one stored value by name: the key classes below use them, nothing else.
 namespace SavedStore {
 
 int read(const std::string& key, int fallback);
@@ -38,7 +39,6 @@ public:
         : m_name(std::move(name)), m_default(std::move(defaultValue)) {}
 
     const std::string& name() const { return m_name; }
-    const T& defaultValue() const { return m_default; }
 
     T get() const { return SavedStore::read(m_name, m_default); }
     // For the few readers that treat a missing key their own way (the key's comment says who).
@@ -58,7 +58,6 @@ public:
         : m_format(format), m_default(std::move(defaultValue)) {}
 
     SavedKey<T> operator[](int number) const;
-    const char* format() const { return m_format; }
 
 private:
     const char* m_format;
