@@ -22,6 +22,10 @@ void BuddyMgr::destroyInstance() {
     m_instance = nullptr;
 }
 
+void BuddyMgr::clearCatalogue() {
+    m_buddyDatas.clear();
+}
+
 BuddyMgr::~BuddyMgr() = default;
 
 void BuddyMgr::parseLua() {

@@ -42,6 +42,9 @@ public:
     static void parseFeverLua();
     static void parseTipslua();
     static void parsePartnerLua();
+    // Forgets every table above and the level choice, as a launch finds them (for tests; the
+    // game reads the tables at launch and keeps them).
+    static void clearTables();
 
     // Level choice: the level the player is on (may pass 80) and the level-table row drawn for
     // a level past 80. Set by the battle's level choice; both are 1 at start.

@@ -21,6 +21,19 @@ std::vector<PartnerAttrItem> GameMgr::m_partnerAttrTable;
 int GameMgr::m_gameLevel = 1;
 int GameMgr::m_skyconfig = 1;
 
+void GameMgr::clearTables() {
+    m_gameLevelTable.clear();
+    m_gameConfig = GameConfig();
+    m_gamePlayerGrowUp.clear();
+    m_TipsItemTable.clear();
+    m_enemyAttrTable.clear();
+    m_feverBoxIds.clear();
+    m_effectTable.clear();
+    m_partnerAttrTable.clear();
+    m_gameLevel = 1;
+    m_skyconfig = 1;
+}
+
 namespace {
 
 // Reads the sub-table `key` of `row` element by element, from position 1 to its length.

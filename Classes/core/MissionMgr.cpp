@@ -122,6 +122,10 @@ void MissionMgr::destroyInstance() {
     m_instance = nullptr;
 }
 
+void MissionMgr::clearTable() {
+    m_missionTableDate.clear();
+}
+
 MissionMgr::~MissionMgr() = default;
 
 void MissionMgr::parseMissionTableLua() {

@@ -42,6 +42,10 @@ void PackageMgr::destroyInstance() {
     m_instance = nullptr;
 }
 
+void PackageMgr::clearCatalogue() {
+    m_thingBaseDatas.clear();
+}
+
 void PackageMgr::parseLua() {
     parseThingsTableLua();
 }
