@@ -3,12 +3,12 @@
 #include <climits>
 #include <string>
 
-#include "battle/PlayerAttr.h"
 #include "core/BuddyMgr.h"
 #include "core/GameMgr.h"
 #include "core/LevelRules.h"
 #include "core/MissionMgr.h"
 #include "core/PackageMgr.h"
+#include "core/PlayerAttr.h"
 #include "core/SavedKeys.h"
 #include "core/ShopCatalog.h"
 #include "engine/Log.h"

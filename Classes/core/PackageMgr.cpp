@@ -4,9 +4,9 @@
 #include <cstdio>
 
 #include "battle/BattleHooks.h"
-#include "battle/PlayerAttr.h"
 #include "core/GameMgr.h"
 #include "core/LuaScript.h"
+#include "core/PlayerAttr.h"
 #include "core/SavedKeys.h"
 #include "core/SoundMgr.h"
 #include "engine/SpriteFrameCache.h"

@@ -1,7 +1,6 @@
 #include "FreshWorld.h"
 
 #include "battle/BattleHooks.h"
-#include "battle/PlayerAttr.h"
 #include "core/BuddyMgr.h"
 #include "core/ELuna.h"
 #include "core/GameApp.h"
@@ -10,6 +9,7 @@
 #include "core/Language.h"
 #include "core/MissionMgr.h"
 #include "core/PackageMgr.h"
+#include "core/PlayerAttr.h"
 #include "core/Settings.h"
 #include "core/ShopCatalog.h"
 #include "core/SkillMgr.h"

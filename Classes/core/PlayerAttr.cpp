@@ -1,5 +1,5 @@
 // The hero's attributes: the rebuild from configuration, growth, buddy and equipment, and gold.
-#include "battle/PlayerAttr.h"
+#include "core/PlayerAttr.h"
 
 #include "battle/BattleHooks.h"
 #include "core/BuddyMgr.h"

@@ -6,7 +6,7 @@
 // battle's head-up display is refreshed through BattleHooks.
 #pragma once
 
-#include "battle/PersionAttr.h"
+#include "core/PersionAttr.h"
 
 class PlayerAttr : public PersionAttr {
 public:
