@@ -21,9 +21,10 @@
 #include "engine/Director.h"
 #include "engine/GLView.h"
 #include "engine/MessageBox.h"
-#include "engine/RecordingAudioBackend.h"
 #include "engine/UserDefault.h"
 #include "engine/headless/Headless.h"
+#include "engine/headless/MessageBoxRecorder.h"
+#include "engine/headless/RecordingAudioBackend.h"
 
 class AppTest : public ::testing::Test {
 protected:
@@ -49,13 +50,14 @@ protected:
 
     engine::GLView* view() const { return engine::Director::getInstance()->getOpenGLView(); }
 
-    engine::RecordingAudioBackend& recorder() const {
-        return *static_cast<engine::RecordingAudioBackend*>(engine::AudioEngine::getInstance()->getBackend());
+    engine::headless::RecordingAudioBackend& recorder() const {
+        return *static_cast<engine::headless::RecordingAudioBackend*>(
+            engine::AudioEngine::getInstance()->getBackend());
     }
 
     std::vector<std::string> boxTexts() const {
         std::vector<std::string> texts;
-        for (const engine::MessageBoxRecord& box : engine::recordedMessageBoxes())
+        for (const engine::MessageBoxRecord& box : engine::headless::recordedMessageBoxes())
             texts.push_back(box.caption + ": " + box.message);
         return texts;
     }

@@ -25,8 +25,9 @@
 #include "engine/AudioEngine.h"
 #include "engine/FileUtils.h"
 #include "engine/MessageBox.h"
-#include "engine/RecordingAudioBackend.h"
 #include "engine/UserDefault.h"
+#include "engine/headless/MessageBoxRecorder.h"
+#include "engine/headless/RecordingAudioBackend.h"
 
 namespace progress_test {
 
@@ -120,7 +121,7 @@ protected:
         writeScript("missionTable.lua", "missionTable = {}");
         BuddyMgr::getInstance()->parseLua();
         MissionMgr::parseMissionTableLua();
-        engine::clearRecordedMessageBoxes();
+        engine::headless::clearRecordedMessageBoxes();
     }
 
     void TearDown() override { test_support::freshWorld(); }
@@ -132,11 +133,11 @@ protected:
     // The effects played so far, by the name under "sound/".
     static std::vector<std::string> playedEffects() {
         std::vector<std::string> names;
-        auto* recorder =
-            dynamic_cast<engine::RecordingAudioBackend*>(engine::AudioEngine::getInstance()->getBackend());
+        auto* recorder = dynamic_cast<engine::headless::RecordingAudioBackend*>(
+            engine::AudioEngine::getInstance()->getBackend());
         if (!recorder) return names;
-        for (const engine::AudioCall& call : recorder->calls()) {
-            if (call.kind != engine::AudioCall::Kind::PlayEffect) continue;
+        for (const engine::headless::AudioCall& call : recorder->calls()) {
+            if (call.kind != engine::headless::AudioCall::Kind::PlayEffect) continue;
             const size_t folder = call.path.rfind("sound/");
             names.push_back(folder == std::string::npos ? call.path : call.path.substr(folder + 6));
         }

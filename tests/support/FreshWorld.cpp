@@ -22,6 +22,7 @@
 #include "engine/SpriteFrameCache.h"
 #include "engine/TextureCache.h"
 #include "engine/UserDefault.h"
+#include "engine/headless/Headless.h"
 
 namespace test_support {
 
@@ -58,6 +59,7 @@ void freshWorld() {
     engine::SpriteFrameCache::getInstance()->removeSpriteFrames();
     engine::TextureCache::getInstance()->removeAllTextures();
     engine::AudioEngine::destroyInstance();
+    engine::headless::installRecorders();
     engine::UserDefault::destroyInstance();
 }
 
