@@ -6,10 +6,8 @@
 #include <cstdlib>
 #include <ctime>
 #include <string>
-#include <utility>
 
 #include "core/ELuna.h"
-#include "core/Globals.h"
 #include "core/Language.h"
 #include "core/SoundMgr.h"
 #include "engine/AudioEngine.h"
@@ -17,21 +15,13 @@
 #include "engine/FileUtils.h"
 #include "engine/GLView.h"
 #include "engine/Scene.h"
+#include "tools/GameImport.h"
+#include "tools/Globals.h"
 
 namespace {
 
 constexpr float kDesignWidth = 768;
 constexpr float kDesignHeight = 1024;
-
-GameApp::FirstScene& firstScene() {
-    static GameApp::FirstScene factory;
-    return factory;
-}
-
-GameApp::BattlePause& battlePause() {
-    static GameApp::BattlePause pause;
-    return pause;
-}
 
 // The frame scaled by the larger of 768 ÷ width and 1024 ÷ height. The side that sets the scale
 // is given its design value directly, so it comes out exact rather than through a rounded ratio.
@@ -51,14 +41,6 @@ void keepIfSide(float value, float& into) {
 }
 
 }  // namespace
-
-void GameApp::setFirstScene(FirstScene factory) {
-    firstScene() = std::move(factory);
-}
-
-void GameApp::setBattlePause(BattlePause pause) {
-    battlePause() = std::move(pause);
-}
 
 void GameApp::initGLContextAttrs() {
     engine::GLContextAttrs attrs;
@@ -102,14 +84,15 @@ bool GameApp::applicationDidFinishLaunching() {
     initGlobalVariable();
     srand48(time(nullptr));
 
-    engine::Scene* scene = firstScene() ? firstScene()() : engine::Scene::create();
+    const GameImport& game = gameImport();
+    engine::Scene* scene = game.createFirstScene ? game.createFirstScene() : engine::Scene::create();
     if (!scene) return false;
     director->runWithScene(scene);
     return true;
 }
 
 void GameApp::applicationDidEnterBackground() {
-    if (battlePause()) battlePause()();
+    if (const GameImport& game = gameImport(); game.pauseBattleForBackground) game.pauseBattleForBackground();
     engine::Director::getInstance()->stopAnimation();
     engine::AudioEngine::getInstance()->pauseBackgroundMusic();
 }

@@ -12,7 +12,7 @@
 #include "core/SavedKeys.h"
 #include "core/ShopCatalog.h"
 #include "engine/Log.h"
-#include "services/SessionToken.h"
+#include "tools/GameImport.h"
 
 namespace {
 
@@ -94,7 +94,7 @@ void GameMgr::resetGameData() {
     }
 
     setUserName("");
-    SessionToken::remove();
+    if (const GameImport& game = gameImport(); game.forgetCloudSession) game.forgetCloudSession();
 
     setNewBuddy(-1);
     saveNewSkillIntroduce(false);

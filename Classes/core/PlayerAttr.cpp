@@ -1,10 +1,10 @@
 // The hero's attributes: the rebuild from configuration, growth, buddy and equipment, and gold.
 #include "core/PlayerAttr.h"
 
-#include "battle/BattleHooks.h"
 #include "core/BuddyMgr.h"
 #include "core/GameMgr.h"
 #include "core/PackageMgr.h"
+#include "tools/GameImport.h"
 
 namespace {
 
@@ -93,7 +93,7 @@ void PlayerAttr::refresh(bool showChanges) {
     m_defense = defense;
     if (m_hp > m_hpMax) m_hp = m_hpMax;
 
-    BattleHooks* battle = BattleHooks::get();
+    BattleHooks* battle = runningBattle();
     if (!battle) return;
     if (showChanges) battle->showAttributeChanges(hpMaxChange, attackChange, defenseChange);
     battle->refreshSelfBlood();
@@ -101,18 +101,18 @@ void PlayerAttr::refresh(bool showChanges) {
 
 void PlayerAttr::setHp(int hp) {
     m_hp = hp < m_hpMax ? hp : m_hpMax;
-    if (BattleHooks* battle = BattleHooks::get()) battle->refreshSelfBlood();
+    if (BattleHooks* battle = runningBattle()) battle->refreshSelfBlood();
 }
 
 int PlayerAttr::getAttackValue() const {
-    BattleHooks* battle = BattleHooks::get();
+    BattleHooks* battle = runningBattle();
     if (battle && battle->isFeverRunning()) return FEVER_ATTACK;
     return m_attackValue;
 }
 
 void PlayerAttr::addGold(int n) {
     m_gold += n;
-    if (BattleHooks* battle = BattleHooks::get()) {
+    if (BattleHooks* battle = runningBattle()) {
         if (!GameMgr::getBuyThingIntroduce()) {
             GameMgr::saveBuyThingIntroduce(true);
             battle->firstGameGuid(1);
@@ -125,6 +125,6 @@ void PlayerAttr::addGold(int n) {
 
 void PlayerAttr::subGold(int n) {
     m_gold -= n;
-    if (BattleHooks* battle = BattleHooks::get()) battle->refreshGold();
+    if (BattleHooks* battle = runningBattle()) battle->refreshGold();
     GameMgr::saveGold(m_gold);
 }

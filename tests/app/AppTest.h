@@ -25,6 +25,7 @@
 #include "engine/headless/Headless.h"
 #include "engine/headless/MessageBoxRecorder.h"
 #include "engine/headless/RecordingAudioBackend.h"
+#include "tools/GameImport.h"
 
 class AppTest : public ::testing::Test {
 protected:

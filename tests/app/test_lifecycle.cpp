@@ -82,11 +82,11 @@ TEST_F(Lifecycle, TheBattleIsPausedFirstWhileTheGameStillRunsAndPlays) {
     bool animatingWhenPaused = false;
     bool musicPlayingWhenPaused = false;
     int pauses = 0;
-    GameApp::setBattlePause([&] {
+    gameImport().pauseBattleForBackground = [&] {
         ++pauses;
         animatingWhenPaused = director()->isAnimating();
         musicPlayingWhenPaused = engine::AudioEngine::getInstance()->isBackgroundMusicPlaying();
-    });
+    };
     sound().playBackgroundMusic("menu.mp3", true);
 
     engine::headless::enterBackground(m_app);

@@ -14,7 +14,6 @@
 #include "FilePathsGuard.h"
 #include "FreshWorld.h"
 #include "TempFolder.h"
-#include "battle/BattleHooks.h"
 #include "core/BuddyMgr.h"
 #include "core/GameMgr.h"
 #include "core/MissionMgr.h"
@@ -28,6 +27,7 @@
 #include "engine/UserDefault.h"
 #include "engine/headless/MessageBoxRecorder.h"
 #include "engine/headless/RecordingAudioBackend.h"
+#include "tools/GameImport.h"
 
 namespace progress_test {
 

@@ -1,11 +1,9 @@
 #include "FreshWorld.h"
 
-#include "battle/BattleHooks.h"
+#include "Launch.h"
 #include "core/BuddyMgr.h"
 #include "core/ELuna.h"
-#include "core/GameApp.h"
 #include "core/GameMgr.h"
-#include "core/Globals.h"
 #include "core/Language.h"
 #include "core/MissionMgr.h"
 #include "core/PackageMgr.h"
@@ -23,6 +21,7 @@
 #include "engine/TextureCache.h"
 #include "engine/UserDefault.h"
 #include "engine/headless/Headless.h"
+#include "tools/Globals.h"
 
 namespace test_support {
 
@@ -32,9 +31,7 @@ void freshWorld() {
     engine::HttpClient::destroyInstance();
 
     // The game.
-    BattleHooks::install(nullptr);
-    GameApp::setFirstScene(nullptr);
-    GameApp::setBattlePause(nullptr);
+    installGameImport();
     PlayerAttr::destroyInstance();
     PackageMgr::destroyInstance();
     PackageMgr::clearCatalogue();

@@ -1,0 +1,42 @@
+// Every call that crosses a layer boundary upward, in one struct.
+//
+// The game's layers run one way, lowest first: tools -> core -> gesture -> battle -> services ->
+// menus (Classes/README.md). A file includes its own layer and those below it, never one above.
+// Where a lower layer needs what an upper one provides, it calls a slot of `GameImport`; the
+// struct lives here, in the lowest layer, so every layer can reach it without an upward include.
+// The launch fills it once, in one place (`installGameImport` in Classes/Launch.h); an empty
+// slot means nothing above answers (the headless tests of a lower layer, a screen not built
+// yet), and every caller survives that.
+#pragma once
+
+#include <functional>
+
+#include "tools/BattleHooks.h"
+
+namespace engine {
+class Scene;
+}
+
+struct GameImport {
+    // tools -> core (Language): labels take the Chinese face.
+    std::function<bool()> isChinese;
+
+    // core -> battle: the hooks of the battle that runs now, null outside a battle.
+    std::function<BattleHooks*()> runningBattle;
+    // core -> battle: on the way to the background, pauses a live battle that no dialog covers
+    // and opens its pause dialog.
+    std::function<void()> pauseBattleForBackground;
+
+    // core -> services (cloud save): a new game forgets the stored session.
+    std::function<void()> forgetCloudSession;
+
+    // core -> menus: the scene the launch runs; with the slot empty, an empty scene. A slot that
+    // makes no scene fails the launch.
+    std::function<engine::Scene*()> createFirstScene;
+};
+
+// The installed crossings.
+GameImport& gameImport();
+
+// The running battle's hooks, or null outside a battle or when no battle is installed.
+BattleHooks* runningBattle();
