@@ -15,11 +15,12 @@
 #include <string>
 
 #include "ShippedData.h"
+#include "core/LevelRules.h"
 
 namespace shipped {
 
-constexpr int kOwnLevels = 80;       // levels with a row of their own; later ones draw a row
-constexpr int kThirdStarKills = 30;  // the result dialog's third star
+constexpr int kOwnLevels = LevelRules::kLastOwnRowLevel;  // later levels draw a row
+constexpr int kThirdStarKills = 30;                       // the result dialog's third star
 constexpr double kSecondsPerKill = 1.5;
 
 struct LevelOutlook {
