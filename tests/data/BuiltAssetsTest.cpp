@@ -2,8 +2,8 @@
 // every asset the screens name (the tool's list) and every one the design data points to (the
 // manifest, gathered afresh from the data), each of the kind the code reads: pictures of their
 // size, sheets with their frames, frame animations in their numbering, models with their
-// movements and frame events, the hero's dressable names, particles, bitmap fonts with their
-// characters, faces and sounds. Each missing asset fails with its name.
+// movements and frame events (whose key frames name displays their bones have), the hero's dressable names,
+// particles, bitmap fonts with their characters, faces and sounds. Each missing asset fails with its name.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -14,6 +14,8 @@
 #include "AssetManifest.h"
 #include "DataTest.h"
 #include "FilePathsGuard.h"
+#include "LogCapture.h"
+#include "engine/Armature.h"
 #include "engine/ArmatureDataManager.h"
 #include "engine/BMFontConfiguration.h"
 #include "engine/CodePoints.h"
@@ -158,6 +160,11 @@ TEST_F(BuiltAssets, ModelsHaveTheirMovementsAndShowLoadedPictures) {
         for (const engine::BoneData& bone : armature->bones)
             for (const engine::DisplayData& display : bone.displays)
                 missing.check(hasFrame(display.name), model.name + " picture " + display.name);
+        // Every key frame names a display its bone has.
+        test_support::LogCapture log;
+        engine::Armature* playing = engine::Armature::create(model.name);
+        for (const std::string& movement : model.movements) playing->getAnimation()->play(movement);
+        for (const std::string& line : log.lines()) missing.add(model.name + ": " + line);
         if (model.look != "monster") continue;
         const engine::MovementData* deal = animation->getMovement("deal");
         std::set<std::string> events;

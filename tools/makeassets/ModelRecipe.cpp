@@ -1,6 +1,7 @@
 // The .ExportJson text of a recipe, written by hand so the hero's names keep their exact layout.
 #include "ModelRecipe.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -58,6 +59,10 @@ std::string ModelRecipe::json() const {
                 ", \"to\": 4, \"sc\": 1,\n        \"mov_bone_data\": [";
         size_t count = 0;
         for (const auto& entry : movement.keys) {
+            // A bone with nothing to show keeps showing nothing.
+            const bool showsNothing = std::any_of(bones.begin(), bones.end(), [&](const BoneRecipe& bone) {
+                return bone.name == entry.first && bone.displays.empty();
+            });
             text += std::string(count++ ? "," : "") + "\n          { \"name\": \"" + entry.first +
                     "\", \"frame_data\": [";
             for (size_t k = 0; k < entry.second.size(); ++k) {
@@ -66,7 +71,7 @@ std::string ModelRecipe::json() const {
                         ", \"x\": " + number(key.x) + ", \"y\": " + number(key.y) +
                         ", \"skX\": " + number(key.rotation * kRadiansPerDegree) +
                         ", \"cX\": " + number(key.scaleX) + ", \"cY\": " + number(key.scaleY) +
-                        ", \"dI\": " + std::to_string(key.display) +
+                        ", \"dI\": " + std::to_string(showsNothing ? -1 : key.display) +
                         (key.event.empty() ? "" : ", \"evt\": \"" + key.event + "\"") +
                         (key.tween ? "" : ", \"tweenFrame\": false") + " }";
             }
