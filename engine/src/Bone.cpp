@@ -84,7 +84,9 @@ Rect Bone::getDisplayRect() const {
     }
     float minX = 0, minY = 0, maxX = 0, maxY = 0;
     for (int corner = 0; corner < 4; ++corner) {
-        const Vec2 local((corner % 2 - m_pivot.x) * size.width, (corner / 2 - m_pivot.y) * size.height);
+        const float right = corner % 2 == 1 ? 1.0f : 0.0f;
+        const float top = corner >= 2 ? 1.0f : 0.0f;
+        const Vec2 local((right - m_pivot.x) * size.width, (top - m_pivot.y) * size.height);
         const Vec2 point = anchor + turned(local, m_armatureRotation);
         minX = corner == 0 ? point.x : std::min(minX, point.x);
         minY = corner == 0 ? point.y : std::min(minY, point.y);

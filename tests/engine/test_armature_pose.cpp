@@ -46,13 +46,13 @@ void expectNear(const Vec2& actual, float x, float y) {
 
 TEST_F(ArmaturePose, KeyFramesAreTweenedOrHeld) {
     struct Case {
-        const char* what;
-        size_t bone;  // 0 hip (tweened), 1 hand (held)
-        double time;
-        int key;
+        const char* what = "";
+        size_t bone = 0;  // 0 hip (tweened), 1 hand (held)
+        double time = 0;
+        int key = 0;
         Vec2 offset;
-        float rotation;
-        float scale;
+        float rotation = 0;
+        float scale = 1;
     } cases[] = {
         {"first key frame", 0, 0, 0, {0, 0}, 0, 1},
         {"half way to the second", 0, 5, 0, {10, 0}, 45, 1.5f},

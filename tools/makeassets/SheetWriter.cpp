@@ -73,13 +73,13 @@ bool SheetWriter::write(const std::string& root, const std::string& plistPath, s
         sheet.paste(picture, places[i].x, places[i].y);
         const std::string size =
             "{" + std::to_string(picture.width()) + "," + std::to_string(picture.height()) + "}";
-        frames += "            <key>" + escapeXml(m_frames[i].first) + "</key>\n            <dict>\n" +
-                  "                <key>frame</key><string>{{" + std::to_string(places[i].x) + "," +
-                  std::to_string(places[i].y) + "}," + size + "}</string>\n" +
-                  "                <key>offset</key><string>{0,0}</string>\n" +
-                  "                <key>rotated</key><false/>\n" +
-                  "                <key>sourceColorRect</key><string>{{0,0}," + size + "}</string>\n" +
-                  "                <key>sourceSize</key><string>" + size + "</string>\n            </dict>\n";
+        frames += "            <key>" + escapeXml(m_frames[i].first) + "</key>\n            <dict>\n";
+        frames += "                <key>frame</key><string>{{" + std::to_string(places[i].x) + "," +
+                  std::to_string(places[i].y) + "}," + size + "}</string>\n";
+        frames += "                <key>offset</key><string>{0,0}</string>\n";
+        frames += "                <key>rotated</key><false/>\n";
+        frames += "                <key>sourceColorRect</key><string>{{0,0}," + size + "}</string>\n";
+        frames += "                <key>sourceSize</key><string>" + size + "</string>\n            </dict>\n";
     }
     const std::string plistFull = prepareFile(root, plistPath);
     const std::string pictureName = std::filesystem::path(plistPath).stem().string() + ".png";
