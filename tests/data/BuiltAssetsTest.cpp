@@ -254,12 +254,14 @@ TEST_F(BuiltAssets, ParticlesFontsFacesAndSoundsAreOfTheirKind) {
 using ManifestAssets = DataTest;
 
 TEST_P(ManifestAssets, EveryNameTheDataPointsToWasMade) {
+    // Gathered first: loading the data on first use sets search paths of its own.
+    const AssetManifest manifest = gatherAssetManifest(data());
     test_support::FilePathsGuard guard;
     FileUtils::getInstance()->setSearchPaths({kBuilt});
     for (const art::SheetSpec& sheet : plan().sheets)
         SpriteFrameCache::getInstance()->addSpriteFramesWithFile(sheet.plist);
     Missing missing;
-    for (const auto& kind : gatherAssetManifest(data())) {
+    for (const auto& kind : manifest) {
         const std::string& heading = kind.first;
         for (const std::string& name : kind.second) {
             if (heading.find("armatures") != std::string::npos) {
