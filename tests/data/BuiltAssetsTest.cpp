@@ -17,6 +17,7 @@
 #include "LogCapture.h"
 #include "engine/Armature.h"
 #include "engine/ArmatureDataManager.h"
+#include "engine/AutoreleasePool.h"
 #include "engine/BMFontConfiguration.h"
 #include "engine/CodePoints.h"
 #include "engine/FileUtils.h"
@@ -77,6 +78,8 @@ class BuiltAssets : public ::testing::Test {
 protected:
     void SetUp() override { FileUtils::getInstance()->setSearchPaths({kBuilt}); }
     void TearDown() override {
+        // The armatures and particle systems made here are autoreleased, and no frame drains them.
+        engine::AutoreleasePool::getInstance()->drain();
         engine::ArmatureDataManager::destroyInstance();
         SpriteFrameCache::getInstance()->removeSpriteFrames();
         engine::TextureCache::getInstance()->removeAllTextures();
