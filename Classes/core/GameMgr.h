@@ -335,7 +335,7 @@ private:
     ~GameMgr() override;
 
     // The tutorial's step while it holds the battle: only the hole actors move.
-    void tutorialStep();
+    void tutorialStep(float dt);
     void tickHoleActors(float dt);
     // Covers (or releases) the three holes of the ground boss standing in `holder`.
     void coverBossBlock(int holder, Boss* boss);

@@ -29,14 +29,14 @@ void GameMgr::timer(float dt) {
     if (m_gameState != e_gameState_Ing) return;
     if (!isBossLevel()) {
         if (NewEnemyIntroduce::isInstance()) {
-            tutorialStep();
+            tutorialStep(dt);
             return;
         }
         if (!m_isStartGame) startGame();
     } else {
         if (!m_isStartGame) startGame();
         if (NewEnemyIntroduce::isInstance()) {
-            tutorialStep();
+            tutorialStep(dt);
             return;
         }
     }
@@ -80,10 +80,10 @@ void GameMgr::tickHoleActors(float dt) {
     }
 }
 
-void GameMgr::tutorialStep() {
+void GameMgr::tutorialStep(float dt) {
     NewEnemyIntroduce* lesson = NewEnemyIntroduce::getInstance();
     if (!lesson->isStart()) lesson->next();
-    tickHoleActors(0);
+    tickHoleActors(dt);
 }
 
 void GameMgr::gameOverTimer(float dt) {

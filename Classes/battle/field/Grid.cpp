@@ -213,6 +213,7 @@ void Grid::onceTimer(float dt) {
         const int after = rate > 0 ? static_cast<int>(record->m_bufTime / rate) : 0;
         if (before != after && m_persion && tickLastingDamage(record)) return;
     }
+    records.clear();
     attackDataRelease(nullptr);
 }
 

@@ -1,0 +1,90 @@
+#include "BattleTest.h"
+
+#include <fstream>
+
+#include "battle/PlayerAttr.h"
+#include "battle/dialogs/NewEnemyIntroduce.h"
+#include "battle/drops/DropOutMgr.h"
+#include "battle/drops/SunProp.h"
+#include "battle/scene/GameScene.h"
+#include "core/BuddyMgr.h"
+#include "core/Globals.h"
+#include "core/Language.h"
+#include "core/PackageMgr.h"
+#include "core/SkillMgr.h"
+#include "core/SoundMgr.h"
+#include "engine/Director.h"
+#include "engine/FileUtils.h"
+
+void BattleTest::SetUp() {
+    GameTest::SetUp();
+    g_fontSizeD = frameSize().width * 20 / 640;
+    resetBattleSingletons();
+    GameMgr::parseLua();
+    SkillMgr::getInstance()->parseLua();
+    PackageMgr::getInstance()->parseLua();
+}
+
+void BattleTest::TearDown() {
+    engine::Director::getInstance()->reset();
+    GameMgr::destroyInstance();
+    resetBattleSingletons();
+    GameMgr::m_gameLevel = 1;
+    GameMgr::m_skyconfig = 1;
+    GameTest::TearDown();
+}
+
+void BattleTest::resetBattleSingletons() {
+    NewEnemyIntroduce::destroyInstance();
+    DropOutMgr::destroyInstance();
+    SunProp::clearAll();
+    PlayerAttr::destroyInstance();
+    PackageMgr::destroyInstance();
+    BuddyMgr::destroyInstance();
+    SoundMgr::destroyInstance();
+    Language::destroyInstance();
+}
+
+void BattleTest::writeSkills(const std::vector<std::string>& rows) {
+    engine::FileUtils::getInstance()->createDirectory(writablePath() + "Lua");
+    std::ofstream script(writablePath() + "Lua/skillTable.lua");
+    script << "skillTable = {\n";
+    for (const std::string& row : rows) script << "    " << row << ",\n";
+    script << "}\n";
+    script.close();
+    SkillMgr::getInstance()->parseLua();
+}
+
+GameMgr* BattleTest::startLevel(int level, bool withLesson) {
+    GameMgr::setGameLevel(level);
+    if (!withLesson) GameMgr::saveNewEnemyIntroduce(GameMgr::getGameLevel(), true);
+    runScene(GameScene::createScene());
+    return GameMgr::getInstance();
+}
+
+Enemy* BattleTest::putEnemy(int index, int id) {
+    Enemy* enemy = Enemy::create(id);
+    battle()->getGrid(index)->setPersion(enemy);
+    enemy->chuxian();
+    return enemy;
+}
+
+Enemy* BattleTest::putSkyEnemy(int cell, int id) {
+    Enemy* enemy = Enemy::create(id);
+    battle()->getGrude(cell)->setPersion(enemy);
+    enemy->chuxianSky();
+    return enemy;
+}
+
+EffectItem& BattleTest::effect(int skillId) {
+    EffectItem& script = GameMgr::getEffectItem(skillId);
+    script = EffectItem();
+    script.id = skillId;
+    return script;
+}
+
+void BattleTest::makeHeroSturdy() {
+    PlayerAttr* hero = PlayerAttr::getInstance();
+    hero->setHpMax(1000000);
+    hero->setHp(1000000);
+}
