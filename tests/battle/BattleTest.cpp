@@ -3,6 +3,8 @@
 #include <fstream>
 
 #include "battle/PlayerAttr.h"
+#include "battle/actors/Persion.h"
+#include "battle/field/AttackData.h"
 #include "battle/dialogs/NewEnemyIntroduce.h"
 #include "battle/drops/DropOutMgr.h"
 #include "battle/drops/SunProp.h"
@@ -28,6 +30,11 @@ void BattleTest::SetUp() {
 void BattleTest::TearDown() {
     engine::Director::getInstance()->reset();
     GameMgr::destroyInstance();
+    // Whatever the test did, nothing of its battle outlives it.
+    EXPECT_EQ(Grid::liveCount(), 0);
+    EXPECT_EQ(Grude::liveCount(), 0);
+    EXPECT_EQ(Persion::liveCount(), 0);
+    EXPECT_EQ(AttackData::liveCount(), 0);
     resetBattleSingletons();
     GameMgr::m_gameLevel = 1;
     GameMgr::m_skyconfig = 1;

@@ -162,9 +162,11 @@ TEST_F(Cells, AStatusWithoutTickIntervalOnlyCountsDown) {
 }
 
 TEST_F(Cells, ThePartnersLastingSkillUsesItsRowsAttack) {
-    const BuddyItem& buddy = BuddyMgr::getInstance()->getBuddyDatas().front();
-    const_cast<BuddyItem&>(buddy).isCallUp = true;
-    GameMgr::saveBuddyIsCallUp(buddy.id, true);
+    BuddyMgr::getInstance()->parseLua();
+    ASSERT_FALSE(BuddyMgr::getInstance()->getBuddyDatas().empty());
+    const int buddy = BuddyMgr::getInstance()->getBuddyDatas().front().id;
+    BuddyMgr::getInstance()->callUpBuddy(buddy);
+    GameMgr::saveBuddyIsCallUp(buddy, true);
     Enemy* target = putEnemy(4, 3100);
     target->getPersionAttr()->setHpMax(10000);
     target->getPersionAttr()->setHp(10000);

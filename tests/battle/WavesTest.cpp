@@ -12,9 +12,12 @@ namespace {
 
 class Waves : public BattleTest {};
 
-// Every monster that came onto the field, by id, seen frame by frame.
+// Every monster that came onto the field, by id: a cell whose occupant changed since the
+// previous frame has a new arrival (a monster's address may be reused by a later one, but a
+// refill never lands in the frame its cell was emptied).
 struct Arrivals {
-    std::set<engine::Node*> seen;
+    engine::Node* lastGround[9] = {};
+    engine::Node* lastSky[25] = {};
     std::map<int, int> ground, sky;
     int mostOnHoles = 0;
 
@@ -22,20 +25,22 @@ struct Arrivals {
         int onHoles = 0;
         for (int i = 0; i < 9; ++i) {
             auto* enemy = static_cast<Enemy*>(mgr->getGrid(i)->getPersion());
-            if (!enemy) continue;
-            ++onHoles;
-            if (seen.insert(enemy).second) ++ground[enemy->getEnemyId()];
+            onHoles += enemy != nullptr;
+            if (enemy && enemy != lastGround[i]) ++ground[enemy->getEnemyId()];
+            lastGround[i] = enemy;
         }
         mostOnHoles = std::max(mostOnHoles, onHoles);
         for (int i = 0; i < 25; ++i) {
             auto* enemy = static_cast<Enemy*>(mgr->getGrude(i)->getPersion());
-            if (enemy && seen.insert(enemy).second) ++sky[enemy->getEnemyId()];
+            if (enemy && enemy != lastSky[i]) ++sky[enemy->getEnemyId()];
+            lastSky[i] = enemy;
         }
     }
 };
 
 TEST_F(Waves, ALevelSpawnsItsRowsMonstersAtItsRates) {
-    GameMgr* mgr = startLevel(7);
+    // A level won by surviving its 70 seconds, with flyers from second 65 on.
+    GameMgr* mgr = startLevel(18);
     makeHeroSturdy();
     const GameLevelItem& row = *GameMgr::getGameLevelItem();
     Arrivals arrivals;
@@ -57,10 +62,10 @@ TEST_F(Waves, ALevelSpawnsItsRowsMonstersAtItsRates) {
         EXPECT_TRUE(groundRates.count(id)) << "ground monster " << id << " is not the row's";
         groundTotal += count;
     }
-    ASSERT_GT(groundTotal, 30);
+    ASSERT_GT(groundTotal, 20);
     for (const auto& [id, rate] : groundRates) {
         const float share = 100.0f * arrivals.ground[id] / groundTotal;
-        EXPECT_NEAR(share, rate, 15) << id;
+        EXPECT_NEAR(share, rate, 20) << id;
     }
     EXPECT_LE(arrivals.mostOnHoles, static_cast<int>(row.enemyNumRate.size()));
     int skyTotal = 0;

@@ -27,10 +27,22 @@ bool holdsBoss(const Grid* grid) {
 }  // namespace
 
 BattleField::~BattleField() {
+    releaseGrids();
+    releaseGrudes();
+}
+
+void BattleField::releaseGrids() {
     for (Grid* grid : m_grids) grid->release();
+    m_grids.clear();
+    for (Grid** grid : {&m_playerGrid, &m_partnerGrid}) {
+        if (*grid) (*grid)->release();
+        *grid = nullptr;
+    }
+}
+
+void BattleField::releaseGrudes() {
     for (Grude* grude : m_grudes) grude->release();
-    if (m_playerGrid) m_playerGrid->release();
-    if (m_partnerGrid) m_partnerGrid->release();
+    m_grudes.clear();
 }
 
 float BattleField::getScale(float y) {
@@ -40,6 +52,11 @@ float BattleField::getScale(float y) {
 }
 
 void BattleField::initGrid(Node* fightLayer, const Size& cellSize) {
+    // A level set up again gets new cells; the old ones leave the field with what they hold.
+    for (Grid* grid : m_grids) grid->removeFromParent();
+    if (m_playerGrid) m_playerGrid->removeFromParent();
+    if (m_partnerGrid) m_partnerGrid->removeFromParent();
+    releaseGrids();
     const Size scene = fightLayer->getContentSize();
     const float nudges[HOLES] = {40, 0, -30, 20, 0, -15, 0, 0, 0};
     for (int i = 0; i < HOLES; ++i) {
@@ -66,6 +83,8 @@ void BattleField::initGrid(Node* fightLayer, const Size& cellSize) {
 }
 
 void BattleField::initGrude(Node* fightLayer, const Size& cellSize) {
+    for (Grude* grude : m_grudes) grude->removeFromParent();
+    releaseGrudes();
     const Size scene = fightLayer->getContentSize();
     const float laneX[LANES] = {0.1f, 0.3f, 0.5f, 0.7f, 0.9f};
     for (int i = 0; i < SKY_CELLS; ++i) {

@@ -65,6 +65,9 @@ public:
     static float getScale(float y);
 
 private:
+    void releaseGrids();
+    void releaseGrudes();
+
     std::vector<Grid*> m_grids;
     std::vector<Grude*> m_grudes;
     Grid* m_playerGrid = nullptr;
