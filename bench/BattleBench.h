@@ -26,7 +26,8 @@ inline GameMgr* enterBattle(test_support::TempFolder& folder, int level, const s
     engine::Director* director = engine::Director::getInstance();
     director->reset();
     engine::headless::install();
-    engine::headless::createView({768, 1024})->setDesignResolutionSize(768, 1024, engine::ResolutionPolicy::NO_BORDER);
+    engine::headless::createView({768, 1024})
+        ->setDesignResolutionSize(768, 1024, engine::ResolutionPolicy::NO_BORDER);
     srand48(20240601);
     engine::FileUtils::getInstance()->setWritablePath(folder.path());
     engine::FileUtils::getInstance()->setSearchPaths({folder.path(), std::string(LANTERN_ASSETS_DIR) + "/"});

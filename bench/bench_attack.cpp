@@ -80,7 +80,11 @@ void BM_AttackFrame(benchmark::State& state) {
     state.counters["attacks"] = static_cast<double>(attacks);
     leaveBattle();
 }
-BENCHMARK(BM_AttackFrame)->Unit(benchmark::kMicrosecond)->Iterations(600)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_AttackFrame)
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(600)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 }  // namespace
 

@@ -48,7 +48,11 @@ void BM_BattleFrame(benchmark::State& state) {
     state.counters["actors"] = Persion::liveCount();
     leaveBattle();
 }
-BENCHMARK(BM_BattleFrame)->Unit(benchmark::kMillisecond)->Iterations(1500)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_BattleFrame)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1500)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 }  // namespace
 

@@ -75,7 +75,8 @@ TEST_P(HitSchedule, HitsLandAtTheScriptsHurtTimes) {
     const auto landed = landings(target, 40);
     ASSERT_EQ(landed.size(), c.expected.size()) << c.name;
     for (size_t i = 0; i < landed.size(); ++i) {
-        EXPECT_NEAR(landed[i].first * frameDt(), c.expected[i].first, 1.5 * frameDt()) << c.name << " hit " << i;
+        EXPECT_NEAR(landed[i].first * frameDt(), c.expected[i].first, 1.5 * frameDt())
+            << c.name << " hit " << i;
         EXPECT_EQ(landed[i].second, c.expected[i].second) << c.name << " hit " << i;
     }
     EXPECT_EQ(target->getPendingHitCount(), 0u);

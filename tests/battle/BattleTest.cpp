@@ -4,10 +4,10 @@
 
 #include "battle/PlayerAttr.h"
 #include "battle/actors/Persion.h"
-#include "battle/field/AttackData.h"
 #include "battle/dialogs/NewEnemyIntroduce.h"
 #include "battle/drops/DropOutMgr.h"
 #include "battle/drops/SunProp.h"
+#include "battle/field/AttackData.h"
 #include "battle/scene/GameScene.h"
 #include "core/BuddyMgr.h"
 #include "core/Globals.h"

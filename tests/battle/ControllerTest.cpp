@@ -18,10 +18,10 @@ struct TickCase {
     bool withLesson;
     GameMgr::e_gameState state;
     bool bossShowing;
-    bool started;       // startGame has run after the tick
-    bool timePasses;    // the level clock moved
-    bool heroTicked;    // the hero's statuses counted down
-    bool holesTicked;   // actors on the holes counted down
+    bool started;      // startGame has run after the tick
+    bool timePasses;   // the level clock moved
+    bool heroTicked;   // the hero's statuses counted down
+    bool holesTicked;  // actors on the holes counted down
 };
 
 class TickOrder : public BattleTest, public ::testing::WithParamInterface<TickCase> {};
@@ -48,9 +48,12 @@ INSTANTIATE_TEST_SUITE_P(
     States, TickOrder,
     ::testing::Values(
         TickCase{"running", ORDINARY_LEVEL, false, GameMgr::e_gameState_Ing, false, true, true, true, true},
-        TickCase{"paused", ORDINARY_LEVEL, false, GameMgr::e_gameState_Pause, false, false, false, false, false},
-        TickCase{"stopped", ORDINARY_LEVEL, false, GameMgr::e_gameState_Stop, false, false, false, false, false},
-        TickCase{"bossEntrance", ORDINARY_LEVEL, false, GameMgr::e_gameState_Ing, true, true, false, false, false},
+        TickCase{"paused", ORDINARY_LEVEL, false, GameMgr::e_gameState_Pause, false, false, false, false,
+                 false},
+        TickCase{"stopped", ORDINARY_LEVEL, false, GameMgr::e_gameState_Stop, false, false, false, false,
+                 false},
+        TickCase{"bossEntrance", ORDINARY_LEVEL, false, GameMgr::e_gameState_Ing, true, true, false, false,
+                 false},
         TickCase{"lesson", LESSON_LEVEL, true, GameMgr::e_gameState_Ing, false, false, false, false, true}),
     [](const ::testing::TestParamInfo<TickCase>& info) { return std::string(info.param.name); });
 
@@ -119,7 +122,8 @@ TEST_F(Controller, KillsCountPerStageAndId) {
     struct Query {
         int stage, id, kills;
     };
-    for (const Query& q : {Query{4, -1, 4}, Query{0, 3201, 2}, Query{1, -1, 1}, Query{0, -1, 3}, Query{2, -1, 0}}) {
+    for (const Query& q :
+         {Query{4, -1, 4}, Query{0, 3201, 2}, Query{1, -1, 1}, Query{0, -1, 3}, Query{2, -1, 0}}) {
         EXPECT_EQ(mgr->getKillEnemyCount(q.stage, q.id), q.kills) << q.stage << " " << q.id;
     }
     EXPECT_EQ(mgr->getDropOutCount(4, 1104), 1);

@@ -35,7 +35,8 @@ TEST_F(Field, HolesStandThreeByThreeWithTheirNudgesAndPerspective) {
     for (int i = 0; i < 9; ++i) {
         Grid* hole = battle()->getGrid(i);
         const float y = size.height / 2 + cell.height - (i / 3) * cell.height;
-        EXPECT_FLOAT_EQ(hole->getPositionX(), size.width / 2 - cell.width + (i % 3) * cell.width + nudges[i]) << i;
+        EXPECT_FLOAT_EQ(hole->getPositionX(), size.width / 2 - cell.width + (i % 3) * cell.width + nudges[i])
+            << i;
         EXPECT_FLOAT_EQ(hole->getPositionY(), y) << i;
         EXPECT_FLOAT_EQ(hole->getScale(), GameMgr::getScale(y)) << i;
     }
@@ -58,7 +59,7 @@ TEST_F(Field, RangeQueriesPickTheirCellsInOrder) {
         {4, 4, 6, {4, 1, 3, 5, 7}},
         {0, 4, 6, {0, 1, 3}},
         {8, 4, 6, {8, 5, 7}},
-        {5, 1, 2, {3}},          // row 1: the hidden monster on 5 is not a target
+        {5, 1, 2, {3}},  // row 1: the hidden monster on 5 is not a target
         {-1, 0, 2, {3, 8}},
         {3, 5, 2, {}},
         {2, 2, 6, {2, 5, 8}},

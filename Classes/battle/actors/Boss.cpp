@@ -8,13 +8,7 @@
 using namespace engine;
 
 Boss* Boss::create(int id) {
-    auto* boss = new Boss();
-    if (boss->init(id)) {
-        boss->autorelease();
-        return boss;
-    }
-    delete boss;
-    return nullptr;
+    return createEnemyOfKind(new Boss(), id);
 }
 
 void Boss::chuxian() {

@@ -17,7 +17,8 @@ public:
     void subReShowOverTime(float t) { m_reShowOverTime -= t; }
     float getReShowOverTime() const { return m_reShowOverTime; }
 
-    void onAnimEnd(engine::Armature* armature, engine::MovementEventType type, const std::string& name) override;
+    void onAnimEnd(engine::Armature* armature, engine::MovementEventType type,
+                   const std::string& name) override;
 
 private:
     float m_reShowOverTime = 0;

@@ -40,13 +40,7 @@ Enemy* makeOfKind(int id) {
 }  // namespace
 
 Enemy* Enemy::create(int id) {
-    Enemy* enemy = makeOfKind(id);
-    if (enemy->init(id)) {
-        enemy->autorelease();
-        return enemy;
-    }
-    delete enemy;
-    return nullptr;
+    return createEnemyOfKind(makeOfKind(id), id);
 }
 
 Enemy::Enemy() = default;

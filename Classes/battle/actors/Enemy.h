@@ -15,6 +15,17 @@
 
 class EnemyAttr;
 
+// Makes a `Kind` of monster `id`, autoreleased; null when the monster table lacks the id.
+template <typename Kind>
+Kind* createEnemyOfKind(Kind* made, int id) {
+    if (made->init(id)) {
+        made->autorelease();
+        return made;
+    }
+    delete made;
+    return nullptr;
+}
+
 class Enemy : public Persion {
 public:
     // The monster of `id` in the class of its kind; null when the monster table lacks the id.
@@ -42,7 +53,8 @@ public:
     void hurtEnd() override;
     int getAttackValue() override { return m_item.attack; }
     void timer(float dt) override;
-    void onAnimEnd(engine::Armature* armature, engine::MovementEventType type, const std::string& name) override;
+    void onAnimEnd(engine::Armature* armature, engine::MovementEventType type,
+                   const std::string& name) override;
     void switchState(PersionState state) override;
     // The kill: the hero's energy, then the controller's death processing.
     virtual void dead();

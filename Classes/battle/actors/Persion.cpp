@@ -92,23 +92,27 @@ void Persion::onExit() {
 // ---- buffs ----------------------------------------------------------------------------------
 
 void Persion::useThingAddAttack(int value, float seconds) {
-    if (m_attr) m_attr->applyBuffBonus(value - m_attackBuffValue, 0);
-    m_attackBuffValue = value;
-    m_attackBuffTime = seconds;
-    if (seconds <= AURA_SECONDS) showBuffAura(true);
-    char text[100];
-    snprintf(text, sizeof text, "%s+%d", Language::getInstance()->getLanguageByInfo("Persion002").c_str(), value);
-    if (GameScene* scene = GameScene::getGameScene()) Tools::showLightweightNotification(scene, text, 3, 1.5f, 2.2f);
+    startBuff(true, value, seconds);
 }
 
 void Persion::useThingAddDefnese(int value, float seconds) {
-    if (m_attr) m_attr->applyBuffBonus(0, value - m_defenseBuffValue);
-    m_defenseBuffValue = value;
-    m_defenseBuffTime = seconds;
-    if (seconds <= AURA_SECONDS) showBuffAura(false);
+    startBuff(false, value, seconds);
+}
+
+void Persion::startBuff(bool attack, int value, float seconds) {
+    int& running = attack ? m_attackBuffValue : m_defenseBuffValue;
+    const int change = value - running;
+    if (m_attr) m_attr->applyBuffBonus(attack ? change : 0, attack ? 0 : change);
+    running = value;
+    (attack ? m_attackBuffTime : m_defenseBuffTime) = seconds;
+    if (seconds <= AURA_SECONDS) showBuffAura(attack);
+    const std::string label =
+        Language::getInstance()->getLanguageByInfo(attack ? "Persion002" : "Persion003");
     char text[100];
-    snprintf(text, sizeof text, "%s+%d", Language::getInstance()->getLanguageByInfo("Persion003").c_str(), value);
-    if (GameScene* scene = GameScene::getGameScene()) Tools::showLightweightNotification(scene, text, 3, 1.5f, 2.2f);
+    snprintf(text, sizeof text, "%s+%d", label.c_str(), value);
+    if (GameScene* scene = GameScene::getGameScene()) {
+        Tools::showLightweightNotification(scene, text, 3, 1.5f, 2.2f);
+    }
 }
 
 void Persion::countDownBuff(float& time, int& value, bool attack, float dt) {
@@ -143,7 +147,8 @@ void Persion::showBuffAura(bool attack) {
         shield->setPosition(size.width / 2, 50);
         FiniteTimeAction* in = FadeIn::create(0.5f);
         FiniteTimeAction* out = FadeOut::create(0.5f);
-        shield->runAction(RepeatForever::create(i == 0 ? Sequence::create(in, out) : Sequence::create(out, in)));
+        shield->runAction(
+            RepeatForever::create(i == 0 ? Sequence::create(in, out) : Sequence::create(out, in)));
         addChild(shield, 11, i == 0 ? AURA_TAG : SHIELD_TAG);
     }
     runAction(Sequence::create(DelayTime::create(AURA_SECONDS), CallFunc::create([this] {
@@ -255,7 +260,8 @@ void Persion::timer(float dt) {
 
 void Persion::scheduleHit(AttackData* record, float delay) {
     RefPtr<AttackData> held(record);
-    runAction(Sequence::create(DelayTime::create(delay), CallFunc::create([this, held] { hurt(held.get()); })));
+    runAction(
+        Sequence::create(DelayTime::create(delay), CallFunc::create([this, held] { hurt(held.get()); })));
 }
 
 void Persion::addHurt(Grid* attackerGrid, const AttackData& attack, float) {
@@ -266,8 +272,8 @@ void Persion::addHurt(Grid* attackerGrid, const AttackData& attack, float) {
     std::vector<FiniteTimeAction*> steps;
     float previous = attack.getSkillId() == 10008 ? 0.2f : 0.0f;
     for (const HurtTime& moment : effect.hurtTimes) {
-        auto* record =
-            new AttackData(attackerGrid, nullptr, value, attack.getDefensePercent() / hits, attack.getSkillId());
+        auto* record = new AttackData(attackerGrid, nullptr, value, attack.getDefensePercent() / hits,
+                                      attack.getSkillId());
         m_hurts.emplace(attackerGrid, record);
         RefPtr<AttackData> held(record);
         steps.push_back(DelayTime::create(moment.time - previous));
@@ -282,11 +288,13 @@ void Persion::addSkyHurt(Grude* grude, const AttackData& attack, float) {
     const int hits = static_cast<int>(effect.hurtTimes.size());
     if (hits == 0) return;
     const int skillId = attack.getSkillId();
-    auto* record = new AttackData(nullptr, grude, hitValue(attack, hits), attack.getDefensePercent() / hits, skillId);
+    auto* record =
+        new AttackData(nullptr, grude, hitValue(attack, hits), attack.getDefensePercent() / hits, skillId);
     m_skyHurts.emplace(grude, record);
     float delay = 0;
     if (skillId >= 10005 && skillId <= 19999) {
-        delay = effect.hurtTimes.front().time - (effect.actions.empty() ? 0.0f : effect.actions.front().delayPlay);
+        delay = effect.hurtTimes.front().time -
+                (effect.actions.empty() ? 0.0f : effect.actions.front().delayPlay);
         if (skillId == 10015) delay += 0.2f;
     }
     scheduleHit(record, delay);

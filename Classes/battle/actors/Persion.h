@@ -90,7 +90,8 @@ public:
     virtual void startZibao(float seconds, float value);
     virtual void startContinueHurt(const ContinueHurt& hurt);
     virtual void timer(float dt);
-    virtual void onAnimEnd(engine::Armature* armature, engine::MovementEventType type, const std::string& name);
+    virtual void onAnimEnd(engine::Armature* armature, engine::MovementEventType type,
+                           const std::string& name);
     virtual void switchState(PersionState state);
     virtual void animModePlay(const std::string& name, int durationTo, int loop);
     virtual void showSubHpEffect(const char* text);
@@ -126,6 +127,7 @@ protected:
 private:
     // Schedules `record` (holding the pending table's reference) to land after `delay`.
     void scheduleHit(AttackData* record, float delay);
+    void startBuff(bool attack, int value, float seconds);
     void countDownBuff(float& time, int& value, bool attack, float dt);
     void showBuffAura(bool attack);
 

@@ -41,7 +41,8 @@ void GameMgr::timer(float dt) {
         }
     }
     if (m_bossShowing || NewEnemyIntroduce::isInstance()) return;
-    if (PackageMgr::getInstance()->getPackageThing(PackageType_Weapon).id == DRAINING_WEAPON) eachTimeSubHp(dt);
+    if (PackageMgr::getInstance()->getPackageThing(PackageType_Weapon).id == DRAINING_WEAPON)
+        eachTimeSubHp(dt);
     gameOverTimer(dt);
     checkEnemyLeave(dt);
     if (isBossLevel()) {
@@ -52,7 +53,8 @@ void GameMgr::timer(float dt) {
             for (Grid* hole : m_field->holes()) {
                 Persion* holder = hole->getPersion();
                 if (holder && hole->getGridPersionType() == PersionType_Enemy &&
-                    static_cast<Enemy*>(holder)->isBoss() && !holder->isImprisoning() && !holder->isVisible()) {
+                    static_cast<Enemy*>(holder)->isBoss() && !holder->isImprisoning() &&
+                    !holder->isVisible()) {
                     checkBossLeaveReShow(dt);
                 }
             }

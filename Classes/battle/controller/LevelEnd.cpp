@@ -43,7 +43,8 @@ void GameMgr::loseLevel() {
 void GameMgr::winLevel() {
     if (GameScene* scene = GameScene::getGameScene()) {
         scene->runAction(Sequence::create(DelayTime::create(0.8f), CallFunc::create([] {
-                                              if (GameMgr::isInstance()) GameMgr::getInstance()->clearEnemyByDead();
+                                              if (GameMgr::isInstance())
+                                                  GameMgr::getInstance()->clearEnemyByDead();
                                           })));
     }
     m_gameState = e_gameState_Stop;

@@ -83,7 +83,8 @@ void DropOutMgr::gameOverPickup() {
     for (auto it = m_drops.begin(); it != m_drops.end();) {
         const ThingItem* item = PackageMgr::getThingItem(it->second.thingId);
         const int type = item ? item->type : 0;
-        const bool kept = type == 101 || type == 200 || type == 300 || type == 400 || type == 500 || type == 900;
+        const bool kept =
+            type == 101 || type == 200 || type == 300 || type == 400 || type == 500 || type == 900;
         if (!kept) {
             ++it;
             continue;

@@ -31,7 +31,8 @@ FrameAnim* createEffectAction(const EffectAction& action, float factor) {
     }
     animation->play(factor * action.speed, action.loop, action.loop != -1);
     if (action.loop == -1) {
-        animation->runAction(Sequence::create(DelayTime::create(factor * action.sumTime), RemoveSelf::create()));
+        animation->runAction(
+            Sequence::create(DelayTime::create(factor * action.sumTime), RemoveSelf::create()));
     } else if (animation->getFrameNum() == 0) {
         animation->runAction(RemoveSelf::create());
     }
@@ -54,8 +55,9 @@ void showOnCell(Node* cell, const EffectAction& action, float factor, const Vec2
     cell->addChild(picture, 1);
     picture->setOpacity(0);
     picture->setScale(action.scale);
-    picture->runAction(RepeatForever::create(Sequence::create(FadeTo::create(0.4f, 255), DelayTime::create(0.2f),
-                                                              FadeTo::create(0.4f, 64), DelayTime::create(0.2f))));
+    picture->runAction(
+        RepeatForever::create(Sequence::create(FadeTo::create(0.4f, 255), DelayTime::create(0.2f),
+                                               FadeTo::create(0.4f, 64), DelayTime::create(0.2f))));
     picture->runAction(Sequence::create(DelayTime::create(played * action.sumTime), RemoveSelf::create()));
 }
 
@@ -67,8 +69,8 @@ void fly(const EffectAction& action, float factor, const Vec2& fromWorld, const 
     if (!animation) return;
     animation->setPosition(fightLayer->convertToNodeSpace(fromWorld));
     fightLayer->addChild(animation, 3);
-    animation->runAction(
-        Sequence::create(MoveTo::create(0.3f, fightLayer->convertToNodeSpace(toWorld)), RemoveSelf::create()));
+    animation->runAction(Sequence::create(MoveTo::create(0.3f, fightLayer->convertToNodeSpace(toWorld)),
+                                          RemoveSelf::create()));
 }
 
 float scriptLength(const EffectItem& effect) {

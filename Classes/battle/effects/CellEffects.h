@@ -28,7 +28,8 @@ float stepFactor(const EffectAction& action, float factor);
 
 // The step's animation flies in 0.3 s from `fromWorld` to `toWorld` over the fight layer and
 // is then removed.
-void fly(const EffectAction& action, float factor, const engine::Vec2& fromWorld, const engine::Vec2& toWorld);
+void fly(const EffectAction& action, float factor, const engine::Vec2& fromWorld,
+         const engine::Vec2& toWorld);
 
 // Seconds the script takes: the last hurt time + 0.2 or the end of the last step, the later.
 float scriptLength(const EffectItem& effect);

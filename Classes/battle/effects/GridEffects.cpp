@@ -62,21 +62,26 @@ void Grid::playAttackEffect(AttackData* record) {
         };
         switch (action.type) {
             case StepType_Targets:
-                runAction(Sequence::create(DelayTime::create(action.delayPlay), withRecord(&Grid::playHurterEffect)));
+                runAction(Sequence::create(DelayTime::create(action.delayPlay),
+                                           withRecord(&Grid::playHurterEffect)));
                 break;
             case StepType_Attacker:
-                runAction(Sequence::create(DelayTime::create(action.delayPlay),
-                                           CallFunc::create([this, action, k] { playAttackHurtEffect(action, k); })));
+                runAction(Sequence::create(
+                    DelayTime::create(action.delayPlay),
+                    CallFunc::create([this, action, k] { playAttackHurtEffect(action, k); })));
                 break;
             case StepType_Projectile:
-                runAction(Sequence::create(DelayTime::create(action.delayPlay), withRecord(&Grid::playMoveEffect)));
+                runAction(
+                    Sequence::create(DelayTime::create(action.delayPlay), withRecord(&Grid::playMoveEffect)));
                 break;
             case StepType_FullScreen:
-                runAction(Sequence::create(DelayTime::create(k * action.delayPlay),
-                                           CallFunc::create([this, action, k] { playFullScreenEffect(action, k); })));
+                runAction(Sequence::create(
+                    DelayTime::create(k * action.delayPlay),
+                    CallFunc::create([this, action, k] { playFullScreenEffect(action, k); })));
                 break;
             case StepType_Player:
-                runAction(Sequence::create(DelayTime::create(action.delayPlay), withRecord(&Grid::playPlayerEffect)));
+                runAction(Sequence::create(DelayTime::create(action.delayPlay),
+                                           withRecord(&Grid::playPlayerEffect)));
                 break;
             default:
                 break;

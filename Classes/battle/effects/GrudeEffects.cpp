@@ -35,11 +35,13 @@ void Grude::playAttackEffect(AttackData* record) {
     if (!effect.hurtTimes.empty() && effect.hurtTimes.front().time >= 0) {
         if (!record->getHurtersSky().empty()) {
             for (Grude* target : record->getHurtersSky()) {
-                if (Persion* victim = target->getPersion()) victim->addSkyHurt(record->getGrude(), *record, 1);
+                if (Persion* victim = target->getPersion())
+                    victim->addSkyHurt(record->getGrude(), *record, 1);
             }
         } else if (record->getGrude()) {
             GameMgr* battle = GameMgr::getInstance();
-            if (Persion* hero = battle->getGrid(10)->getPersion()) hero->scheduleDirectHit(*record, SKY_STRIKE_DELAY);
+            if (Persion* hero = battle->getGrid(10)->getPersion())
+                hero->scheduleDirectHit(*record, SKY_STRIKE_DELAY);
         }
     }
 
@@ -75,12 +77,15 @@ void Grude::playMoveEffect(AttackData* record, const EffectAction& action, float
         start = player ? static_cast<Node*>(player->getGrid()) : nullptr;
     }
     if (!start) return;
-    const Vec2 from = start->convertToWorldSpace(Vec2(start->getContentSize().width / 2, start->getContentSize().height / 2));
+    const Vec2 from = start->convertToWorldSpace(
+        Vec2(start->getContentSize().width / 2, start->getContentSize().height / 2));
     for (Grude* target : record->getHurtersSky()) {
-        CellEffects::fly(action, factor, from, target->convertToWorldSpace(target->calEffectPosition(action, 0, 0)));
+        CellEffects::fly(action, factor, from,
+                         target->convertToWorldSpace(target->calEffectPosition(action, 0, 0)));
     }
     for (Grid* target : record->getHurters()) {
-        CellEffects::fly(action, factor, from, target->convertToWorldSpace(target->calEffectPosition(action, 0, 0)));
+        CellEffects::fly(action, factor, from,
+                         target->convertToWorldSpace(target->calEffectPosition(action, 0, 0)));
     }
 }
 

@@ -7,7 +7,11 @@
 int AttackData::s_liveCount = 0;
 
 AttackData::AttackData(Grid* grid, Grude* grude, int hurtValue, float defensePercent, int skillId)
-    : m_grid(grid), m_grude(grude), m_hurtValue(hurtValue), m_defensePercent(defensePercent), m_skillId(skillId) {
+    : m_grid(grid),
+      m_grude(grude),
+      m_hurtValue(hurtValue),
+      m_defensePercent(defensePercent),
+      m_skillId(skillId) {
     if (m_grid) m_grid->retain();
     if (m_grude) m_grude->retain();
     ++s_liveCount;

@@ -21,7 +21,8 @@ bool holdsVisibleEnemy(const Grid* grid) {
 }
 
 bool holdsBoss(const Grid* grid) {
-    return grid->getGridPersionType() == PersionType_Enemy && static_cast<Enemy*>(grid->getPersion())->isBoss();
+    return grid->getGridPersionType() == PersionType_Enemy &&
+           static_cast<Enemy*>(grid->getPersion())->isBoss();
 }
 
 }  // namespace
@@ -152,7 +153,8 @@ std::vector<Grid*> BattleField::getGrids(int index, int range, int type) const {
     for (Grid* grid : candidates) {
         if (type == PersionType_All) {
             kept.push_back(grid);
-        } else if (grid->getGridPersionType() == type && (type != PersionType_Enemy || holdsVisibleEnemy(grid))) {
+        } else if (grid->getGridPersionType() == type &&
+                   (type != PersionType_Enemy || holdsVisibleEnemy(grid))) {
             kept.push_back(grid);
         }
     }
@@ -197,8 +199,8 @@ int BattleField::getAttachBossNum() const {
 }
 
 int BattleField::getAllNullGridNum() const {
-    return HOLES - getEnemyNum() - DropOutMgr::getInstance()->getDropOutGridNum() - SunProp::getPropGridNum() -
-           getPropNum() - getAttachBossNum();
+    return HOLES - getEnemyNum() - DropOutMgr::getInstance()->getDropOutGridNum() -
+           SunProp::getPropGridNum() - getPropNum() - getAttachBossNum();
 }
 
 bool BattleField::isHoleFree(int index) const {

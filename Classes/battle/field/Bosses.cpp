@@ -43,7 +43,8 @@ void refreshSkyBossBar() {
     for (int tag : {20, 21, 22}) {
         if (Node* part = fightLayer->getChildByTag(tag)) part->setVisible(true);
     }
-    if (Node* pointer = fightLayer->getChildByTag(23)) pointer->setVisible(!GameMgr::getInstance()->getGestureRecognize());
+    if (Node* pointer = fightLayer->getChildByTag(23))
+        pointer->setVisible(!GameMgr::getInstance()->getGestureRecognize());
 }
 
 }  // namespace
@@ -127,7 +128,8 @@ void GameMgr::hideSkyBoss(float t) {
     auto* boss = static_cast<Boss*>(cell->getPersion());
     const float height = GameScene::getGameScene() ? GameScene::getGameScene()->getContentSize().height : 0;
     const float cellHeight = cell->getContentSize().height;
-    boss->runAction(Sequence::create(DelayTime::create(t), MoveBy::create(0.5f, Vec2(0, -0.6f * height - cellHeight)),
+    boss->runAction(Sequence::create(DelayTime::create(t),
+                                     MoveBy::create(0.5f, Vec2(0, -0.6f * height - cellHeight)),
                                      MoveBy::create(0, Vec2(0, height + cellHeight))));
     coverSkyBossCells(nullptr);
     boss->runAction(Sequence::create(DelayTime::create(t), CallFunc::create([boss] { boss->hide(); })));

@@ -98,7 +98,8 @@ void Grid::setPersion(Persion* persion) {
     persion->retain();
     persion->ignoreAnchorPointForPosition(false);
     const Size size = getContentSize();
-    const bool boss = persion->getPersionType() == PersionType_Enemy && static_cast<Enemy*>(persion)->isBoss();
+    const bool boss =
+        persion->getPersionType() == PersionType_Enemy && static_cast<Enemy*>(persion)->isBoss();
     if (boss) {
         persion->setPosition(size.width, size.height + size.height / 3);
     } else {
@@ -139,8 +140,8 @@ void Grid::attack(int index, int skillId) {
     GameMgr* battle = GameMgr::getInstance();
 
     const int attacker = getGridPersionType() == PersionType_Prop ? heroAttackValue()
-                         : m_persion                               ? m_persion->getAttackValue()
-                                                                   : 0;
+                         : m_persion                              ? m_persion->getAttackValue()
+                                                                  : 0;
     float hurt = attacker * skill->hurtPercent;
     if (skill->destIsGrid && growsWithLevel(skillId)) hurt += GameMgr::getGameLevelReal() * 10;
     hurt += skill->hurtValue;

@@ -88,8 +88,8 @@ void Grude::enemyAttack(int index, int skillId) {
     ERR_FAIL_COND_MSG(!skill, "Grude::enemyAttack: no skill %d", skillId);
     const int value = m_persion ? m_persion->getAttackValue() : 0;
     auto* record = new AttackData(nullptr, this, value, skill->defensePercent, skillId);
-    for (Grid* target : GameMgr::getInstance()->getGrids(index, skill->attackRange,
-                                                         skill->destIsGrid ? PersionType_All : PersionType_Enemy)) {
+    for (Grid* target : GameMgr::getInstance()->getGrids(
+             index, skill->attackRange, skill->destIsGrid ? PersionType_All : PersionType_Enemy)) {
         record->addHurter(target);
     }
     GameMgr::getEffectItem(skillId);

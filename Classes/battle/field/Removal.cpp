@@ -33,11 +33,26 @@ bool vanishesSlowly(int id) {
 }
 
 Enemy* enemyIn(const Grid* hole) {
-    return hole->getGridPersionType() == PersionType_Enemy ? static_cast<Enemy*>(hole->getPersion()) : nullptr;
+    return hole->getGridPersionType() == PersionType_Enemy ? static_cast<Enemy*>(hole->getPersion())
+                                                           : nullptr;
 }
 
 Enemy* enemyIn(const Grude* cell) {
-    return cell->getGrudePersionType() == PersionType_Enemy ? static_cast<Enemy*>(cell->getPersion()) : nullptr;
+    return cell->getGrudePersionType() == PersionType_Enemy ? static_cast<Enemy*>(cell->getPersion())
+                                                            : nullptr;
+}
+
+// Takes the enemies off `cells` (sparing bosses when asked), dying first when asked, and lets
+// them vanish. A hole forgets its monster, so only the sky's deaths are processed as kills.
+template <typename Cells>
+void takeOffEnemies(const Cells& cells, bool sparingBosses, bool dying) {
+    for (auto* cell : cells) {
+        Enemy* enemy = enemyIn(cell);
+        if (!enemy || (sparingBosses && enemy->isBoss())) continue;
+        cell->setPersion(nullptr);
+        if (dying) enemy->switchState(PersionState_Dead);
+        enemy->xiaoshi(GROUND_VANISH);
+    }
 }
 
 // The kind a kill is stored under: the id with its last two digits 0.
@@ -103,21 +118,11 @@ void GameMgr::clearBox() {
 }
 
 void GameMgr::clearEnemy() {
-    for (Grid* hole : m_field->holes()) {
-        if (Enemy* enemy = enemyIn(hole)) {
-            hole->setPersion(nullptr);
-            enemy->xiaoshi(GROUND_VANISH);
-        }
-    }
+    takeOffEnemies(m_field->holes(), false, false);
 }
 
 void GameMgr::clearSkyEnemy() {
-    for (Grude* cell : m_field->skyCells()) {
-        if (Enemy* enemy = enemyIn(cell)) {
-            cell->setPersion(nullptr);
-            enemy->xiaoshi(GROUND_VANISH);
-        }
-    }
+    takeOffEnemies(m_field->skyCells(), false, false);
 }
 
 void GameMgr::clearProp() {
@@ -132,40 +137,16 @@ void GameMgr::clearProp() {
 }
 
 void GameMgr::enemyDisappear() {
-    for (Grid* hole : m_field->holes()) {
-        Enemy* enemy = enemyIn(hole);
-        if (!enemy || enemy->isBoss()) continue;
-        hole->setPersion(nullptr);
-        enemy->switchState(PersionState_Dead);
-        enemy->xiaoshi(GROUND_VANISH);
-    }
+    takeOffEnemies(m_field->holes(), true, true);
 }
 
 void GameMgr::skyEnemyFlyOut() {
-    for (Grude* cell : m_field->skyCells()) {
-        Enemy* enemy = enemyIn(cell);
-        if (!enemy || enemy->isBoss()) continue;
-        cell->setPersion(nullptr);
-        enemy->switchState(PersionState_Dead);
-        enemy->xiaoshi(GROUND_VANISH);
-    }
+    takeOffEnemies(m_field->skyCells(), true, true);
 }
 
 void GameMgr::clearEnemyByDead() {
-    for (Grid* hole : m_field->holes()) {
-        if (Enemy* enemy = enemyIn(hole)) {
-            hole->setPersion(nullptr);
-            enemy->switchState(PersionState_Dead);
-            enemy->xiaoshi(GROUND_VANISH);
-        }
-    }
-    for (Grude* cell : m_field->skyCells()) {
-        if (Enemy* enemy = enemyIn(cell)) {
-            cell->setPersion(nullptr);
-            enemy->switchState(PersionState_Dead);
-            enemy->xiaoshi(GROUND_VANISH);
-        }
-    }
+    takeOffEnemies(m_field->holes(), false, true);
+    takeOffEnemies(m_field->skyCells(), false, true);
 }
 
 void GameMgr::enemyDead(Enemy* enemy) {
@@ -203,7 +184,8 @@ void GameMgr::enemyDead(Enemy* enemy) {
         }
         const _EnemyAttrItem& row = enemy->getEnemyAttrItem();
         const int k = Tools::randRateIndex(row.dropRates);
-        if (k != -1 && m_gameState != e_gameState_Stop && hole >= 0 && k < static_cast<int>(row.dropIds.size())) {
+        if (k != -1 && m_gameState != e_gameState_Stop && hole >= 0 &&
+            k < static_cast<int>(row.dropIds.size())) {
             DropOutMgr::getInstance()->addDropOut(hole, row.dropIds[k]);
             addDropOutCount(row.dropIds[k]);
         }
@@ -231,7 +213,8 @@ void GameMgr::enemyDead(Enemy* enemy) {
     if (energy >= m_rememberEnemy) m_rememberEnemy = energy;
     if (GameScene* scene = GameScene::getGameScene()) {
         scene->runAction(Sequence::create(DelayTime::create(delay), CallFunc::create([] {
-                                              if (GameMgr::isInstance()) GameMgr::getInstance()->createEnemy();
+                                              if (GameMgr::isInstance())
+                                                  GameMgr::getInstance()->createEnemy();
                                           })));
     }
 }

@@ -73,13 +73,16 @@ void GameMgr::createEnemyTimer(float dt) {
 }
 
 void GameMgr::createEnemy() {
-    if (!m_timers->isHaveEnemy || m_gameState != e_gameState_Ing || m_fightState != e_fightState_Normal) return;
+    if (!m_timers->isHaveEnemy || m_gameState != e_gameState_Ing || m_fightState != e_fightState_Normal)
+        return;
     const int target = Tools::randRateIndex(getEnemyNumRateTable()) + 1;
-    for (int count = getEnemyNum() - getBossNum(); count < target; ++count) addEnemy(randCreateEnemyGridIndex());
+    for (int count = getEnemyNum() - getBossNum(); count < target; ++count)
+        addEnemy(randCreateEnemyGridIndex());
 }
 
 void GameMgr::createSkyEnemy() {
-    if (!m_timers->isHaveSkyEnemy || m_gameState != e_gameState_Ing || m_fightState != e_fightState_Normal) return;
+    if (!m_timers->isHaveSkyEnemy || m_gameState != e_gameState_Ing || m_fightState != e_fightState_Normal)
+        return;
     const GameLevelItem* row = getGameLevelItem();
     if (!row) return;
     // The row's percent gives the draws; outside 20-119 it is held to one to five draws, so a

@@ -60,6 +60,7 @@ void GameScene::timer(float dt) {
 }
 
 void GameScene::hurtShake(float delay) {
-    runAction(Sequence::create(DelayTime::create(delay), ScaleTo::create(0.05f, 1.05f), ScaleTo::create(0.05f, 1.0f),
-                               ScaleTo::create(0.05f, 1.05f), ScaleTo::create(0.05f, 1.0f)));
+    runAction(Sequence::create(DelayTime::create(delay), ScaleTo::create(0.05f, 1.05f),
+                               ScaleTo::create(0.05f, 1.0f), ScaleTo::create(0.05f, 1.05f),
+                               ScaleTo::create(0.05f, 1.0f)));
 }
