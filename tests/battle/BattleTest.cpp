@@ -4,24 +4,17 @@
 
 #include "battle/PlayerAttr.h"
 #include "battle/actors/Persion.h"
-#include "battle/dialogs/NewEnemyIntroduce.h"
-#include "battle/drops/DropOutMgr.h"
-#include "battle/drops/SunProp.h"
 #include "battle/field/AttackData.h"
 #include "battle/scene/GameScene.h"
-#include "core/BuddyMgr.h"
 #include "core/Globals.h"
-#include "core/Language.h"
 #include "core/PackageMgr.h"
 #include "core/SkillMgr.h"
-#include "core/SoundMgr.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
 
 void BattleTest::SetUp() {
     GameTest::SetUp();
     g_fontSizeD = frameSize().width * 20 / 640;
-    resetBattleSingletons();
     GameMgr::parseLua();
     SkillMgr::getInstance()->parseLua();
     PackageMgr::getInstance()->parseLua();
@@ -35,21 +28,7 @@ void BattleTest::TearDown() {
     EXPECT_EQ(Grude::liveCount(), 0);
     EXPECT_EQ(Persion::liveCount(), 0);
     EXPECT_EQ(AttackData::liveCount(), 0);
-    resetBattleSingletons();
-    GameMgr::m_gameLevel = 1;
-    GameMgr::m_skyconfig = 1;
     GameTest::TearDown();
-}
-
-void BattleTest::resetBattleSingletons() {
-    NewEnemyIntroduce::destroyInstance();
-    DropOutMgr::destroyInstance();
-    SunProp::clearAll();
-    PlayerAttr::destroyInstance();
-    PackageMgr::destroyInstance();
-    BuddyMgr::destroyInstance();
-    SoundMgr::destroyInstance();
-    Language::destroyInstance();
 }
 
 void BattleTest::writeSkills(const std::vector<std::string>& rows) {

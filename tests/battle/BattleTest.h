@@ -34,6 +34,4 @@ protected:
     EffectItem& effect(int skillId);
     // The hero stays alive through a long test.
     void makeHeroSturdy();
-
-    static void resetBattleSingletons();
 };

@@ -13,6 +13,7 @@
 #include "battle/field/Grid.h"
 #include "battle/scene/GameScene.h"
 #include "core/GameMgr.h"
+#include "core/LevelRules.h"
 #include "menus/Loading.h"
 
 GameMgr* GameMgr::m_instance = nullptr;
@@ -31,7 +32,7 @@ void GameMgr::destroyInstance() {
 }
 
 bool GameMgr::isBossLevel() {
-    return m_gameLevel % 10 == 0;
+    return LevelRules::isBossLevel(m_gameLevel);
 }
 
 GameMgr::GameMgr()
@@ -99,7 +100,7 @@ void openLoading() {
 
 void GameMgr::intoNextLevel() {
     ++m_gameLevel;
-    if (m_gameLevel > 80) readGameData();
+    if (m_gameLevel > LevelRules::kLastOwnRowLevel) readGameData();
     openLoading();
 }
 
