@@ -31,11 +31,19 @@ void BattleTest::TearDown() {
     GameTest::TearDown();
 }
 
-void BattleTest::writeSkills(const std::vector<std::string>& rows) {
+void BattleTest::writeSkills(const std::vector<SkillRow>& rows) {
     engine::FileUtils::getInstance()->createDirectory(writablePath() + "Lua");
     std::ofstream script(writablePath() + "Lua/skillTable.lua");
     script << "skillTable = {\n";
-    for (const std::string& row : rows) script << "    " << row << ",\n";
+    for (const SkillRow& row : rows) {
+        script << "    { id = " << row.id << ", hurtValue = " << row.hurtValue
+               << ", hurtPercent = " << row.hurtPercent
+               << ", defensePercent = 0, attackRange = " << row.attackRange << ", buffType = " << row.buffType
+               << ", destIsGrid = " << row.destIsGrid
+               << ", onceHurtValuepercent = " << row.onceHurtValuepercent
+               << ", onceHurtRate = " << row.onceHurtRate << ", continueSumTime = " << row.continueSumTime
+               << " },\n";
+    }
     script << "}\n";
     script.close();
     SkillMgr::getInstance()->parseLua();

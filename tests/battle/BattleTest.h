@@ -14,13 +14,26 @@
 #include "core/GameMgr.h"
 
 class BattleTest : public GameTest {
+public:
+    // One skill row of a test (defence percent 0).
+    struct SkillRow {
+        int id;
+        int hurtValue;
+        int hurtPercent;
+        int attackRange;
+        int buffType;
+        int destIsGrid;
+        int onceHurtValuepercent;
+        float onceHurtRate;
+        float continueSumTime;
+    };
+
 protected:
     void SetUp() override;
     void TearDown() override;
 
-    // Skills of a test, written over the real skill table before the battle starts: rows of
-    // "{ id = ..., ... }" fields (every unnamed field 0).
-    void writeSkills(const std::vector<std::string>& rows);
+    // Skills of a test, written over the real skill table.
+    void writeSkills(const std::vector<SkillRow>& rows);
 
     // Enters the battle scene of `level` (its lesson marked seen unless `withLesson`) and steps
     // one frame.

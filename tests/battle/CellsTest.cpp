@@ -11,23 +11,12 @@
 
 namespace {
 
-// Test skills: a plain hit, a level-growing prop blast, buffs with and without ticks.
-const std::vector<std::string> kSkills = {
-    "{ id = 90001, hurtValue = 5, hurtPercent = 150, defensePercent = 0, attackRange = 0, buffType = 0, "
-    "destIsGrid = 0, "
-    "onceHurtValuepercent = 0, onceHurtRate = 0, continueSumTime = 0 }",
-    "{ id = 20000, hurtValue = 0, hurtPercent = 100, defensePercent = 0, attackRange = 3, buffType = 0, "
-    "destIsGrid = 1, "
-    "onceHurtValuepercent = 0, onceHurtRate = 0, continueSumTime = 0 }",
-    "{ id = 20001, hurtValue = 0, hurtPercent = 100, defensePercent = 0, attackRange = 3, buffType = 0, "
-    "destIsGrid = 0, "
-    "onceHurtValuepercent = 0, onceHurtRate = 0, continueSumTime = 0 }",
-    "{ id = 90002, hurtValue = 0, hurtPercent = 0, defensePercent = 0, attackRange = 0, buffType = 1, "
-    "destIsGrid = 0, "
-    "onceHurtValuepercent = 0, onceHurtRate = 0, continueSumTime = 3 }",
-    "{ id = 90003, hurtValue = 0, hurtPercent = 0, defensePercent = 0, attackRange = 0, buffType = 2, "
-    "destIsGrid = 0, "
-    "onceHurtValuepercent = 50, onceHurtRate = 1, continueSumTime = 3 }",
+// Test skills: a plain hit, a level-growing prop blast and its twin without a cell aim, an
+// imprisonment, damage over time. Columns: id, hurt value, hurt percent, range, buff type,
+// aimed at cells, tick percent, tick interval, seconds.
+const std::vector<BattleTest::SkillRow> kSkills = {
+    {90001, 5, 150, 0, 0, 0, 0, 0, 0}, {20000, 0, 100, 3, 0, 1, 0, 0, 0}, {20001, 0, 100, 3, 0, 0, 0, 0, 0},
+    {90002, 0, 0, 0, 1, 0, 0, 0, 3},   {90003, 0, 0, 0, 2, 0, 50, 1, 3},
 };
 
 class Cells : public BattleTest {
@@ -152,9 +141,7 @@ TEST_F(Cells, DamageOverTimeTicksOnceASecondAndItsRecordGoes) {
 }
 
 TEST_F(Cells, AStatusWithoutTickIntervalOnlyCountsDown) {
-    writeSkills(
-        {"{ id = 90004, hurtValue = 0, hurtPercent = 0, defensePercent = 0, attackRange = 0, buffType = 2, "
-         "destIsGrid = 0, onceHurtValuepercent = 50, onceHurtRate = 0, continueSumTime = 2 }"});
+    writeSkills({{90004, 0, 0, 0, 2, 0, 50, 0, 2}});
     effect(90004).hurtTimes = {{0.1f, false}};
     Enemy* target = putEnemy(4, 3100);
     Enemy* attacker = putEnemy(0, 3100);

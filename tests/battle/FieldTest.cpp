@@ -22,6 +22,7 @@ protected:
 
     std::vector<int> indices(const std::vector<Grid*>& cells) {
         std::vector<int> out;
+        out.reserve(cells.size());
         for (Grid* cell : cells) out.push_back(cell->getGridIndex());
         return out;
     }
@@ -34,8 +35,10 @@ TEST_F(Field, HolesStandThreeByThreeWithTheirNudgesAndPerspective) {
     const float nudges[9] = {40, 0, -30, 20, 0, -15, 0, 0, 0};
     for (int i = 0; i < 9; ++i) {
         Grid* hole = battle()->getGrid(i);
-        const float y = size.height / 2 + cell.height - (i / 3) * cell.height;
-        EXPECT_FLOAT_EQ(hole->getPositionX(), size.width / 2 - cell.width + (i % 3) * cell.width + nudges[i])
+        const int row = i / 3;
+        const int column = i % 3;
+        const float y = size.height / 2 + cell.height - row * cell.height;
+        EXPECT_FLOAT_EQ(hole->getPositionX(), size.width / 2 - cell.width + column * cell.width + nudges[i])
             << i;
         EXPECT_FLOAT_EQ(hole->getPositionY(), y) << i;
         EXPECT_FLOAT_EQ(hole->getScale(), GameMgr::getScale(y)) << i;

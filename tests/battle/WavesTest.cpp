@@ -165,9 +165,7 @@ TEST_F(Bosses, AGroundBossHidesAndComesBackAtANewBlock) {
 }
 
 TEST_F(Bosses, AHiddenBossIsNotImprisonedSoItAlwaysComesBack) {
-    writeSkills(
-        {"{ id = 95001, hurtValue = 0, hurtPercent = 0, defensePercent = 0, attackRange = 3, buffType = 1, "
-         "destIsGrid = 1, onceHurtValuepercent = 0, onceHurtRate = 1, continueSumTime = 30 }"});
+    writeSkills({{95001, 0, 0, 3, 1, 1, 0, 1, 30}});
     EffectItem& script = effect(95001);
     script.hurtTimes = {{-1, false}};
     GameMgr* mgr = startLevel(10);

@@ -342,12 +342,16 @@ bool Persion::isPendingHit(const AttackData* hit) const {
     return false;
 }
 
-void Persion::hurt(const AttackData* hit) {
+void Persion::retireHit(const AttackData* hit) {
     if (!retire(m_hurts, hit)) retire(m_skyHurts, hit);
 }
 
+void Persion::hurt(const AttackData* hit) {
+    retireHit(hit);
+}
+
 void Persion::hurtSky(const AttackData* hit) {
-    if (!retire(m_skyHurts, hit)) retire(m_hurts, hit);
+    retireHit(hit);
 }
 
 // ---- states and movements -------------------------------------------------------------------

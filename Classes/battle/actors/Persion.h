@@ -115,6 +115,8 @@ public:
 protected:
     // Plays a movement on the model; one the model lacks completes on the next action step.
     void playMovement(const std::string& name, int durationTo, int loop);
+    // Forgets a landed or ignored hit: the pending record is given back.
+    void retireHit(const AttackData* hit);
     // Registers this actor's movement handler on its model.
     void listenToArmature();
 

@@ -2,5 +2,5 @@
 #include "battle/actors/Shamofashi.h"
 
 void Shamofashifenshen::hurt(const AttackData* hit) {
-    Persion::hurt(hit);
+    retireHit(hit);
 }

@@ -64,8 +64,10 @@ void BattleField::initGrid(Node* fightLayer, const Size& cellSize) {
         Grid* grid = Grid::create(i);
         grid->retain();
         m_grids.push_back(grid);
-        const float x = scene.width / 2 - cellSize.width + (i % 3) * cellSize.width + nudges[i];
-        const float y = scene.height / 2 + cellSize.height - (i / 3) * cellSize.height;
+        const int row = i / 3;
+        const int column = i % 3;
+        const float x = scene.width / 2 - cellSize.width + column * cellSize.width + nudges[i];
+        const float y = scene.height / 2 + cellSize.height - row * cellSize.height;
         grid->ignoreAnchorPointForPosition(false);
         grid->setPosition(x, y);
         grid->setScale(getScale(y));
@@ -151,12 +153,9 @@ std::vector<Grid*> BattleField::getGrids(int index, int range, int type) const {
     }
     std::vector<Grid*> kept;
     for (Grid* grid : candidates) {
-        if (type == PersionType_All) {
-            kept.push_back(grid);
-        } else if (grid->getGridPersionType() == type &&
-                   (type != PersionType_Enemy || holdsVisibleEnemy(grid))) {
-            kept.push_back(grid);
-        }
+        const bool holds =
+            grid->getGridPersionType() == type && (type != PersionType_Enemy || holdsVisibleEnemy(grid));
+        if (type == PersionType_All || holds) kept.push_back(grid);
     }
     return kept;
 }
