@@ -2,6 +2,8 @@
 #include "Launch.h"
 
 #include "core/Language.h"
+#include "menus/Loading.h"
+#include "services/Chartboost.h"
 #include "services/SessionToken.h"
 #include "tools/GameImport.h"
 
@@ -9,5 +11,14 @@ void installGameImport() {
     GameImport game;
     game.isChinese = [] { return Language::getInstance()->isChinese(); };
     game.forgetCloudSession = [] { SessionToken::remove(); };
+    game.isRewardedVideoReady = [] {
+        const Chartboost* videos = Chartboost::getchartboost();
+        return videos && videos->getIsHaveLoading();
+    };
+    game.createLoading = [](int row) -> engine::Layer* {
+        Loading* loading = Loading::create();
+        if (loading) loading->drawLoad(row);
+        return loading;
+    };
     gameImport() = game;
 }

@@ -14,8 +14,9 @@
 #include "tools/BattleHooks.h"
 
 namespace engine {
+class Layer;
 class Scene;
-}
+}  // namespace engine
 
 struct GameImport {
     // tools -> core (Language): labels take the Chinese face.
@@ -29,6 +30,12 @@ struct GameImport {
 
     // core -> services (cloud save): a new game forgets the stored session.
     std::function<void()> forgetCloudSession;
+
+    // battle -> services (rewarded videos): whether a video is loaded and ready to show.
+    std::function<bool()> isRewardedVideoReady;
+    // battle -> menus: the loading screen that moves into the battle of level-table row `row`,
+    // for the caller to place; null when there is none.
+    std::function<engine::Layer*(int row)> createLoading;
 
     // core -> menus: the scene the launch runs; with the slot empty, an empty scene. A slot that
     // makes no scene fails the launch.
