@@ -11,11 +11,13 @@
 #include "core/ELuna.h"
 #include "core/Globals.h"
 #include "core/Language.h"
+#include "core/Settings.h"
 #include "core/SoundMgr.h"
 #include "engine/AudioEngine.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
 #include "engine/GLView.h"
+#include "engine/HttpClient.h"
 #include "engine/Scene.h"
 
 namespace {
@@ -79,6 +81,8 @@ bool GameApp::applicationDidFinishLaunching() {
         [](const std::string& name) { return engine::FileUtils::getInstance()->fullPathForFilename(name); });
 
     Language::getInstance()->init();
+    engine::HttpClient::getInstance()->setMaxResponseBodySize(
+        Settings::getCount(settings::kHttpMaxResponseBody));
 
     engine::Director* director = engine::Director::getInstance();
     if (!director->getOpenGLView()) {

@@ -15,10 +15,12 @@
 #include "TempFolder.h"
 #include "core/GameApp.h"
 #include "core/Language.h"
+#include "core/Settings.h"
 #include "core/SoundMgr.h"
 #include "engine/AudioEngine.h"
 #include "engine/Director.h"
 #include "engine/GLView.h"
+#include "engine/HttpClient.h"
 #include "engine/MessageBox.h"
 #include "engine/RecordingAudioBackend.h"
 #include "engine/UserDefault.h"
@@ -76,6 +78,8 @@ private:
         SoundMgr::destroyInstance();
         engine::AudioEngine::destroyInstance();
         engine::UserDefault::destroyInstance();
+        engine::HttpClient::destroyInstance();
+        Settings::reload();
     }
 
     test_support::TempFolder m_folder{"lantern-app"};
