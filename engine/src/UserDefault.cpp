@@ -60,9 +60,11 @@ UserDefault::UserDefault() {
     // A salvaged store that was written but not yet moved into place when the game was killed.
     if (!pathExists(path) && pathExists(path + ".salvage"))
         std::rename((path + ".salvage").c_str(), path.c_str());
-    if (open(path) || openReadOnly(path)) return;
+    Problem problem;
+    if (open(path, problem) || (problem.writeRefused && openReadOnly(path))) return;
     log("UserDefault: cannot open a store at %s; values are kept in memory for this run", path.c_str());
-    if (!open(":memory:")) log("UserDefault: cannot open an in-memory store either; nothing will be kept");
+    if (!open(":memory:", problem))
+        log("UserDefault: cannot open an in-memory store either; nothing will be kept");
 }
 
 UserDefault::~UserDefault() {
@@ -79,14 +81,13 @@ void UserDefault::close() {
     m_transactionFailed.clear();
 }
 
-bool UserDefault::open(const std::string& path) {
+bool UserDefault::open(const std::string& path, Problem& problem) {
     m_path = path;
     // The second attempt runs on a fresh file, after the damaged one was replaced.
     for (int attempt = 0; attempt < 2; ++attempt) {
-        Problem problem;
         if (sqlite3_open_v2(path.c_str(), &m_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
             SQLITE_OK)
-            problem = {m_db ? sqlite3_errmsg(m_db) : "out of memory", false};
+            problem = m_db ? failure("cannot open") : Problem{"out of memory"};
         else
             problem = checkOpenedStore();
         if (problem.text.empty()) return true;
@@ -155,7 +156,7 @@ UserDefault::Problem UserDefault::checkOpenedStore() {
         execute(m_db, "ROLLBACK;");
         return problem;
     }
-    if (!execute(m_db, "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;"))
+    if (!executeWhileBusy("PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;"))
         return failure("cannot configure");
     return prepareStatements();
 }
@@ -174,7 +175,20 @@ UserDefault::Problem UserDefault::prepareStatements() {
 UserDefault::Problem UserDefault::failure(const char* what) const {
     int code = sqlite3_errcode(m_db);
     bool damaged = code == SQLITE_NOTADB || code == SQLITE_CORRUPT;
-    return {std::string(what) + ": " + sqlite3_errmsg(m_db), damaged};
+    bool writeRefused = code == SQLITE_READONLY || code == SQLITE_CANTOPEN || code == SQLITE_PERM;
+    return {std::string(what) + ": " + sqlite3_errmsg(m_db), damaged, writeRefused};
+}
+
+// Switching to WAL needs the file to itself and, unlike other statements, does not wait out
+// the busy timeout while another process is opening the same file.
+bool UserDefault::executeWhileBusy(const char* sql) {
+    constexpr int RETRY_MS = 5;
+    constexpr int WAIT_MS = 2000;
+    for (int waited = 0;; waited += RETRY_MS) {
+        if (execute(m_db, sql)) return true;
+        if (sqlite3_errcode(m_db) != SQLITE_BUSY || waited >= WAIT_MS) return false;
+        ::usleep(RETRY_MS * 1000);
+    }
 }
 
 // The salvage is written beside the damaged file and only then swapped in, so a kill part-way

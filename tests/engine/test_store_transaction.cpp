@@ -93,10 +93,14 @@ TEST_F(UserDefaultTransactionTest, NestedTransactionsAreKeptOrUndoneOnTheirOwn) 
             {
                 Transaction inner(store);
                 store->setIntegerForKey("gameLevel", 50);
-                if (c.commitInner) EXPECT_TRUE(inner.commit());
+                if (c.commitInner) {
+                    EXPECT_TRUE(inner.commit());
+                }
             }
             EXPECT_EQ(readElsewhere("gameLevel"), 1) << "an inner commit waits for the outer one";
-            if (c.commitOuter) EXPECT_TRUE(outer.commit());
+            if (c.commitOuter) {
+                EXPECT_TRUE(outer.commit());
+            }
         }
         EXPECT_EQ(readElsewhere("gold"), c.gold);
         EXPECT_EQ(readElsewhere("gameLevel"), c.gameLevel);

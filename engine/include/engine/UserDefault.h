@@ -103,17 +103,20 @@ private:
     UserDefault();
 
     struct Problem {
-        std::string text;      // empty: no problem
-        bool damaged = false;  // the file is not a usable store and may be moved aside
+        std::string text;           // empty: no problem
+        bool damaged = false;       // the file is not a usable store and may be moved aside
+        bool writeRefused = false;  // the file is there but may not be written: it may be read
     };
 
-    bool open(const std::string& path);
+    // False with the reason in `problem`.
+    bool open(const std::string& path, Problem& problem);
     // Opens an existing store that cannot be written, for reading.
     bool openReadOnly(const std::string& path);
     // Why the open database cannot be used as this store.
     Problem checkOpenedStore();
     Problem prepareStatements();
     Problem failure(const char* what) const;
+    bool executeWhileBusy(const char* sql);
     // Moves the damaged file aside and puts a store holding what still reads of it in its place.
     void replaceDamaged(const std::string& reason);
     void close();
