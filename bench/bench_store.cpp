@@ -1,14 +1,22 @@
-// How long the new-game reset's burst of key-value writes takes: 600 sets in a row on this
-// machine's disk, each committed on its own (the target is under 50 ms) and all in one
-// transaction, as the reset writes them. Each run gets a fresh store in a temporary folder;
-// the figure is the time per batch of 600.
+// How long the new-game reset's burst of key-value writes takes on this machine's disk: 600
+// sets in a row, each committed on its own (the target is under 50 ms) and all in one
+// transaction; and the game's own new-game reset, which writes its keys in one transaction,
+// over the shipped design data. Each run gets a fresh store in a temporary folder; the
+// figures are the time per batch of 600 and per reset.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
 #include <cstdlib>
 #include <string>
 
+#include "core/BuddyMgr.h"
+#include "core/GameMgr.h"
+#include "core/MissionMgr.h"
+#include "core/PackageMgr.h"
+#include "core/SavedKeys.h"
+#include "core/ShopCatalog.h"
 #include "engine/FileUtils.h"
+#include "engine/MessageBox.h"
 #include "engine/UserDefault.h"
 
 namespace {
@@ -60,6 +68,62 @@ BENCHMARK(BM_SixHundredSets<true>)
     ->Name("BM_SixHundredSetsInOneTransaction")
     ->Unit(benchmark::kMillisecond)
     ->MinTime(2.0);
+
+// A game played through: every level cleared and its monsters met, every buddy called up
+// with cards, every mission finished, so that the reset has every key to write back.
+void storePlayedGame() {
+    using namespace SavedKeys;
+    engine::UserDefault::Transaction transaction;
+    for (int level = 1; level <= 100; ++level) {
+        levelStar[level].set(3);
+        killNum[level].set(40);
+        newEnemyIntroduce[level].set(true);
+        missionBossLevel[level].set(1);
+    }
+    for (const BuddyItem& item : BuddyMgr::getInstance()->getBuddyDatas()) {
+        buddy[item.id].set(5);
+        buddyIsCallUp[item.id].set(true);
+        missionEnemyKill[item.id].set(100);
+    }
+    for (const MissionTableDate& mission : MissionMgr::getMissionDate())
+        missionFinished[mission.id].set(true);
+    transaction.commit();
+}
+
+void BM_NewGameReset(benchmark::State& state) {
+    char pattern[] = "/var/tmp/lantern-bench-XXXXXX";
+    const char* folder = ::mkdtemp(pattern);
+    if (!folder) {
+        state.SkipWithError("cannot make a temporary folder");
+        return;
+    }
+    engine::FileUtils* files = engine::FileUtils::getInstance();
+    files->setWritablePath(std::string(folder) + "/");
+    files->setSearchPaths({std::string(LANTERN_ASSETS_DIR) + "/"});
+    engine::UserDefault::destroyInstance();
+    engine::setMessageBoxPresenter([](const engine::MessageBoxRecord&) {});
+    GameMgr::parseLua();
+    PackageMgr::getInstance()->parseLua();
+    BuddyMgr::getInstance()->parseLua();
+    MissionMgr::parseMissionTableLua();
+    ShopCatalog::parseThingsItemLua();
+
+    for (auto _ : state) {
+        state.PauseTiming();
+        storePlayedGame();
+        state.ResumeTiming();
+        GameMgr::resetGameData();
+    }
+    if (engine::UserDefault::getInstance()->getIntegerForKey("gameLevel", -1) != 0)
+        state.SkipWithError("the reset was not stored");
+
+    PackageMgr::destroyInstance();
+    BuddyMgr::destroyInstance();
+    MissionMgr::destroyInstance();
+    engine::UserDefault::destroyInstance();
+    std::system((std::string("rm -rf '") + folder + "'").c_str());
+}
+BENCHMARK(BM_NewGameReset)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 }  // namespace
 

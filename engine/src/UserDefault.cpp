@@ -342,6 +342,34 @@ Data UserDefault::getDataForKey(const std::string& key, const Data& defaultValue
     return value;
 }
 
+long long UserDefault::sumIntegersForNumberedKeys(const std::string& prefix) const {
+    if (!m_db) return 0;
+    // GLOB's own characters in the prefix stand for themselves.
+    std::string pattern;
+    for (char c : prefix) {
+        if (c == '*' || c == '?' || c == '[')
+            pattern += std::string("[") + c + "]";
+        else
+            pattern += c;
+    }
+    pattern += "[0-9]*";
+    sqlite3_stmt* sum = nullptr;
+    long long total = 0;
+    if (sqlite3_prepare_v2(m_db,
+                           "SELECT coalesce(sum(value), 0) FROM store WHERE key GLOB ?1 "
+                           "AND substr(key, ?2 + 1) NOT GLOB '*[^0-9]*' AND typeof(value) = 'integer'",
+                           -1, &sum, nullptr) == SQLITE_OK) {
+        sqlite3_bind_text(sum, 1, pattern.data(), static_cast<int>(pattern.size()), SQLITE_TRANSIENT);
+        sqlite3_bind_int64(sum, 2, static_cast<sqlite3_int64>(prefix.size()));
+        if (sqlite3_step(sum) == SQLITE_ROW)
+            total = sqlite3_column_int64(sum, 0);
+        else
+            log("UserDefault: cannot sum \"%s<n>\": %s", prefix.c_str(), sqlite3_errmsg(m_db));
+    }
+    sqlite3_finalize(sum);
+    return total;
+}
+
 bool UserDefault::setBoolForKey(const std::string& key, bool value) {
     return setIntegerForKey(key, value ? 1 : 0);
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <climits>
 #include <cstring>
 
 #include "LogCapture.h"
@@ -102,6 +103,27 @@ TEST_F(UserDefaultTest, KeysAreDataNotSql) {
 
 std::string storeKeyFor(int i) {
     return "key" + std::to_string(i);
+}
+
+TEST_F(UserDefaultTest, NumberedIntegersAreSummedInOneQuery) {
+    UserDefault* store = UserDefault::getInstance();
+    const struct {
+        const char* key;
+        int value;
+    } stored[] = {
+        {"levelStar1", 3},  {"levelStar2", 1},    {"levelStar250", 2},  // counted
+        {"levelStar", 100}, {"levelStar2x", 100}, {"levelStarX1", 100}, {"xlevelStar1", 100},
+    };
+    for (const auto& s : stored) store->setIntegerForKey(s.key, s.value);
+    store->setStringForKey("levelStar3", "7");
+    store->setIntegerForKey("level*1", 5);
+    store->setIntegerForKey("levelA1", 100);
+    EXPECT_EQ(store->sumIntegersForNumberedKeys("levelStar"), 6);
+    EXPECT_EQ(store->sumIntegersForNumberedKeys("level*"), 5) << "the prefix is text, not a pattern";
+    EXPECT_EQ(store->sumIntegersForNumberedKeys("none"), 0);
+    store->setIntegerForKey("big1", INT_MAX);
+    store->setIntegerForKey("big2", INT_MAX);
+    EXPECT_EQ(store->sumIntegersForNumberedKeys("big"), 2LL * INT_MAX);
 }
 
 // Writes a store file in the temporary folder that the store must refuse.

@@ -65,6 +65,9 @@ public:
     double getDoubleForKey(const std::string& key, double defaultValue = 0) const;
     std::string getStringForKey(const std::string& key, const std::string& defaultValue = "") const;
     Data getDataForKey(const std::string& key, const Data& defaultValue = Data()) const;
+    // The sum of the integers stored under `prefix` followed by a decimal number ("levelStar"
+    // sums "levelStar1", "levelStar250", ...) in one query; values of other types count as 0.
+    long long sumIntegersForNumberedKeys(const std::string& prefix) const;
 
     // Setters return once the value is committed (inside a transaction: kept for its commit);
     // false (and a logged error) when it is not.
