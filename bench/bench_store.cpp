@@ -23,6 +23,28 @@ namespace {
 
 constexpr int SETS_PER_RESET = 600;
 
+// A temporary writable folder with no store in it yet, removed with the store when it goes.
+class FreshStoreFolder {
+public:
+    FreshStoreFolder() {
+        char pattern[] = "/var/tmp/lantern-bench-XXXXXX";
+        if (const char* made = ::mkdtemp(pattern)) m_path = std::string(made) + "/";
+        engine::UserDefault::destroyInstance();
+        engine::FileUtils::getInstance()->setWritablePath(m_path);
+    }
+    ~FreshStoreFolder() {
+        engine::UserDefault::destroyInstance();
+        if (!m_path.empty()) std::system(("rm -rf '" + m_path + "'").c_str());
+    }
+    FreshStoreFolder(const FreshStoreFolder&) = delete;
+    FreshStoreFolder& operator=(const FreshStoreFolder&) = delete;
+
+    bool made() const { return !m_path.empty(); }
+
+private:
+    std::string m_path;
+};
+
 // The mix of the reset: mostly integers and flags under formatted keys.
 void writeReset(engine::UserDefault* store, int round) {
     for (int i = 0; i < SETS_PER_RESET; ++i) {
@@ -36,14 +58,11 @@ void writeReset(engine::UserDefault* store, int round) {
 
 template <bool IN_ONE_TRANSACTION>
 void BM_SixHundredSets(benchmark::State& state) {
-    char pattern[] = "/var/tmp/lantern-bench-XXXXXX";
-    const char* folder = ::mkdtemp(pattern);
-    if (!folder) {
+    const FreshStoreFolder folder;
+    if (!folder.made()) {
         state.SkipWithError("cannot make a temporary folder");
         return;
     }
-    engine::UserDefault::destroyInstance();
-    engine::FileUtils::getInstance()->setWritablePath(folder);
     engine::UserDefault* store = engine::UserDefault::getInstance();
 
     int round = 0;
@@ -59,9 +78,6 @@ void BM_SixHundredSets(benchmark::State& state) {
     }
     state.counters["sets_per_second"] = benchmark::Counter(
         static_cast<double>(state.iterations()) * SETS_PER_RESET, benchmark::Counter::kIsRate);
-
-    engine::UserDefault::destroyInstance();
-    std::system((std::string("rm -rf '") + folder + "'").c_str());
 }
 BENCHMARK(BM_SixHundredSets<false>)->Name("BM_SixHundredSets")->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_SixHundredSets<true>)
@@ -91,16 +107,12 @@ void storePlayedGame() {
 }
 
 void BM_NewGameReset(benchmark::State& state) {
-    char pattern[] = "/var/tmp/lantern-bench-XXXXXX";
-    const char* folder = ::mkdtemp(pattern);
-    if (!folder) {
+    const FreshStoreFolder folder;
+    if (!folder.made()) {
         state.SkipWithError("cannot make a temporary folder");
         return;
     }
-    engine::FileUtils* files = engine::FileUtils::getInstance();
-    files->setWritablePath(std::string(folder) + "/");
-    files->setSearchPaths({std::string(LANTERN_ASSETS_DIR) + "/"});
-    engine::UserDefault::destroyInstance();
+    engine::FileUtils::getInstance()->setSearchPaths({std::string(LANTERN_ASSETS_DIR) + "/"});
     engine::setMessageBoxPresenter([](const engine::MessageBoxRecord&) {});
     GameMgr::parseLua();
     PackageMgr::getInstance()->parseLua();
@@ -120,8 +132,6 @@ void BM_NewGameReset(benchmark::State& state) {
     PackageMgr::destroyInstance();
     BuddyMgr::destroyInstance();
     MissionMgr::destroyInstance();
-    engine::UserDefault::destroyInstance();
-    std::system((std::string("rm -rf '") + folder + "'").c_str());
 }
 BENCHMARK(BM_NewGameReset)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
