@@ -58,8 +58,12 @@ void UserDefault::destroyInstance() {
 UserDefault::UserDefault() {
     std::string path = FileUtils::getInstance()->getWritablePath() + FILE_NAME;
     // A salvaged store that was written but not yet moved into place when the game was killed.
-    if (!pathExists(path) && pathExists(path + ".salvage"))
+    // A log left beside it is the damaged file's and must never be replayed onto the salvage.
+    if (!pathExists(path) && pathExists(path + ".salvage")) {
+        ::unlink((path + "-wal").c_str());
+        ::unlink((path + "-shm").c_str());
         std::rename((path + ".salvage").c_str(), path.c_str());
+    }
     Problem problem;
     if (open(path, problem) || (problem.writeRefused && openReadOnly(path))) return;
     log("UserDefault: cannot open a store at %s; values are kept in memory for this run", path.c_str());

@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -38,6 +39,7 @@ std::vector<int> raceChildren(const std::vector<std::function<int()>>& bodies) {
     int startFds[2];
     if (::pipe(startFds) != 0) return {};
     std::vector<pid_t> children;
+    children.reserve(bodies.size());
     for (const auto& body : bodies) children.push_back(startChild(startFds[0], body));
     const std::string go(bodies.size(), 'g');
     if (::write(startFds[1], go.data(), go.size()) != static_cast<ssize_t>(go.size())) return {};
@@ -163,6 +165,53 @@ TEST_F(UserDefaultProcessTest, AKillDuringATransactionLeavesAllOfItOrNone) {
         for (int i = 1; i < KEYS_PER_ROUND; ++i)
             if (store->getIntegerForKey("levelStar" + std::to_string(i), -1) != first) ++differing;
         EXPECT_EQ(differing, 0) << "keys not from round " << first;
+    }
+}
+
+std::string salvageValueFor(int i) {
+    return std::string(100, static_cast<char>('a' + i % 26));
+}
+
+// A store of 400 values with 3 KB in its middle overwritten, as a bad sector would.
+void writeDamagedStore(const std::string& path) {
+    UserDefault* store = UserDefault::getInstance();
+    for (int i = 0; i < 400; ++i) store->setStringForKey("key" + std::to_string(i), salvageValueFor(i));
+    UserDefault::destroyInstance();  // the last close folds the log into the file
+    std::string bytes = FileUtils::getInstance()->getStringFromFile(path);
+    std::fill(bytes.begin() + static_cast<std::ptrdiff_t>(bytes.size() / 2),
+              bytes.begin() + static_cast<std::ptrdiff_t>(bytes.size() / 2 + 3000), '\x5a');
+    FileUtils::getInstance()->writeStringToFile(bytes, path);
+}
+
+TEST_F(UserDefaultProcessTest, ASalvageKilledPartWayIsFinishedAtTheNextOpen) {
+    constexpr int KILLS = 16;
+    for (int kill = 0; kill < KILLS; ++kill) {
+        SCOPED_TRACE(kill);
+        TempFolder fresh;
+        useFolder(fresh);
+        writeDamagedStore(fresh.path() + UserDefault::FILE_NAME);
+        int reportFds[2];
+        ASSERT_EQ(::pipe(reportFds), 0);
+        const pid_t child = startChild(reportFds[0], [] {
+            UserDefault::getInstance();
+            return 0;
+        });
+        ASSERT_EQ(::write(reportFds[1], "g", 1), 1);
+        ::usleep(static_cast<useconds_t>(kill * 250));
+        ::kill(child, SIGKILL);
+        ::waitpid(child, nullptr, 0);
+        ::close(reportFds[0]);
+        ::close(reportFds[1]);
+
+        UserDefault* store = UserDefault::getInstance();
+        int kept = 0, wrong = 0;
+        for (int i = 0; i < 400; ++i) {
+            const std::string value = store->getStringForKey("key" + std::to_string(i), "<missing>");
+            kept += value == salvageValueFor(i);
+            wrong += value != salvageValueFor(i) && value != "<missing>";
+        }
+        EXPECT_EQ(wrong, 0);
+        EXPECT_GE(kept, 300);
     }
 }
 
