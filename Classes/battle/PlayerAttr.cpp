@@ -38,6 +38,8 @@ void PlayerAttr::destroyInstance() {
 }
 
 void PlayerAttr::initValue() {
+    m_attackBonus = 0;
+    m_defenseBonus = 0;
     refresh(false);
     m_hp = m_hpMax;
     m_energy = 0;
@@ -87,6 +89,9 @@ void PlayerAttr::refresh(bool showChanges) {
         if (item.defenseRate > 0) defense = grownBy(defense, item.defenseRate, config.defense);
     }
 
+    attack = Saturating::add(attack, m_attackBonus);
+    defense = Saturating::add(defense, m_defenseBonus);
+
     const int hpMaxChange = Saturating::subtract(hpMax, m_hpMax);
     const int attackChange = Saturating::subtract(attack, m_attackValue);
     const int defenseChange = Saturating::subtract(defense, m_defense);
@@ -129,4 +134,10 @@ void PlayerAttr::subGold(int n) {
     m_gold = Saturating::subtract(m_gold, n);
     if (BattleHooks* battle = BattleHooks::get()) battle->refreshGold();
     GameMgr::saveGold(m_gold);
+}
+
+void PlayerAttr::applyBuffBonus(int attackChange, int defenseChange) {
+    m_attackBonus = Saturating::add(m_attackBonus, attackChange);
+    m_defenseBonus = Saturating::add(m_defenseBonus, defenseChange);
+    PersionAttr::applyBuffBonus(attackChange, defenseChange);
 }
