@@ -105,9 +105,16 @@ void ShopCatalog::saveIsBuy(const std::string& ids, const std::string& gold, con
     const int restoredLevel = readLeadingInt(gameLevel);
     GameMgr::saveGold(restoredGold);
     GameMgr::saveAllGold(restoredGold);
-    // A record uploaded before any level was won carries -1; storing it would make the next
-    // load start a new game and wipe what was just restored.
-    if (restoredLevel >= 0) engine::UserDefault::getInstance()->setIntegerForKey("gameLevel", restoredLevel);
+    // A record uploaded before any level was won carries -1. Stored as it stands, or left out on
+    // a device that has no game yet, it would read as "no saved game", and the next start of
+    // play would begin a new game and wipe what was just restored: a restored record is a game
+    // with nothing cleared (0) unless the device already holds a level.
+    engine::UserDefault* store = engine::UserDefault::getInstance();
+    if (restoredLevel >= 0) {
+        store->setIntegerForKey("gameLevel", restoredLevel);
+    } else if (store->getIntegerForKey("gameLevel", -1) == -1) {
+        store->setIntegerForKey("gameLevel", 0);
+    }
     GameMgr::saveExperience(readLeadingInt(experience));
     GameMgr::setForeverLife(readLeadingInt(foreverLife) == 1);
 }
