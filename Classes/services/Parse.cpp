@@ -122,7 +122,6 @@ const rapidjson::Value* newestRecord(const rapidjson::Value& results) {
     const rapidjson::Value* newest = nullptr;
     std::string newestTime;
     for (const rapidjson::Value& result : results.GetArray()) {
-        if (!result.IsObject()) continue;
         std::string time;
         CloudReply::readString(result, "updatedAt", time);
         if (!newest || time > newestTime) {
@@ -222,6 +221,11 @@ void Parse::onuserRegister(const CloudReply& reply) {
 void Parse::onisItemExist(const CloudReply& reply) {
     const rapidjson::Value* results =
         reply.succeeded() ? CloudReply::readArray(reply.object(), "results") : nullptr;
+    // Results that are not all records make the whole reply unreadable.
+    if (results &&
+        !std::all_of(results->Begin(), results->End(), [](const auto& r) { return r.IsObject(); })) {
+        results = nullptr;
+    }
     const rapidjson::Value* record = results ? newestRecord(*results) : nullptr;
     CloudRecord downloaded;
     std::string objectId;

@@ -5,15 +5,22 @@
 #include "core/Globals.h"
 #include "core/Language.h"
 #include "core/Settings.h"
+#include "engine/FileUtils.h"
 #include "engine/HttpClient.h"
 #include "engine/MainThreadQueue.h"
+#include "engine/MenuItemSprite.h"
 #include "engine/MessageBox.h"
 #include "engine/Node.h"
+#include "engine/Scene.h"
 #include "menus/Login.h"
 #include "services/Parse.h"
 
 void CloudTest::SetUp() {
     GameTest::SetUp();
+    // The account dialog's pictures come from the fixtures (the game has no art of its own yet).
+    std::vector<std::string> paths = searchPaths();
+    paths.insert(paths.begin() + 1, fixturePath("login/"));
+    engine::FileUtils::getInstance()->setSearchPaths(paths);
     initGlobalVariable();
     Language::destroyInstance();
     Parse::RESTORE = false;
@@ -56,6 +63,31 @@ bool CloudTest::settle(std::chrono::milliseconds limit) {
         stepUntil([] { return engine::HttpClient::getInstance()->getInFlightCount() == 0; }, limit);
     stepSeconds(0.5);  // a pop-out in progress finishes
     return answered;
+}
+
+Login* CloudTest::openAccountDialog(bool restore) {
+    engine::Scene* scene = runScene();
+    Login* dialog = Login::popUp(scene, 1);
+    if (restore) {
+        Parse::getInstance()->restore();
+    } else {
+        Parse::getInstance()->saveItems();
+    }
+    return dialog;
+}
+
+bool CloudTest::formShown() {
+    return Login::m_login && Login::m_login->getFormPanel();
+}
+
+void CloudTest::submitForm(const std::string& name, const std::string& password, bool registering) {
+    ASSERT_TRUE(formShown());
+    stepSeconds(0.4);  // the pop-in has ended: the buttons stand where they stay
+    Login* dialog = Login::m_login;
+    ASSERT_TRUE(formShown());
+    dialog->getNameBox()->typeText(name);
+    dialog->getPasswordBox()->typeText(password);
+    tapNode(registering ? dialog->getRegisterButton() : dialog->getLoginButton());
 }
 
 void CloudTest::tapNode(const engine::Node* node) {

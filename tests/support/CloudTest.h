@@ -1,6 +1,7 @@
 // The fixture of the cloud save suites: a fresh game (GameTest) whose settings point the cloud
-// client at a backend the test names, the screen globals filled, the client's state from any
-// earlier test forgotten, and helpers to wait for replies while frames go by and to press the
+// client at a backend the test names, the screen globals filled, the account dialog's stand-in
+// pictures (tests/fixtures/login) on the search path, the client's state from any earlier test
+// forgotten, and helpers to wait for replies while frames go by and to press the
 // account dialog's buttons as a player would.
 #pragma once
 
@@ -10,6 +11,7 @@
 
 #include "GameTest.h"
 
+class Login;
 namespace engine {
 class Node;
 }
@@ -29,6 +31,14 @@ protected:
                    std::chrono::milliseconds limit = std::chrono::milliseconds(15000));
     // Steps frames until no request is in flight and the dialog's pop-out has finished.
     bool settle(std::chrono::milliseconds limit = std::chrono::milliseconds(15000));
+
+    // As the title's restore button or the shop's upload row does: the account dialog pops up
+    // over a running scene, then the flow starts.
+    Login* openAccountDialog(bool restore);
+    // Whether an account dialog exists and shows its form.
+    static bool formShown();
+    // Types into the form's boxes and presses login (or register, in register mode).
+    void submitForm(const std::string& name, const std::string& password, bool registering = false);
 
     // A tap at the centre of a node that is on screen.
     void tapNode(const engine::Node* node);
