@@ -61,7 +61,12 @@ Login::Login() {
 }
 
 Login::~Login() {
-    if (m_login == this) m_login = nullptr;
+    if (m_login != this) return;
+    m_login = nullptr;
+    // However it went (close button, back key, a new scene), what the cloud client still awaits
+    // for this dialog is no longer wanted. A flow that ended closed the dialog itself and
+    // awaits nothing.
+    Parse::getInstance()->abandonFlow();
 }
 
 Login* Login::create() {

@@ -14,7 +14,8 @@
 // cleared when that dialog is destroyed.
 //
 // The client's calls reach the dialog through `getInstance()`, which answers null once the
-// dialog is gone or has begun to close, so a reply that arrives late changes nothing on screen.
+// dialog is gone or has begun to close; once it is destroyed, the flow it stood for is abandoned
+// (`Parse::abandonFlow`), so a reply that arrives late changes nothing at all.
 #pragma once
 
 #include "engine/EditBox.h"

@@ -156,11 +156,13 @@ Parse* Parse::getInstance() {
 // --- flows -------------------------------------------------------------------------------------
 
 void Parse::saveItems() {
+    ++m_flow;
     RESTORE = false;
     isLoggedIn(SessionToken::load());
 }
 
 void Parse::restore() {
+    ++m_flow;
     RESTORE = true;
     isLoggedIn(SessionToken::load());
 }
@@ -268,7 +270,9 @@ void Parse::send(engine::HttpRequest::Type type, const std::string& path, const 
     const std::string endpoint = httpsEndpoint();
     if (endpoint.empty()) {
         // Answered like a request the network refused, on a later frame as a reply would be.
-        engine::MainThreadQueue::getInstance()->post([this, handler] { (this->*handler)(CloudReply()); });
+        engine::MainThreadQueue::getInstance()->post([this, handler, flow = m_flow] {
+            if (flow == m_flow) (this->*handler)(CloudReply());
+        });
         return;
     }
 
@@ -284,9 +288,11 @@ void Parse::send(engine::HttpRequest::Type type, const std::string& path, const 
     request->setHeaders(headers);
     if (!body.empty()) request->setRequestData(body.data(), body.size());
     request->setTimeout(timeoutSeconds());
-    request->setResponseCallback([this, handler](engine::HttpClient*, engine::HttpResponse* response) {
-        (this->*handler)(CloudReply(response));
-    });
+    request->setResponseCallback(
+        [this, handler, flow = m_flow](engine::HttpClient*, engine::HttpResponse* response) {
+            if (flow != m_flow) return;
+            (this->*handler)(CloudReply(response));
+        });
 
     engine::HttpClient* client = engine::HttpClient::getInstance();
     client->setCABundlePath(Settings::get(settings::kCaBundle));

@@ -52,6 +52,9 @@ public:
     // The form's requests, with what the player typed.
     void userLogin(const std::string& name, const std::string& password);
     void userRegister(const std::string& name, const std::string& password);
+    // The player closed the dialog: replies still on their way are dropped unread, so a closed
+    // dialog neither writes progress nor shows messages later. The dialog calls it as it goes.
+    void abandonFlow() { ++m_flow; }
 
     // --- the requests, each answered by its handler below ------------------------------------
     void isLoggedIn(const std::string& token);
@@ -120,4 +123,5 @@ private:
 
     std::string m_userName;
     std::string m_password;  // only until the request that carries it is made
+    unsigned m_flow = 0;     // replies of an earlier flow are dropped
 };

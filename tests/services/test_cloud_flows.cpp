@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "cloud_fake_fixture.h"
+#include "FakeBackendTest.h"
 #include "core/GameMgr.h"
 #include "core/PackageMgr.h"
 #include "core/ProgressStore.h"

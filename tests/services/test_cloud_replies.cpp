@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "cloud_fake_fixture.h"
+#include "FakeBackendTest.h"
 #include "core/ProgressStore.h"
 #include "engine/UserDefault.h"
 #include "menus/Login.h"

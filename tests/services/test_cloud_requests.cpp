@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "cloud_fake_fixture.h"
+#include "FakeBackendTest.h"
 #include "core/Settings.h"
 #include "engine/HttpClient.h"
 #include "services/Parse.h"
