@@ -17,7 +17,7 @@ class HttpResponse;
 class CloudReply {
 public:
     // Bodies past this are refused unread: a user or a save record is well under a kilobyte.
-    static constexpr size_t kMaxBodyBytes = 64 * 1024;
+    static constexpr size_t kMaxBodyBytes = size_t{64} * 1024;
 
     explicit CloudReply(const engine::HttpResponse* response);
     // An empty reply, for a request that could not be sent.

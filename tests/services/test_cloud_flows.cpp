@@ -32,6 +32,7 @@ std::string record(const std::string& objectId, const std::string& updatedAt, co
 
 std::vector<std::string> targets(const std::vector<test_support::ReceivedRequest>& requests) {
     std::vector<std::string> lines;
+    lines.reserve(requests.size());
     for (const auto& r : requests) lines.push_back(r.method + " " + r.target.substr(0, r.target.find('?')));
     return lines;
 }

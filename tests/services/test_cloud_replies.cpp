@@ -91,7 +91,7 @@ TEST_F(MalformedUserReplies, ASessionCheckWithoutAUsableUserShowsTheForm) {
 TEST_F(MalformedUserReplies, ALoginWithoutASessionBringsTheFormBackWithItsMessage) {
     struct Case {
         FakeReply reply;
-        const char* message;
+        const char* message = nullptr;
     };
     const Case cases[] = {
         {{200, "{}"}, "Wrong username or password: Login failed, please try again"},

@@ -19,7 +19,8 @@ namespace {
 std::vector<std::string> clientHeaders(const test_support::ReceivedRequest& request) {
     std::vector<std::string> lines;
     for (const auto& [name, value] : request.headers) {
-        if (name.rfind("X-Parse-", 0) == 0 || name == "Content-Type") lines.push_back(name + ": " + value);
+        if (name.rfind("X-Parse-", 0) == 0 || name == "Content-Type")
+            lines.push_back(std::string(name).append(": ").append(value));
     }
     return lines;
 }
