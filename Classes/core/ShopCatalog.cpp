@@ -8,9 +8,8 @@
 #include "core/GameMgr.h"
 #include "core/LuaScript.h"
 #include "core/PackageMgr.h"
-#include "core/ProgressStore.h"
+#include "core/SavedKeys.h"
 #include "engine/Log.h"
-#include "engine/UserDefault.h"
 
 std::vector<ShopItemData> ShopCatalog::m_shopItemTable;
 
@@ -98,7 +97,7 @@ void ShopCatalog::saveIsBuy(const std::string& ids, const std::string& gold, con
         int id = 0;
         if (!parseItemId(piece, id)) continue;
         PackageMgr::saveIsBuy(id);
-        engine::log("%s", storeKey("buyThingId_%d", id).c_str());
+        engine::log("%s", SavedKeys::buyThingId[id].name().c_str());
     }
 
     const int restoredGold = readLeadingInt(gold);
@@ -109,11 +108,10 @@ void ShopCatalog::saveIsBuy(const std::string& ids, const std::string& gold, con
     // a device that has no game yet, it would read as "no saved game", and the next start of
     // play would begin a new game and wipe what was just restored: a restored record is a game
     // with nothing cleared (0) unless the device already holds a level.
-    engine::UserDefault* store = engine::UserDefault::getInstance();
     if (restoredLevel >= 0) {
-        store->setIntegerForKey("gameLevel", restoredLevel);
-    } else if (store->getIntegerForKey("gameLevel", -1) == -1) {
-        store->setIntegerForKey("gameLevel", 0);
+        SavedKeys::gameLevel.set(restoredLevel);
+    } else if (SavedKeys::gameLevel.get() == -1) {
+        SavedKeys::gameLevel.set(0);
     }
     GameMgr::saveExperience(readLeadingInt(experience));
     GameMgr::setForeverLife(readLeadingInt(foreverLife) == 1);

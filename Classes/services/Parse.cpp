@@ -11,7 +11,7 @@
 #include <utility>
 
 #include "core/GameMgr.h"
-#include "core/ProgressStore.h"
+#include "core/SavedKeys.h"
 #include "core/Settings.h"
 #include "core/ShopCatalog.h"
 #include "engine/HttpClient.h"
@@ -19,7 +19,6 @@
 #include "engine/Log.h"
 #include "engine/MainThreadQueue.h"
 #include "engine/MessageBox.h"
-#include "engine/UserDefault.h"
 #include "menus/Login.h"
 #include "services/CloudReply.h"
 #include "services/SessionToken.h"
@@ -148,21 +147,32 @@ void forget(std::string& secret) {
 
 }  // namespace
 
+Parse* Parse::s_instance = nullptr;
+unsigned Parse::s_flows = 0;
+
 Parse* Parse::getInstance() {
-    static Parse instance;
-    return &instance;
+    if (!s_instance) s_instance = new Parse();
+    return s_instance;
+}
+
+void Parse::destroyInstance() {
+    delete s_instance;
+    s_instance = nullptr;
+    RESTORE = false;
+    myUserId.clear();
+    myToken.clear();
 }
 
 // --- flows -------------------------------------------------------------------------------------
 
 void Parse::saveItems() {
-    ++m_flow;
+    m_flow = ++s_flows;
     RESTORE = false;
     isLoggedIn(SessionToken::load());
 }
 
 void Parse::restore() {
-    ++m_flow;
+    m_flow = ++s_flows;
     RESTORE = true;
     isLoggedIn(SessionToken::load());
 }
@@ -265,14 +275,19 @@ void Parse::onResponse(const CloudReply& reply) {
 
 // --- requests ----------------------------------------------------------------------------------
 
+void Parse::deliver(unsigned flow, Handler handler, const engine::HttpResponse* response) {
+    Parse* parse = s_instance;
+    if (!parse || flow != parse->m_flow) return;
+    (parse->*handler)(CloudReply(response));
+}
+
 void Parse::send(engine::HttpRequest::Type type, const std::string& path, const std::string* sessionToken,
                  bool jsonContent, const std::string& body, Handler handler) {
     const std::string endpoint = httpsEndpoint();
     if (endpoint.empty()) {
         // Answered like a request the network refused, on a later frame as a reply would be.
-        engine::MainThreadQueue::getInstance()->post([this, handler, flow = m_flow] {
-            if (flow == m_flow) (this->*handler)(CloudReply());
-        });
+        engine::MainThreadQueue::getInstance()->post(
+            [handler, flow = m_flow] { deliver(flow, handler, nullptr); });
         return;
     }
 
@@ -289,9 +304,8 @@ void Parse::send(engine::HttpRequest::Type type, const std::string& path, const 
     if (!body.empty()) request->setRequestData(body.data(), body.size());
     request->setTimeout(timeoutSeconds());
     request->setResponseCallback(
-        [this, handler, flow = m_flow](engine::HttpClient*, engine::HttpResponse* response) {
-            if (flow != m_flow) return;
-            (this->*handler)(CloudReply(response));
+        [handler, flow = m_flow](engine::HttpClient*, engine::HttpResponse* response) {
+            deliver(flow, handler, response);
         });
 
     engine::HttpClient* client = engine::HttpClient::getInstance();
@@ -357,12 +371,11 @@ std::string Parse::urlencode(const std::string& text) {
 }
 
 CloudRecord Parse::currentRecord() {
-    engine::UserDefault& store = progressStore();
     CloudRecord record;
     record.items = getItems();
-    record.gold = std::to_string(store.getIntegerForKey("gold", 0));
-    record.gamelevel = std::to_string(store.getIntegerForKey("gameLevel", -1));
-    record.exp = std::to_string(store.getIntegerForKey("experience", 0));
+    record.gold = std::to_string(SavedKeys::gold.get());
+    record.gamelevel = std::to_string(SavedKeys::gameLevel.get());
+    record.exp = std::to_string(SavedKeys::experience.get());
     record.ads = std::to_string(GameMgr::getForeverLife() ? 1 : 0);
     return record;
 }

@@ -32,6 +32,9 @@
 #include "engine/HttpRequest.h"
 
 class CloudReply;
+namespace engine {
+class HttpResponse;
+}
 
 // The five texts of a cloud record.
 struct CloudRecord {
@@ -45,6 +48,9 @@ struct CloudRecord {
 class Parse {
 public:
     static Parse* getInstance();
+    // Forgets the instance and the kept login (a fresh start for tests); replies still on their
+    // way are dropped.
+    static void destroyInstance();
 
     // --- flows -----------------------------------------------------------------------------
     void saveItems();
@@ -54,7 +60,7 @@ public:
     void userRegister(const std::string& name, const std::string& password);
     // The player closed the dialog: replies still on their way are dropped unread, so a closed
     // dialog neither writes progress nor shows messages later. The dialog calls it as it goes.
-    void abandonFlow() { ++m_flow; }
+    void abandonFlow() { m_flow = ++s_flows; }
 
     // --- the requests, each answered by its handler below ------------------------------------
     void isLoggedIn(const std::string& token);
@@ -102,7 +108,7 @@ public:
 private:
     using Handler = void (Parse::*)(const CloudReply& reply);
 
-    Parse() = default;
+    Parse() : m_flow(++s_flows) {}
 
     void onisLoggedIn(const CloudReply& reply);
     void onuserLogin(const CloudReply& reply);
@@ -117,11 +123,17 @@ private:
     void rememberLogin();
     static void showForm();
 
+    // Hands a reply (null: none) to its handler, unless its flow is over.
+    static void deliver(unsigned flow, Handler handler, const engine::HttpResponse* response);
     // Sends to endpoint + "/" + path, the session header first when `sessionToken` is given.
     void send(engine::HttpRequest::Type type, const std::string& path, const std::string* sessionToken,
               bool jsonContent, const std::string& body, Handler handler);
 
     std::string m_userName;
     std::string m_password;  // only until the request that carries it is made
-    unsigned m_flow = 0;     // replies of an earlier flow are dropped
+    // Replies carry the number of the flow that sent them and are dropped once another one runs;
+    // numbers are never reused, not even by a new instance.
+    unsigned m_flow = 0;
+    static unsigned s_flows;
+    static Parse* s_instance;
 };

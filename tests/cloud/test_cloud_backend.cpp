@@ -16,7 +16,7 @@
 #include "core/BuddyMgr.h"
 #include "core/GameMgr.h"
 #include "core/PackageMgr.h"
-#include "core/ProgressStore.h"
+#include "core/SavedKeys.h"
 #include "core/Settings.h"
 #include "core/SkillMgr.h"
 #include "engine/HttpClient.h"
@@ -67,9 +67,9 @@ protected:
 
     // What a player has after some play: gold, a cleared level, experience, a bought item.
     void play(int gold, int clearedLevel) {
-        progressStore().setIntegerForKey("gold", gold);
-        if (clearedLevel >= 0) progressStore().setIntegerForKey("gameLevel", clearedLevel);
-        progressStore().setIntegerForKey("experience", 40);
+        SavedKeys::gold.set(gold);
+        if (clearedLevel >= 0) SavedKeys::gameLevel.set(clearedLevel);
+        SavedKeys::experience.set(40);
         PackageMgr::saveIsBuy(1200);
         GameMgr::setForeverLife(true);
     }
@@ -88,7 +88,7 @@ protected:
     // The title's play button: a saved game (any stored "gameLevel" but -1, read when pressed)
     // is loaded, otherwise a new game starts.
     static void pressPlay() {
-        if (progressStore().getIntegerForKey("gameLevel", -1) != -1) {
+        if (SavedKeys::gameLevel.get() != -1) {
             GameMgr::readGameData();
         } else {
             GameMgr::resetGameData();
@@ -176,8 +176,8 @@ TEST_F(CloudBackend, SavedThenRestoredOnANewPhoneThePlayButtonKeepsTheRestoredPr
 
         pressPlay();
         EXPECT_EQ(PlayerAttr::getInstance()->getGold(), 250) << c.who;
-        EXPECT_EQ(progressStore().getIntegerForKey("gold", 0), 250) << c.who;
-        EXPECT_EQ(progressStore().getIntegerForKey("experience", 0), 40) << c.who;
+        EXPECT_EQ(SavedKeys::gold.get(), 250) << c.who;
+        EXPECT_EQ(SavedKeys::experience.get(), 40) << c.who;
         EXPECT_TRUE(PackageMgr::checkIsBuy(1200)) << c.who;
         EXPECT_TRUE(GameMgr::getForeverLife()) << c.who;
         EXPECT_EQ(GameMgr::getGameLevelReal(), c.levelAfterPlay) << c.who;
@@ -189,7 +189,7 @@ TEST_F(CloudBackend, ASecondSaveUpdatesTheOneRecordAndTheSessionIsReused) {
     throughTheForm(false, account("saver"), true);
     engine::clearRecordedMessageBoxes();
 
-    progressStore().setIntegerForKey("gold", 900);
+    SavedKeys::gold.set(900);
     openAccountDialog(false);
     bool formEverShown = false;
     ASSERT_TRUE(stepUntil([&] {
@@ -269,8 +269,8 @@ TEST_F(CloudBackend, ASecondAccountCanNeitherReadNorOverwriteNorPlantTheFirstsRe
     newDevice();
     throughTheForm(true, account("victim"), false);
     EXPECT_EQ(shownMessages(), (std::vector<std::string>{"Restore success: Restore success"}));
-    EXPECT_EQ(progressStore().getIntegerForKey("gold", 0), 100);
-    EXPECT_EQ(progressStore().getIntegerForKey("gameLevel", -1), 3);
+    EXPECT_EQ(SavedKeys::gold.get(), 100);
+    EXPECT_EQ(SavedKeys::gameLevel.get(), 3);
     EXPECT_FALSE(PackageMgr::checkIsBuy(1202));
 }
 
@@ -278,7 +278,7 @@ TEST_F(CloudBackend, AServerStoppedDuringTheSaveGivesAnErrorAndLeavesTheDeviceAs
     play(100, 3);
     throughTheForm(false, account("player"), true);
     engine::clearRecordedMessageBoxes();
-    progressStore().setIntegerForKey("gold", 640);
+    SavedKeys::gold.set(640);
 
     useStack(cloudStack().caBundle, 2);
     Parse::myToken.clear();
@@ -291,8 +291,8 @@ TEST_F(CloudBackend, AServerStoppedDuringTheSaveGivesAnErrorAndLeavesTheDeviceAs
     ASSERT_TRUE(closed);
     ASSERT_EQ(shownMessages().size(), 1u);
     EXPECT_NE(shownMessages()[0], "Successfully Saved: Your purchased items saved to the Cloud");
-    EXPECT_EQ(progressStore().getIntegerForKey("gold", 0), 640);
-    EXPECT_EQ(progressStore().getIntegerForKey("gameLevel", -1), 3);
+    EXPECT_EQ(SavedKeys::gold.get(), 640);
+    EXPECT_EQ(SavedKeys::gameLevel.get(), 3);
     EXPECT_TRUE(PackageMgr::checkIsBuy(1200));
 }
 

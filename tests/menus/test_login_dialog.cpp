@@ -7,6 +7,7 @@
 
 #include "FakeBackendTest.h"
 #include "core/Language.h"
+#include "core/SavedKeys.h"
 #include "engine/Director.h"
 #include "engine/EditBox.h"
 #include "engine/EventDispatcher.h"
@@ -16,7 +17,6 @@
 #include "engine/Sprite.h"
 #include "engine/SpriteFrame.h"
 #include "engine/SpriteFrameCache.h"
-#include "engine/UserDefault.h"
 #include "engine/Utf8.h"
 #include "menus/Login.h"
 #include "services/Parse.h"
@@ -31,7 +31,7 @@ class AccountDialog : public FakeBackendTest {
 protected:
     void SetUp() override {
         FakeBackendTest::SetUp();
-        engine::UserDefault::getInstance()->setStringForKey("language", "en");
+        SavedKeys::language.set("en");
         Language::destroyInstance();
     }
 

@@ -12,7 +12,7 @@
 #include "FakeBackendTest.h"
 #include "core/GameMgr.h"
 #include "core/PackageMgr.h"
-#include "core/ProgressStore.h"
+#include "core/SavedKeys.h"
 #include "core/Settings.h"
 #include "engine/UserDefault.h"
 #include "menus/Login.h"
@@ -37,10 +37,7 @@ std::vector<std::string> targets(const std::vector<test_support::ReceivedRequest
     return lines;
 }
 
-class Flows : public FakeBackendTest {
-protected:
-    engine::UserDefault& store() { return progressStore(); }
-};
+class Flows : public FakeBackendTest {};
 
 TEST_F(Flows, RestoreWithAValidSessionNeverShowsTheFormAndTakesOnlyTheNewestRecord) {
     SessionToken::save("r:good");
@@ -56,9 +53,9 @@ TEST_F(Flows, RestoreWithAValidSessionNeverShowsTheFormAndTakesOnlyTheNewestReco
     }));
     EXPECT_FALSE(formEverShown);
     EXPECT_EQ(shownMessages(), (std::vector<std::string>{"Restore success: Restore success"}));
-    EXPECT_EQ(store().getIntegerForKey("gold", 0), 300);
-    EXPECT_EQ(store().getIntegerForKey("gameLevel", -1), 12);
-    EXPECT_EQ(store().getIntegerForKey("experience", 0), 340);
+    EXPECT_EQ(SavedKeys::gold.get(), 300);
+    EXPECT_EQ(SavedKeys::gameLevel.get(), 12);
+    EXPECT_EQ(SavedKeys::experience.get(), 340);
     EXPECT_TRUE(GameMgr::getForeverLife());
     EXPECT_TRUE(PackageMgr::checkIsBuy(1200));
     EXPECT_TRUE(PackageMgr::checkIsBuy(1201));
@@ -66,13 +63,13 @@ TEST_F(Flows, RestoreWithAValidSessionNeverShowsTheFormAndTakesOnlyTheNewestReco
 
 TEST_F(Flows, RestoreWithoutARecordSaysSoAndChangesNothing) {
     SessionToken::save("r:good");
-    store().setIntegerForKey("gold", 77);
+    SavedKeys::gold.set(77);
     fake.reply("GET /1/users/me", 200, userReply("U1", "r:good"));
     fake.reply("GET /1/classes/Items", 200, "{\"results\":[]}");
     openAccountDialog(true);
     ASSERT_TRUE(stepUntil([] { return Login::m_login == nullptr; }));
     EXPECT_EQ(shownMessages(), (std::vector<std::string>{"Restore Failed: No purcahsed items found"}));
-    EXPECT_EQ(store().getIntegerForKey("gold", 0), 77);
+    EXPECT_EQ(SavedKeys::gold.get(), 77);
 }
 
 // Success is announced only when the backend has accepted the record; until then the dialog
@@ -124,7 +121,7 @@ TEST_F(Flows, TheSaveOutcomeFollowsTheBackendsAnswerAndLeavesTheDeviceAlone) {
     };
     for (const Case& c : cases) {
         engine::clearRecordedMessageBoxes();
-        store().setIntegerForKey("gold", 640);
+        SavedKeys::gold.set(640);
         SessionToken::save("r:good");
         fake.reply("GET /1/users/me", 200, userReply("U1", "r:good"));
         fake.reply("GET /1/classes/Items", 200, std::string("{\"results\":[") + c.records + "]}");
@@ -133,7 +130,7 @@ TEST_F(Flows, TheSaveOutcomeFollowsTheBackendsAnswerAndLeavesTheDeviceAlone) {
         ASSERT_TRUE(stepUntil([] { return Login::m_login == nullptr; })) << c.name;
         EXPECT_EQ(shownMessages(), (std::vector<std::string>{c.message})) << c.name;
         EXPECT_EQ(fake.requests().back().method + " " + fake.requests().back().target, c.writeKey) << c.name;
-        EXPECT_EQ(store().getIntegerForKey("gold", 0), 640) << c.name;
+        EXPECT_EQ(SavedKeys::gold.get(), 640) << c.name;
     }
 }
 
@@ -149,9 +146,9 @@ TEST_F(Flows, TheUploadCarriesTheDevicesValuesAndMinusOneBeforeAnyLevel) {
     };
     for (const Case& c : cases) {
         if (c.played) {
-            store().setIntegerForKey("gold", 250);
-            store().setIntegerForKey("gameLevel", 7);
-            store().setIntegerForKey("experience", 40);
+            SavedKeys::gold.set(250);
+            SavedKeys::gameLevel.set(7);
+            SavedKeys::experience.set(40);
             GameMgr::setForeverLife(true);
             PackageMgr::saveIsBuy(1200);
             PackageMgr::saveIsBuy(1301);

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "FakeBackendTest.h"
-#include "core/ProgressStore.h"
+#include "core/SavedKeys.h"
 #include "engine/UserDefault.h"
 #include "menus/Login.h"
 #include "services/CloudReply.h"
@@ -48,15 +48,15 @@ const MalformedCase kMalformedRecordQueries[] = {
 class MalformedRecordQuery : public FakeBackendTest, public ::testing::WithParamInterface<MalformedCase> {};
 
 TEST_P(MalformedRecordQuery, ReadsAsAFailedQueryAndRestoresNothing) {
-    progressStore().setIntegerForKey("gold", 55);
+    SavedKeys::gold.set(55);
     SessionToken::save("r:good");
     fake.reply("GET /1/users/me", 200, userReply("U1", "r:good"));
     fake.reply("GET /1/classes/Items", {GetParam().reply});
     openAccountDialog(true);
     ASSERT_TRUE(stepUntil([] { return Login::m_login == nullptr; }));
     EXPECT_EQ(shownMessages(), (std::vector<std::string>{"Item Query Error: Connection failed"}));
-    EXPECT_EQ(progressStore().getIntegerForKey("gold", 0), 55);
-    EXPECT_EQ(progressStore().getIntegerForKey("gameLevel", -1), -1);
+    EXPECT_EQ(SavedKeys::gold.get(), 55);
+    EXPECT_EQ(SavedKeys::gameLevel.get(), -1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Replies, MalformedRecordQuery, ::testing::ValuesIn(kMalformedRecordQueries),

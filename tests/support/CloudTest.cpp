@@ -3,9 +3,7 @@
 #include <thread>
 
 #include "core/Globals.h"
-#include "core/Language.h"
 #include "core/Settings.h"
-#include "engine/FileUtils.h"
 #include "engine/HttpClient.h"
 #include "engine/MainThreadQueue.h"
 #include "engine/MenuItemSprite.h"
@@ -17,22 +15,13 @@
 
 void CloudTest::SetUp() {
     GameTest::SetUp();
-    // The account dialog's pictures come from the fixtures (the game has no art of its own yet).
-    std::vector<std::string> paths = searchPaths();
-    paths.insert(paths.begin() + 1, fixturePath("login/"));
-    engine::FileUtils::getInstance()->setSearchPaths(paths);
     initGlobalVariable();
-    Language::destroyInstance();
-    Parse::RESTORE = false;
-    Parse::myUserId.clear();
-    Parse::myToken.clear();
 }
 
 void CloudTest::TearDown() {
-    engine::HttpClient::destroyInstance();
-    engine::MainThreadQueue::getInstance()->discardPending();
     GameTest::TearDown();
-    Language::destroyInstance();
+    // What the not-https path posted for a later frame.
+    engine::MainThreadQueue::getInstance()->discardPending();
 }
 
 void CloudTest::useBackend(const std::string& endpoint, const std::string& applicationId,

@@ -1,8 +1,6 @@
 // The fixture of the cloud save suites: a fresh game (GameTest) whose settings point the cloud
-// client at a backend the test names, the screen globals filled, the account dialog's stand-in
-// pictures (tests/fixtures/login) on the search path, the client's state from any earlier test
-// forgotten, and helpers to wait for replies while frames go by and to press the
-// account dialog's buttons as a player would.
+// client at a backend the test names, the screen globals filled, and helpers to wait for
+// replies while frames go by and to press the account dialog's buttons as a player would.
 #pragma once
 
 #include <chrono>
