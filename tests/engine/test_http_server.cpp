@@ -3,60 +3,24 @@
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
-#include <poll.h>
-#include <signal.h>
 #include <stdlib.h>
 #include <sys/socket.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <cstdio>
-#include <cstdlib>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "engine/MainThreadQueue.h"
 
 namespace http_test {
 
 bool TestServer::start(const std::string& certPath, const std::string& keyPath) {
-    int pipeFds[2];
-    if (pipe(pipeFds) != 0) return false;
-    std::string script = std::string(LANTERN_FIXTURES_DIR) + "/net/http_server.py";
-
-    pid_t pid = fork();
-    if (pid < 0) {
-        close(pipeFds[0]);
-        close(pipeFds[1]);
-        return false;
-    }
-    if (pid == 0) {
-        dup2(pipeFds[1], STDOUT_FILENO);
-        close(pipeFds[0]);
-        close(pipeFds[1]);
-        if (certPath.empty()) {
-            execlp("python3", "python3", script.c_str(), static_cast<char*>(nullptr));
-        } else {
-            execlp("python3", "python3", script.c_str(), "--cert", certPath.c_str(), "--key", keyPath.c_str(),
-                   static_cast<char*>(nullptr));
-        }
-        _exit(127);
-    }
-    close(pipeFds[1]);
-    m_pid = pid;
-
-    std::string line;
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (line.find('\n') == std::string::npos && std::chrono::steady_clock::now() < deadline) {
-        pollfd readable{pipeFds[0], POLLIN, 0};
-        if (poll(&readable, 1, 100) <= 0) continue;
-        char buffer[64];
-        ssize_t got = read(pipeFds[0], buffer, sizeof buffer);
-        if (got <= 0) break;
-        line.append(buffer, static_cast<size_t>(got));
-    }
-    close(pipeFds[0]);
-    m_port = atoi(line.c_str());
+    std::vector<std::string> argv = {"python3", std::string(LANTERN_FIXTURES_DIR) + "/net/http_server.py"};
+    if (!certPath.empty()) argv.insert(argv.end(), {"--cert", certPath, "--key", keyPath});
+    if (!m_process.start(argv)) return false;
+    m_port = atoi(
+        m_process.waitForLine([](const std::string&) { return true; }, std::chrono::seconds(10)).c_str());
     if (m_port <= 0) {
         stop();
         return false;
@@ -65,25 +29,12 @@ bool TestServer::start(const std::string& certPath, const std::string& keyPath) 
 }
 
 void TestServer::stop() {
-    if (m_pid <= 0) return;
-    kill(m_pid, SIGTERM);
-    waitpid(m_pid, nullptr, 0);
-    m_pid = -1;
+    m_process.stop();
     m_port = 0;
 }
 
 std::string TestServer::url(const std::string& path, const char* scheme) const {
     return std::string(scheme) + "://127.0.0.1:" + std::to_string(m_port) + path;
-}
-
-bool makeSelfSignedCertificate(const std::string& certPath, const std::string& keyPath,
-                               const std::string& commonName, const std::string& subjectAltName) {
-    std::string command =
-        "openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -nodes -days 1"
-        " -keyout '" +
-        keyPath + "' -out '" + certPath + "' -subj '/CN=" + commonName +
-        "' -addext 'subjectAltName=" + subjectAltName + "' >/dev/null 2>&1";
-    return std::system(command.c_str()) == 0;
 }
 
 int unusedPort() {

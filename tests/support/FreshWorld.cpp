@@ -25,6 +25,7 @@
 #include "engine/SpriteFrameCache.h"
 #include "engine/TextureCache.h"
 #include "engine/UserDefault.h"
+#include "services/Parse.h"
 
 namespace test_support {
 
@@ -51,6 +52,7 @@ void freshWorld() {
     MissionMgr::clearTable();
     SkillMgr::destroyInstance();
     ShopCatalog::m_shopItemTable.clear();
+    Parse::destroyInstance();
     GameMgr::clearTables();
     Language::destroyInstance();
     Language::setDeviceLanguageSource(nullptr);
