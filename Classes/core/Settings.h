@@ -33,6 +33,10 @@ inline constexpr SettingDecl kCaBundle{"net.ca_bundle", "LANTERN_CA_BUNDLE", "",
 // The content server the remote ad configuration is fetched from ("http://host:port");
 // empty: no request is made and the built-in intervals stay.
 inline constexpr SettingDecl kAdConfigServer{"ads.config_server", "LANTERN_AD_CONFIG_SERVER", "", false};
+// The longest HTTP response body accepted, in bytes; a longer one fails its request. The
+// game's replies (saves, the ad configuration) are a few kilobytes.
+inline constexpr SettingDecl kHttpMaxResponseBody{"net.max_response_body", "LANTERN_HTTP_MAX_RESPONSE_BODY",
+                                                  "8388608", false};
 }  // namespace settings
 
 class Settings {
@@ -40,6 +44,8 @@ public:
     static constexpr const char* FILE_NAME = "settings.ini";
 
     static std::string get(const SettingDecl& setting);
+    // The value as a whole number of at least 1; anything else is logged and the default used.
+    static size_t getCount(const SettingDecl& setting);
     // Forgets what was read, so the next get reads the file again (tests, a changed file).
     static void reload();
 
