@@ -281,7 +281,8 @@ void HomeScene::refreshLanguage() {
         m_leaderboardButton->setPosition(20, 20);
         m_leaderboardButton->setVisible(false);
     }
-    for (MenuItem* item : {m_playButton, m_recoveryButton, m_helpButton, m_setUpButton, m_leaderboardButton}) {
+    for (MenuItem* item :
+         {m_playButton, m_recoveryButton, m_helpButton, m_setUpButton, m_leaderboardButton}) {
         if (item) items.push_back(item);
     }
 
@@ -323,8 +324,8 @@ void HomeScene::drawLogo() {
 
 void HomeScene::drawVersion() {
     // The host's version name joins the text once the platform services are in.
-    Label* version = Tools::Label_create(Language::getInstance()->getLanguageByInfo("HomeScene004"),
-                                         g_fontSizeS * 2);
+    Label* version =
+        Tools::Label_create(Language::getInstance()->getLanguageByInfo("HomeScene004"), g_fontSizeS * 2);
     ERR_FAIL_NULL(version);
     version->setPosition(getContentSize().width * 0.5f, version->getContentSize().height * 0.25f + 40);
     version->setScale(0.5f);

@@ -28,7 +28,13 @@ class Sprite;
 class HomeScene : public engine::Layer {
 public:
     // What the title layer holds over itself.
-    enum PopUp { POPUP_NONE = 0, POPUP_ACCOUNT = 1, POPUP_HELP = 2, POPUP_SETTINGS = 3, POPUP_LEVEL_SELECT = 4 };
+    enum PopUp {
+        POPUP_NONE = 0,
+        POPUP_ACCOUNT = 1,
+        POPUP_HELP = 2,
+        POPUP_SETTINGS = 3,
+        POPUP_LEVEL_SELECT = 4
+    };
     // Tags of the dialogs on the title layer and of the play button.
     static constexpr int kAccountDialogTag = 1;
     static constexpr int kHelpDialogTag = 2;

@@ -191,7 +191,8 @@ void LevelSelect::refreshLevelPage() {
     const float dotWidth = probe ? probe->getContentSize().width : 0;
     for (int dot = 1; dot <= kPageCount; ++dot) {
         const float x = size.width / 2 + (dot - 1) * dotWidth - 1.5f * dotWidth;
-        if (Sprite* sprite = addFramePicture(m_pageIndicator, dot == m_currentPage ? "Y.png" : "N.png", Vec2(x, 50)))
+        if (Sprite* sprite =
+                addFramePicture(m_pageIndicator, dot == m_currentPage ? "Y.png" : "N.png", Vec2(x, 50)))
             sprite->setScale(0.5f);
     }
 
@@ -207,8 +208,10 @@ void LevelSelect::refreshLevelPage() {
     }
 
     const bool skyPage = m_currentPage == kPageCount;
-    Sprite* star = addFramePicture(m_pageIndicator, "star3.png", Vec2(size.width / 2 + 150, size.height - 130));
-    const float starRight = star ? star->getPositionX() + star->getContentSize().width / 2 : size.width / 2 + 150;
+    Sprite* star =
+        addFramePicture(m_pageIndicator, "star3.png", Vec2(size.width / 2 + 150, size.height - 130));
+    const float starRight =
+        star ? star->getPositionX() + star->getContentSize().width / 2 : size.width / 2 + 150;
     char text[32];
     snprintf(text, sizeof text, "%d/%d", pageStarTotal(m_currentPage), 60);
     Label* total = Label::createWithBMFont("fonts/level.fnt", text);
@@ -228,14 +231,15 @@ void LevelSelect::setTouch() {
     listener->onTouchMoved = [this](Touch* touch, Event* event) { onTouchMoved(touch, event); };
     listener->onTouchEnded = [this](Touch* touch, Event* event) { onTouchEnded(touch, event); };
     listener->onTouchCancelled = [this](Touch* touch, Event* event) { onTouchCancelled(touch, event); };
-    Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, touchLayer);
+    Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener,
+                                                                                          touchLayer);
 }
 
 bool LevelSelect::onTouchBegan(Touch* touch, Event* event) {
     if (m_bastScoreDialog) {
-        const bool onPanel =
-            m_bastScorePanel && Rect(Vec2::ZERO, m_bastScorePanel->getContentSize())
-                                    .containsPoint(m_bastScorePanel->convertToNodeSpace(touch->getLocation()));
+        const bool onPanel = m_bastScorePanel &&
+                             Rect(Vec2::ZERO, m_bastScorePanel->getContentSize())
+                                 .containsPoint(m_bastScorePanel->convertToNodeSpace(touch->getLocation()));
         if (!onPanel) removeBastScoreDialog();
     }
     m_scrollView->onTouchBegan(touch, event);
@@ -249,7 +253,8 @@ void LevelSelect::onTouchMoved(Touch* touch, Event* event) {
 void LevelSelect::onTouchEnded(Touch* touch, Event* event) {
     m_scrollView->onTouchEnded(touch, event);
     const int width = static_cast<int>(getContentSize().width);
-    const int passed = static_cast<int>(getContentSize().width / 2 - m_scrollView->getInnerContainer()->getPositionX());
+    const int passed =
+        static_cast<int>(getContentSize().width / 2 - m_scrollView->getInnerContainer()->getPositionX());
     const int page = passed / width;
     m_currentPage = page + 1;
     m_scrollView->scrollToPercentHorizontal(page * kPercentPerPage, 0.2f, false);

@@ -32,8 +32,8 @@ void LevelSelect::showBastScoreDialog(int level) {
     veil->setPosition(size.width / 2, size.height / 2);
     m_bastScoreDialog->addChild(veil);
 
-    m_bastScorePanel = addFramePicture(m_bastScoreDialog, "success_dialog_bg.png",
-                                       Vec2(size.width / 2, size.height / 2));
+    m_bastScorePanel =
+        addFramePicture(m_bastScoreDialog, "success_dialog_bg.png", Vec2(size.width / 2, size.height / 2));
     if (m_bastScorePanel) drawBastScoreContents(m_bastScorePanel, level);
 
     Tools::dialogIn(m_bastScoreDialog, nullptr, 0.5f, 0, 0.3f);
@@ -51,21 +51,24 @@ void LevelSelect::drawBastScoreContents(Sprite* panel, int level) {
     panel->addChild(starsAnimation);
 
     const bool chinese = Language::getInstance()->isChinese();
-    Sprite* caption = addFramePicture(panel, chinese ? "accountDialog_con_chinese.png" : "accountDialog_con_eng.png",
-                                      Vec2(chinese ? panelSize.width / 2 - 25 : panelSize.width / 2,
-                                           panelSize.height * 0.36f));
-    Label* kills = Label::createWithBMFont("fonts/YellowFonts.fnt", std::to_string(GameMgr::getLevelKillNum(level)));
+    Sprite* caption = addFramePicture(
+        panel, chinese ? "accountDialog_con_chinese.png" : "accountDialog_con_eng.png",
+        Vec2(chinese ? panelSize.width / 2 - 25 : panelSize.width / 2, panelSize.height * 0.36f));
+    Label* kills =
+        Label::createWithBMFont("fonts/YellowFonts.fnt", std::to_string(GameMgr::getLevelKillNum(level)));
     kills->setAnchorPoint(Vec2(0, 0.5f));
     kills->setScale(0.5f);
     if (caption) {
         const Vec2 at = caption->getPosition();
-        const float x = chinese ? at.x + caption->getContentSize().width / 2 + kills->getContentSize().width / 2
-                                : at.x + 110;
+        const float x = chinese
+                            ? at.x + caption->getContentSize().width / 2 + kills->getContentSize().width / 2
+                            : at.x + 110;
         kills->setPosition(x, at.y + 37);
     }
     panel->addChild(kills);
 
-    addFramePicture(panel, "accountDialog_bestScore.png", Vec2(panelSize.width / 2, 2 * panelSize.height / 3));
+    addFramePicture(panel, "accountDialog_bestScore.png",
+                    Vec2(panelSize.width / 2, 2 * panelSize.height / 3));
 
     if (MenuItemSprite* start = Tools::createMenuItemSprite(
             chinese ? "accountDialog_start_chinese.png" : "accountDialog_start_eng.png", "", "",
@@ -88,5 +91,6 @@ void LevelSelect::closeBastScoreDialog() {
     Layer* dialog = m_bastScoreDialog;
     m_bastScoreDialog = nullptr;
     m_bastScorePanel = nullptr;
-    Tools::dialogOut(dialog, [dialog] { dialog->removeFromParent(); }, 0.5f, 0, 0.3f);
+    Tools::dialogOut(
+        dialog, [dialog] { dialog->removeFromParent(); }, 0.5f, 0, 0.3f);
 }

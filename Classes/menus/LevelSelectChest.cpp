@@ -23,7 +23,8 @@ const char* const kLastOpenKey = "LastOpenBoxTime";
 Data secondsToBytes(int seconds) {
     const uint32_t value = static_cast<uint32_t>(seconds);
     const unsigned char bytes[4] = {static_cast<unsigned char>(value), static_cast<unsigned char>(value >> 8),
-                                    static_cast<unsigned char>(value >> 16), static_cast<unsigned char>(value >> 24)};
+                                    static_cast<unsigned char>(value >> 16),
+                                    static_cast<unsigned char>(value >> 24)};
     return Data(bytes, sizeof bytes);
 }
 

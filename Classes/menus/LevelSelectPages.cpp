@@ -72,8 +72,8 @@ void LevelSelect::drawLevelCell(Layer* page, int level, const Vec2& cell) {
     Node* background = nullptr;
     if (unlocked) {
         MenuItemSprite* button = Tools::createMenuItemSprite(
-            "selectBg1.png", "", "", [this, level, cell](Ref* sender) { levelMenuCallback(sender, level, cell); },
-            true);
+            "selectBg1.png", "", "",
+            [this, level, cell](Ref* sender) { levelMenuCallback(sender, level, cell); }, true);
         if (button) {
             button->setPosition(cell);
             addButtonMenu(page, button, 0);
@@ -125,7 +125,8 @@ void LevelSelect::drawSkyPage(Layer* page) {
     LayerColor* veil = LayerColor::create(Color4B(0, 0, 0, 156));
     page->addChild(veil, 10);
 
-    if (Sprite* sky = addFilePicture(page, "image/png/skyiland_bj.png", Vec2(size.width / 2, size.height / 2))) {
+    if (Sprite* sky =
+            addFilePicture(page, "image/png/skyiland_bj.png", Vec2(size.width / 2, size.height / 2))) {
         const Size picture = sky->getContentSize();
         sky->setScale(size.width / picture.width, size.height / picture.height);
     }
@@ -135,9 +136,9 @@ void LevelSelect::drawSkyPage(Layer* page) {
         fog->setPosition(size.width / 2 - fogSize.width / 2, size.height - fogSize.height / 2);
         const float y = fog->getPositionY();
         const float end = size.width + fogSize.width / 2;
-        fog->runAction(RepeatForever::create(Sequence::create(MoveTo::create(0.015f * end, Vec2(end, y)), Hide::create(),
-                                                              Place::create(Vec2(-fogSize.width / 2, y)),
-                                                              Show::create())));
+        fog->runAction(RepeatForever::create(
+            Sequence::create(MoveTo::create(0.015f * end, Vec2(end, y)), Hide::create(),
+                             Place::create(Vec2(-fogSize.width / 2, y)), Show::create())));
     }
 
     if (MenuItemSprite* button = Tools::createMenuItemSprite(
@@ -196,7 +197,9 @@ void LevelSelect::drawSkyBirds(Layer* page) {
         {"2bird", 4.0f, Vec2(0.20f, 0.74f), Vec2(0.75f, 0.92f), 0.05f},
         {"2bird", 4.0f, Vec2(0.70f, 0.88f), Vec2(0.30f, 0.64f), 0.06f},
     };
-    auto at = [&size](const Vec2& fraction) { return Vec2(size.width * fraction.x, size.height * fraction.y); };
+    auto at = [&size](const Vec2& fraction) {
+        return Vec2(size.width * fraction.x, size.height * fraction.y);
+    };
     for (const Flight& flight : flights) {
         FrameAnim* bird = FrameAnim::create(flight.sheet, 1);
         if (!bird) continue;
@@ -207,8 +210,8 @@ void LevelSelect::drawSkyBirds(Layer* page) {
         bird->play(0.2f, -1, false);
         const BezierConfig out{from + (to - from) * 0.33f + lift, from + (to - from) * 0.66f - lift, to};
         const BezierConfig back{to + (from - to) * 0.33f - lift, to + (from - to) * 0.66f + lift, from};
-        bird->runAction(RepeatForever::create(Sequence::create(BezierTo::create(flight.secondsPerLeg, out),
-                                                               BezierTo::create(flight.secondsPerLeg, back))));
+        bird->runAction(RepeatForever::create(Sequence::create(
+            BezierTo::create(flight.secondsPerLeg, out), BezierTo::create(flight.secondsPerLeg, back))));
         page->addChild(bird, 1);
     }
 }

@@ -39,10 +39,11 @@ const Color4B kTipColor(77, 112, 108, 255);
 const char* const kCommonTextures[] = {"image/png/fhz.png", "image/png/fail_dialog_bg.png"};
 
 const char* const kBattleSheets[] = {
-    "image/frameAnim/camboeffect.plist", "image/frameAnim/icearrow.plist", "image/frameAnim/boom.plist",
-    "image/frameAnim/zjsj.plist",        "image/plist/gameUI.plist",       "image/plist/thingItem.plist",
-    "image/plist/buddyIcon2.plist",      "image/plist/pause_ui.plist",     "image/plist/gameBlood.plist",
-    "image/plist/tips.plist",
+    "image/frameAnim/camboeffect.plist", "image/frameAnim/icearrow.plist",
+    "image/frameAnim/boom.plist",        "image/frameAnim/zjsj.plist",
+    "image/plist/gameUI.plist",          "image/plist/thingItem.plist",
+    "image/plist/buddyIcon2.plist",      "image/plist/pause_ui.plist",
+    "image/plist/gameBlood.plist",       "image/plist/tips.plist",
 };
 
 struct MapTextures {
@@ -57,14 +58,17 @@ const MapTextures& mapTexturesFor(int level) {
           "image/png/map1_bg3_left.png", "image/png/map1_bg3_right.png", "image/png/miss.png",
           "image/png/arrow_purple.png"},
          {}},
-        {{"image/png/map2_bg0.png", "image/png/map2_bg2.png", "image/png/map2_bg3R.png", "image/png/map2_bg4R.png",
-          "image/png/map2_bg5.png", "image/png/map2_bg4L.png", "image/png/map2_bg1.png"},
+        {{"image/png/map2_bg0.png", "image/png/map2_bg2.png", "image/png/map2_bg3R.png",
+          "image/png/map2_bg4R.png", "image/png/map2_bg5.png", "image/png/map2_bg4L.png",
+          "image/png/map2_bg1.png"},
          {"image/png/map2_cloud.png", "image/png/map2_bg6.png"}},
-        {{"image/png/map3_bg0.png", "image/png/map3_bg1.png", "image/png/map3_bg2.png", "image/png/map3_bg4L.png",
-          "image/png/map3_bg4R.png", "image/png/map3_bg3L.png", "image/png/map3_bg3R.png"},
+        {{"image/png/map3_bg0.png", "image/png/map3_bg1.png", "image/png/map3_bg2.png",
+          "image/png/map3_bg4L.png", "image/png/map3_bg4R.png", "image/png/map3_bg3L.png",
+          "image/png/map3_bg3R.png"},
          {"image/png/map3_cloud01.png", "image/png/map3_cloud02.png"}},
-        {{"image/png/map4_bg0.png", "image/png/map4_bg1.png", "image/png/map4_bg2.png", "image/png/map4_bg3L.png",
-          "image/png/map4_bg3R.png", "image/png/map4_bg4L.png", "image/png/map4_bg4R.png"},
+        {{"image/png/map4_bg0.png", "image/png/map4_bg1.png", "image/png/map4_bg2.png",
+          "image/png/map4_bg3L.png", "image/png/map4_bg3R.png", "image/png/map4_bg4L.png",
+          "image/png/map4_bg4R.png"},
          {}},
     };
     if (level < 21) return kMaps[0];
@@ -159,10 +163,9 @@ void Loading::addTip() {
     const LoadingTipsItem& tip = m_loadingTipsItemTable[index];
 
     const bool chinese = Language::getInstance()->isChinese();
-    Label* label = Label::createWithTTF(chinese ? tip.chinese : tip.english,
-                                        chinese ? "fonts/china.ttf" : "fonts/arialbd.ttf", g_fontSizeD,
-                                        Size(kTipFontBoxWidth, kTipFontBoxHeight), TextHAlignment::CENTER,
-                                        TextVAlignment::TOP);
+    Label* label = Label::createWithTTF(
+        chinese ? tip.chinese : tip.english, chinese ? "fonts/china.ttf" : "fonts/arialbd.ttf", g_fontSizeD,
+        Size(kTipFontBoxWidth, kTipFontBoxHeight), TextHAlignment::CENTER, TextVAlignment::TOP);
     ERR_FAIL_NULL(label);
     label->enableOutline(Color4B::WHITE, 2);
     label->setAdditionalKerning(-3);
@@ -189,7 +192,8 @@ void Loading::loadTextureCache() {
 void Loading::loadingCallBack(Texture2D* texture) {
     ++m_texturesArrived;
     if (m_texturesArrived != m_texturesExpected) return;
-    runAction(Sequence::create(DelayTime::create(1.0f), CallFunc::create(this, &Loading::loadSpriteFrameCache),
+    runAction(Sequence::create(DelayTime::create(1.0f),
+                               CallFunc::create(this, &Loading::loadSpriteFrameCache),
                                DelayTime::create(0.5f), CallFunc::create(this, &Loading::enterBattle)));
 }
 

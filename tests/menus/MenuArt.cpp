@@ -43,28 +43,39 @@ void MenuArt::png(const std::string& name, int width, int height) const {
 
 void MenuArt::sheet(const std::string& plist, const std::vector<Frame>& frames) const {
     std::ostringstream xml;
-    xml << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict><key>frames</key><dict>\n";
+    xml << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist "
+           "version=\"1.0\"><dict><key>frames</key><dict>\n";
+    // Each frame starts one pixel further into the atlas, so that what a sprite draws tells
+    // which frame it shows.
+    int corner = 0;
     for (const Frame& frame : frames) {
-        xml << "<key>" << frame.name << "</key><dict><key>frame</key><string>{{0,0},{" << frame.width << ","
-            << frame.height << "}}</string><key>offset</key><string>{0,0}</string><key>rotated</key><false/>"
-            << "<key>sourceSize</key><string>{" << frame.width << "," << frame.height << "}</string></dict>\n";
+        xml << "<key>" << frame.name << "</key><dict><key>frame</key><string>{{" << corner << "," << corner
+            << "},{" << frame.width << "," << frame.height
+            << "}}</string><key>offset</key><string>{0,0}</string><key>rotated</key><false/>"
+            << "<key>sourceSize</key><string>{" << frame.width << "," << frame.height
+            << "}</string></dict>\n";
+        ++corner;
     }
     const std::string texture = plist.substr(0, plist.size() - 6) + ".png";
     xml << "</dict><key>metadata</key><dict><key>format</key><integer>2</integer><key>textureFileName</key>"
-        << "<string>" << std::filesystem::path(texture).filename().string() << "</string></dict></dict></plist>\n";
+        << "<string>" << std::filesystem::path(texture).filename().string()
+        << "</string></dict></dict></plist>\n";
     write(plist, xml.str());
-    png(texture, 1024, 1024);
+    png(texture, 2048, 2048);
 }
 
-void MenuArt::armature(const std::string& model, const std::string& name, const std::vector<std::string>& looping,
-                       const std::vector<std::string>& once, const std::vector<std::string>& bones,
-                       int displays) const {
+void MenuArt::armature(const std::string& model, const std::string& name,
+                       const std::vector<std::string>& looping, const std::vector<std::string>& once,
+                       std::vector<std::string> bones, int displays) const {
+    if (bones.empty()) bones.push_back(name);
     std::ostringstream json;
     json << R"({"content_scale":1.0,"armature_data":[{"name":")" << name << R"(","bone_data":[)";
     for (size_t b = 0; b < bones.size(); ++b) {
-        json << (b ? "," : "") << R"({"name":")" << bones[b] << R"(","parent":"","x":0,"y":0,"z":0,"display_data":[)";
+        json << (b ? "," : "") << R"({"name":")" << bones[b]
+             << R"(","parent":"","x":0,"y":0,"z":0,"display_data":[)";
         for (int d = 0; d < displays; ++d)
-            json << (d ? "," : "") << R"({"name":")" << bones[b] << d << R"(.png","displayType":0,"skin_data":[{"x":0,"y":0}]})";
+            json << (d ? "," : "") << R"({"name":")" << bones[b] << d
+                 << R"(.png","displayType":0,"skin_data":[{"x":0,"y":0}]})";
         json << "]}";
     }
     json << R"(]}],"animation_data":[{"name":")" << name << R"(","mov_data":[)";
@@ -77,7 +88,8 @@ void MenuArt::armature(const std::string& model, const std::string& name, const 
         json << (first ? "" : ",") << R"({"name":")" << movement << R"(","dr":15,"lp":false,"to":0,"sc":1})";
         first = false;
     }
-    json << R"(]}],"texture_data":[{"name":"body","width":200,"height":120,"pX":0.5,"pY":0.5}],"frame_rate":30})";
+    json
+        << R"(]}],"texture_data":[{"name":"body","width":200,"height":120,"pX":0.5,"pY":0.5}],"frame_rate":30})";
     write(model, json.str());
 }
 
@@ -99,10 +111,11 @@ void MenuArt::writeMenus() const {
         append(title, bilingual(stem, 200, 80));
     sheet("image/plist/homescene.plist", title);
 
-    std::vector<Frame> select = {{"back.png", 120, 80},  {"selectBg1.png", 120, 100}, {"selectBg.png", 120, 100},
-                                 {"lock.png", 40, 40},   {"bossUnLock.png", 80, 80},  {"bossLock.png", 80, 80},
-                                 {"star1.png", 30, 30},  {"star2.png", 30, 30},       {"star3.png", 30, 30},
-                                 {"Y.png", 40, 40},      {"N.png", 40, 40},           {"gs_introductBg.png", 500, 80}};
+    std::vector<Frame> select = {
+        {"back.png", 120, 80}, {"selectBg1.png", 120, 100}, {"selectBg.png", 120, 100},
+        {"lock.png", 40, 40},  {"bossUnLock.png", 80, 80},  {"bossLock.png", 80, 80},
+        {"star1.png", 30, 30}, {"star2.png", 30, 30},       {"star3.png", 30, 30},
+        {"Y.png", 40, 40},     {"N.png", 40, 40},           {"gs_introductBg.png", 500, 80}};
     for (const char* frame : {"introduct_senlinCH.png", "introduct_shamoCH.png", "introduct_xiaguCH.png",
                               "introduct_xueshanCH.png", "introduct_skyCH.png", "gs_introductBg_MF.png",
                               "gs_introductBg_DCOL.png", "gs_introductBg_DC.png", "gs_introductBg_DOMA.png",
@@ -122,13 +135,12 @@ void MenuArt::writeMenus() const {
     }
     sheet("image/plist/monstHead.plist", heads);
 
-    sheet("image/plist/accountDialog.plist",
-          {{"success_dialog_bg.png", 500, 500},
-           {"accountDialog_con_chinese.png", 200, 50},
-           {"accountDialog_con_eng.png", 200, 50},
-           {"accountDialog_bestScore.png", 300, 60},
-           {"accountDialog_start_chinese.png", 200, 80},
-           {"accountDialog_start_eng.png", 200, 80}});
+    sheet("image/plist/accountDialog.plist", {{"success_dialog_bg.png", 500, 500},
+                                              {"accountDialog_con_chinese.png", 200, 50},
+                                              {"accountDialog_con_eng.png", 200, 50},
+                                              {"accountDialog_bestScore.png", 300, 60},
+                                              {"accountDialog_start_chinese.png", 200, 80},
+                                              {"accountDialog_start_eng.png", 200, 80}});
 
     for (int map = 1; map <= 4; ++map) png("image/png/initmap" + std::to_string(map) + ".png", 640, 960);
     png("image/png/skyiland_bj.png", 640, 960);

@@ -20,9 +20,10 @@ public:
     void png(const std::string& name, int width, int height) const;
     void sheet(const std::string& plist, const std::vector<Frame>& frames) const;
     // A model of one armature `name` with the movements given (the first list loops, the
-    // second plays once) and bones that each hold `displays` pictures.
+    // second plays once) and bones that each hold `displays` pictures, "<bone><index>.png"; with
+    // no bones named, one bone named after the armature.
     void armature(const std::string& model, const std::string& name, const std::vector<std::string>& looping,
-                  const std::vector<std::string>& once, const std::vector<std::string>& bones = {"body"},
+                  const std::vector<std::string>& once, std::vector<std::string> bones = {},
                   int displays = 1) const;
 
     // Any other file, such as a design script that replaces the shipped one.

@@ -4,7 +4,10 @@
 // recognise. Helpers find what the last frame drew and where a node sits on the screen.
 #pragma once
 
+#include <chrono>
+#include <filesystem>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "GameTest.h"
@@ -19,6 +22,8 @@
 #include "engine/Node.h"
 #include "engine/Renderer.h"
 #include "engine/Scene.h"
+#include "engine/SpriteFrameCache.h"
+#include "engine/UserDefault.h"
 #include "engine/headless/Headless.h"
 #include "menus/HomeScene.h"
 #include "menus/Loading.h"
@@ -45,17 +50,60 @@ protected:
         Language::setDeviceLanguageSource(nullptr);
     }
 
+    // Forgets everything stored, as on a fresh install.
+    static void eraseStore() {
+        const std::string path = engine::UserDefault::getInstance()->getFilePath();
+        engine::UserDefault::destroyInstance();
+        std::filesystem::remove(path);
+    }
+
     MenuArt art() const { return MenuArt(writablePath()); }
+
+    // Runs a new title scene and steps past its splash (or its entry) until its menu shows.
+    HomeScene* openTitle() {
+        runScene(HomeScene::createScene());
+        stepSeconds(3);
+        return title();
+    }
+    HomeScene* title() const {
+        engine::Scene* scene = runningScene();
+        if (!scene || scene->getChildren().empty()) return nullptr;
+        return dynamic_cast<HomeScene*>(scene->getChildren().front());
+    }
+
+    // Steps frames until the loading screen's pictures are all back (ten seconds at most).
+    bool stepUntilLoaded(const Loading* loading) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (loading->getTexturesArrived() < loading->getTexturesExpected()) {
+            if (std::chrono::steady_clock::now() > deadline) return false;
+            step();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return true;
+    }
+
+    // The first child of `parent` of the given kind, or null.
+    template <class Kind>
+    static Kind* childOf(const engine::Node* parent) {
+        for (engine::Node* child : parent->getChildren())
+            if (auto* found = dynamic_cast<Kind*>(child)) return found;
+        return nullptr;
+    }
 
     engine::Scene* runningScene() const { return engine::Director::getInstance()->getRunningScene(); }
 
-    // The sprite quads of the last frame that show `texture` (a frame name or a file's path).
-    std::vector<engine::RenderCommand> drawn(const std::string& texture) const {
+    // The sprite quads of the last frame that show `picture` (a sprite frame's name, or an image
+    // file by the end of its path) and are not fully transparent.
+    std::vector<engine::RenderCommand> drawn(const std::string& picture) const {
+        const engine::SpriteFrame* frame =
+            engine::SpriteFrameCache::getInstance()->getSpriteFrameByName(picture);
         std::vector<engine::RenderCommand> found;
         for (const engine::RenderCommand& command : engine::headless::drawnCommands()) {
-            if (command.type == engine::RenderCommand::Type::SpriteQuad &&
-                command.texture.find(texture) != std::string::npos && command.opacity > 0)
-                found.push_back(command);
+            if (command.type != engine::RenderCommand::Type::SpriteQuad || command.opacity == 0) continue;
+            const bool match = frame ? command.texture == frame->getTexture()->getPath() &&
+                                           command.textureRect.origin == frame->getRect().origin
+                                     : endsWith(command.texture, picture);
+            if (match) found.push_back(command);
         }
         return found;
     }
@@ -70,6 +118,12 @@ protected:
     engine::Scene* battleScene = nullptr;
 
 private:
+    static bool endsWith(const std::string& text, const std::string& end) {
+        if (text == end) return true;
+        return text.size() > end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0 &&
+               text[text.size() - end.size() - 1] == '/';
+    }
+
     static void resetGameSingletons() {
         engine::ArmatureDataManager::destroyInstance();
         Language::destroyInstance();

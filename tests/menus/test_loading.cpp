@@ -24,7 +24,8 @@ class LoadingScreen : public MenusTest {
 protected:
     void SetUp() override {
         MenusTest::SetUp();
-        for (const char* sheet : kBattleSheets) art().sheet(sheet, {{std::string(sheet).substr(12, 6) + ".png", 10, 10}});
+        for (const char* sheet : kBattleSheets)
+            art().sheet(sheet, {{std::string(sheet).substr(12, 6) + ".png", 10, 10}});
         runScene();
     }
 
@@ -45,19 +46,9 @@ protected:
         return loading;
     }
 
-    // Steps frames until every load has come back; false when they do not within ten seconds.
-    bool stepUntilArrived(const Loading* loading) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (loading->getTexturesArrived() < loading->getTexturesExpected()) {
-            if (std::chrono::steady_clock::now() > deadline) return false;
-            step();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return true;
-    }
-
     bool cached(const std::string& file) const {
-        return TextureCache::getInstance()->getTextureForKey(FileUtils::getInstance()->fullPathForFilename(file));
+        return TextureCache::getInstance()->getTextureForKey(
+            FileUtils::getInstance()->fullPathForFilename(file));
     }
 
     std::vector<std::string> drawnTexts() const {
@@ -94,7 +85,7 @@ TEST_F(LoadingScreen, EachLevelLoadsThePicturesOfItsMapTheme) {
         if (c.loadedAtOnce) {
             EXPECT_TRUE(cached(c.loadedAtOnce)) << c.level;
         }
-        ASSERT_TRUE(stepUntilArrived(loading)) << c.level;
+        ASSERT_TRUE(stepUntilLoaded(loading)) << c.level;
         EXPECT_EQ(loading->getTexturesExpected(), 9);
         EXPECT_TRUE(cached(c.loaded)) << c.level;
         EXPECT_TRUE(cached("image/png/fhz.png")) << c.level;
@@ -107,7 +98,7 @@ TEST_F(LoadingScreen, TheBattleReplacesTheSceneOneAndAHalfSecondsAfterTheLastPic
     writeAllMapPictures();
     Scene* menu = runningScene();
     Loading* loading = openLoading(5);
-    ASSERT_TRUE(stepUntilArrived(loading));
+    ASSERT_TRUE(stepUntilLoaded(loading));
 
     stepSeconds(1.5 - 2 * frameDt());
     EXPECT_EQ(runningScene(), menu);
@@ -123,7 +114,7 @@ TEST_F(LoadingScreen, ReachesTheBattleWhenSomePicturesAreMissingAndSaysWhichOnes
     art().png("image/png/fhz.png", 64, 64);
     art().png("image/png/map1_bg0.png", 64, 64);
     Loading* loading = openLoading(3);
-    ASSERT_TRUE(stepUntilArrived(loading));
+    ASSERT_TRUE(stepUntilLoaded(loading));
     stepSeconds(1.6);
 
     EXPECT_NE(runningScene(), nullptr);
@@ -136,7 +127,7 @@ TEST_F(LoadingScreen, APictureAlreadyLoadedStillCounts) {
     writeAllMapPictures();
     for (const std::string& file : Loading::asyncTexturesFor(7)) TextureCache::getInstance()->addImage(file);
     Loading* loading = openLoading(7);
-    ASSERT_TRUE(stepUntilArrived(loading));
+    ASSERT_TRUE(stepUntilLoaded(loading));
     stepSeconds(1.6);
     EXPECT_EQ(runningScene(), battleScene);
 }
@@ -147,7 +138,8 @@ TEST_F(LoadingScreen, ALoadThatComesBackAfterTheScreenWasRemovedTouchesNothing) 
     loading->removeFromParent();
     step();
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(2);
-    while (TextureCache::getInstance()->getTextureCount() < 9 && std::chrono::steady_clock::now() < deadline) {
+    while (TextureCache::getInstance()->getTextureCount() < 9 &&
+           std::chrono::steady_clock::now() < deadline) {
         step();
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
@@ -172,8 +164,9 @@ TEST_F(LoadingScreen, ShowsOneTipOfTheTableInThePlayersLanguage) {
 TEST_F(LoadingScreen, ReadsTheTipsAgainEveryTimeAndDrawsOnlyAmongTheRowsThereAre) {
     writeTips("{ tipID = 1, chinese = 'a', english = 'first' }");
     openLoading(1)->removeFromParent();
-    writeTips("{ tipID = 1, chinese = 'a', english = 'one' }, { tipID = 2, chinese = 'b', english = 'two' }, "
-              "{ tipID = 3, chinese = 'c', english = 'three' }");
+    writeTips(
+        "{ tipID = 1, chinese = 'a', english = 'one' }, { tipID = 2, chinese = 'b', english = 'two' }, "
+        "{ tipID = 3, chinese = 'c', english = 'three' }");
     std::set<std::string> shown;
     for (int draw = 0; draw < 30; ++draw) {
         Loading* loading = openLoading(1);
