@@ -8,7 +8,7 @@
 #include "core/Globals.h"
 #include "core/Language.h"
 #include "core/PackageMgr.h"
-#include "core/ProgressStore.h"
+#include "core/SavedKeys.h"
 #include "core/ShopCatalog.h"
 #include "core/SkillMgr.h"
 #include "core/SoundMgr.h"
@@ -99,7 +99,7 @@ void HomeScene::onEnter() {
     TextureCache::getInstance()->removeUnusedTextures();
     for (const char* sheet : kTitleSheets) frames->addSpriteFramesWithFile(sheet);
 
-    m_saveExists = progressStore().getIntegerForKey("gameLevel", -1) != -1;
+    m_saveExists = SavedKeys::gameLevel.get() != -1;
 
     if (m_firstShow) {
         schedule(&HomeScene::into, kSplashInterval);
@@ -153,7 +153,7 @@ Sprite* HomeScene::addPicture(const std::string& frameName, const Vec2& position
 }
 
 void HomeScene::drawUi() {
-    progressStore().setBoolForKey("isGameScene", false);
+    SavedKeys::isGameScene.set(false);
     const Size size = getContentSize();
 
     if (Sprite* background = addPicture("homescene_bg.png", Vec2(size.width / 2, size.height / 2), 0))
@@ -205,10 +205,10 @@ void HomeScene::drawClouds() {
 void HomeScene::drawCorners() {
     const Size size = getContentSize();
     struct Corner {
-        const char* frame;
+        const char* frame = nullptr;
         Vec2 anchor;
         Vec2 position;
-        int zOrder;
+        int zOrder = 0;
     };
     const Corner corners[] = {
         {"homescene_left_down.png", Vec2(0, 0), Vec2(0, 0), 3},
@@ -347,7 +347,7 @@ void HomeScene::menuIntoCallback(Ref* sender) {
     const Size size = getContentSize();
 
     // A restore made on this screen has written the progress since it was entered.
-    m_saveExists = progressStore().getIntegerForKey("gameLevel", -1) != -1;
+    m_saveExists = SavedKeys::gameLevel.get() != -1;
     if (m_saveExists) {
         GameMgr::readGameData();
         LevelSelect* select = LevelSelect::create();

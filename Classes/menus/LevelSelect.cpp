@@ -6,7 +6,7 @@
 
 #include "core/GameMgr.h"
 #include "core/Language.h"
-#include "core/ProgressStore.h"
+#include "core/SavedKeys.h"
 #include "engine/ActionInterval.h"
 #include "engine/Director.h"
 #include "engine/EventDispatcher.h"
@@ -46,7 +46,7 @@ constexpr uint8_t kVeilAlpha = 156;
 constexpr float kPercentPerPage = 25;
 
 int storedClearedLevel() {
-    return progressStore().getIntegerForKey("gameLevel", 0);
+    return SavedKeys::gameLevel.getOr(0);
 }
 
 // The Chinese banner is one picture with a title on it; the English one is a picture per page.

@@ -1,54 +1,27 @@
 // The level select's treasure chest as the map shows it: the chest in the corner and the
-// count-down to its next opening. The time of the last opening is 4 bytes, a signed 32-bit
-// little-endian count of seconds since 1970, under "LastOpenBoxTime"; any other length counts
-// as never opened.
-#include <cstdint>
+// count-down to its next opening, from the stored time of the last opening.
 #include <cstdio>
 
-#include "core/ProgressStore.h"
+#include "core/SavedKeys.h"
 #include "engine/Armature.h"
 #include "engine/ArmatureDataManager.h"
-#include "engine/Data.h"
 #include "engine/Label.h"
-#include "engine/UserDefault.h"
 #include "menus/LevelSelect.h"
 #include "tools/Tools.h"
 
 using namespace engine;
-
-namespace {
-
-const char* const kLastOpenKey = "LastOpenBoxTime";
-
-Data secondsToBytes(int seconds) {
-    const uint32_t value = static_cast<uint32_t>(seconds);
-    const unsigned char bytes[4] = {static_cast<unsigned char>(value), static_cast<unsigned char>(value >> 8),
-                                    static_cast<unsigned char>(value >> 16),
-                                    static_cast<unsigned char>(value >> 24)};
-    return Data(bytes, sizeof bytes);
-}
-
-int bytesToSeconds(const Data& data) {
-    const unsigned char* b = data.getBytes();
-    const uint32_t value = static_cast<uint32_t>(b[0]) | static_cast<uint32_t>(b[1]) << 8 |
-                           static_cast<uint32_t>(b[2]) << 16 | static_cast<uint32_t>(b[3]) << 24;
-    return static_cast<int32_t>(value);
-}
-
-}  // namespace
 
 int LevelSelect::getSystemTime() {
     return static_cast<int>(Tools::millisecondNow() / 1000);
 }
 
 void LevelSelect::saveNewSystemTime(int seconds) {
-    progressStore().setDataForKey(kLastOpenKey, secondsToBytes(seconds));
+    SavedKeys::lastOpenBoxTime.set(seconds);
 }
 
 int LevelSelect::getBeforeTime() {
     const int now = getSystemTime();
-    const Data stored = progressStore().getDataForKey(kLastOpenKey, secondsToBytes(now));
-    const int before = stored.getSize() == 4 ? bytesToSeconds(stored) : now;
+    const int before = SavedKeys::lastOpenBoxTime.get().value_or(now);
     if (before == now) saveNewSystemTime(now);
     return before;
 }

@@ -3,7 +3,7 @@
 
 #include "core/GameMgr.h"
 #include "core/Language.h"
-#include "core/ProgressStore.h"
+#include "core/SavedKeys.h"
 #include "engine/ActionComposite.h"
 #include "engine/ActionInstant.h"
 #include "engine/ActionInterval.h"
@@ -119,7 +119,7 @@ void LevelSelect::drawLevelCell(Layer* page, int level, const Vec2& cell) {
 
 void LevelSelect::drawSkyPage(Layer* page) {
     const Size size = getContentSize();
-    const int nextLevel = progressStore().getIntegerForKey("gameLevel", 0) + 1;
+    const int nextLevel = SavedKeys::gameLevel.getOr(0) + 1;
     const bool skyOpen = nextLevel >= kFirstSkyLevel;
 
     LayerColor* veil = LayerColor::create(Color4B(0, 0, 0, 156));
@@ -184,10 +184,10 @@ void LevelSelect::drawSkyPage(Layer* page) {
 void LevelSelect::drawSkyBirds(Layer* page) {
     const Size size = getContentSize();
     struct Flight {
-        const char* sheet;
-        float secondsPerLeg;
+        const char* sheet = nullptr;
+        float secondsPerLeg = 0;
         Vec2 from, to;
-        float lift;
+        float lift = 0;
     };
     const Flight flights[] = {
         {"1bird", 8.0f, Vec2(-0.1f, 0.80f), Vec2(1.1f, 0.86f), 0.10f},

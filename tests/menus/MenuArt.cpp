@@ -18,6 +18,7 @@ const std::vector<std::string> kLanguages = {"_ch.png", "_en.png"};
 
 std::vector<MenuArt::Frame> bilingual(const std::string& stem, int width, int height) {
     std::vector<MenuArt::Frame> frames;
+    frames.reserve(kLanguages.size());
     for (const std::string& ending : kLanguages) frames.push_back({stem + ending, width, height});
     return frames;
 }

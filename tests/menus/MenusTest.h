@@ -12,12 +12,8 @@
 
 #include "GameTest.h"
 #include "MenuArt.h"
-#include "core/BuddyMgr.h"
 #include "core/Globals.h"
 #include "core/Language.h"
-#include "core/PackageMgr.h"
-#include "core/SoundMgr.h"
-#include "engine/ArmatureDataManager.h"
 #include "engine/Director.h"
 #include "engine/Node.h"
 #include "engine/Renderer.h"
@@ -32,22 +28,13 @@ class MenusTest : public GameTest {
 protected:
     void SetUp() override {
         GameTest::SetUp();
-        resetGameSingletons();
         Language::setDeviceLanguageSource([] { return LANGUAGE_ENGLISH; });
-        HomeScene::resetSplash();
         art().writeMenus();
         initGlobalVariable();
         Loading::setBattleScene([this] {
             battleScene = engine::Scene::create();
             return battleScene;
         });
-    }
-
-    void TearDown() override {
-        Loading::setBattleScene(nullptr);
-        GameTest::TearDown();
-        resetGameSingletons();
-        Language::setDeviceLanguageSource(nullptr);
     }
 
     // Forgets everything stored, as on a fresh install.
@@ -122,13 +109,5 @@ private:
         if (text == end) return true;
         return text.size() > end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0 &&
                text[text.size() - end.size() - 1] == '/';
-    }
-
-    static void resetGameSingletons() {
-        engine::ArmatureDataManager::destroyInstance();
-        Language::destroyInstance();
-        SoundMgr::destroyInstance();
-        PackageMgr::destroyInstance();
-        BuddyMgr::destroyInstance();
     }
 };

@@ -8,7 +8,7 @@
 #include "MenusTest.h"
 #include "core/GameApp.h"
 #include "core/GameMgr.h"
-#include "core/ProgressStore.h"
+#include "core/SavedKeys.h"
 #include "engine/MenuItemSprite.h"
 #include "engine/UserDefault.h"
 #include "menus/LevelSelect.h"
@@ -24,11 +24,6 @@ protected:
         // The launch searches the writable folder, then its "assets" folder: the shipped data.
         std::filesystem::create_directory_symlink(LANTERN_ASSETS_DIR, writablePath() + "assets");
         GameApp::setFirstScene(&HomeScene::createScene);
-    }
-
-    void TearDown() override {
-        GameApp::setFirstScene(nullptr);
-        MenusTest::TearDown();
     }
 
     void launchToTitle() {
@@ -50,13 +45,13 @@ protected:
 
 TEST_F(GameFlow, AFirstGameGoesFromTheTitleStraightThroughLoadingIntoLevelOne) {
     launchToTitle();
-    EXPECT_FALSE(progressStore().getBoolForKey("isGameScene", true));
-    EXPECT_EQ(progressStore().getIntegerForKey("gameLevel", -1), -1);
+    EXPECT_FALSE(SavedKeys::isGameScene.getOr(true));
+    EXPECT_EQ(SavedKeys::gameLevel.get(), -1);
 
     tap(centreOf(title()->getPlayButton()));
-    EXPECT_EQ(progressStore().getIntegerForKey("gameLevel", -1), 0);
-    EXPECT_EQ(progressStore().getIntegerForKey("gold", -1), 0);
-    EXPECT_EQ(progressStore().getIntegerForKey("useWeapon", -1), GameMgr::getGameConfig().weapon);
+    EXPECT_EQ(SavedKeys::gameLevel.get(), 0);
+    EXPECT_EQ(SavedKeys::gold.getOr(-1), 0);
+    EXPECT_EQ(SavedKeys::useWeapon.getOr(-1), GameMgr::getGameConfig().weapon);
     ASSERT_NE(waitForBattle(title()), nullptr);
 
     EXPECT_EQ(runningScene(), battleScene);
@@ -64,8 +59,8 @@ TEST_F(GameFlow, AFirstGameGoesFromTheTitleStraightThroughLoadingIntoLevelOne) {
 }
 
 TEST_F(GameFlow, ASavedGameContinuesOnItsMapPageAndStartsTheLevelTapped) {
-    progressStore().setIntegerForKey("gameLevel", 24);
-    progressStore().setIntegerForKey("gold", 750);
+    SavedKeys::gameLevel.set(24);
+    SavedKeys::gold.set(750);
     launchToTitle();
 
     tap(centreOf(title()->getPlayButton()));
@@ -82,8 +77,8 @@ TEST_F(GameFlow, ASavedGameContinuesOnItsMapPageAndStartsTheLevelTapped) {
     ASSERT_NE(waitForBattle(select), nullptr);
 
     EXPECT_EQ(runningScene(), battleScene);
-    EXPECT_EQ(progressStore().getIntegerForKey("gameLevel", -1), 24);
-    EXPECT_EQ(progressStore().getIntegerForKey("gold", -1), 750);
+    EXPECT_EQ(SavedKeys::gameLevel.get(), 24);
+    EXPECT_EQ(SavedKeys::gold.getOr(-1), 750);
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 // snapping between pages, the best-score dialog, the sky page and the chest's count-down.
 #include "MenusTest.h"
 #include "core/GameMgr.h"
-#include "core/ProgressStore.h"
+#include "core/SavedKeys.h"
 #include "engine/Armature.h"
 #include "engine/Data.h"
 #include "engine/Label.h"
@@ -28,7 +28,7 @@ protected:
         return LevelSelect::getLevelSelect();
     }
 
-    void storeCleared(int level) const { progressStore().setIntegerForKey("gameLevel", level); }
+    void storeCleared(int level) const { SavedKeys::gameLevel.set(level); }
     void storeStars(int level, int stars) const { GameMgr::saveLevelStar(level, stars); }
 
     // Where the player sees level `level` (1 to 80) while its page is the one on screen.
@@ -42,6 +42,16 @@ protected:
 
     float containerX() const {
         return LevelSelect::getLevelSelect()->getScrollView()->getInnerContainer()->getPositionX();
+    }
+
+    // Level 1 won with a star, its best score tapped open and popped in.
+    LevelSelect* openBestScoreOfAWonLevel() {
+        storeCleared(4);
+        storeStars(1, 1);
+        LevelSelect* select = open();
+        tap(cellOf(1));
+        stepSeconds(0.4);
+        return select;
     }
 
     Loading* loadingScreen() const { return childOf<Loading>(LevelSelect::getLevelSelect()); }
@@ -173,11 +183,7 @@ TEST_F(LevelSelectScreen, AWonLevelOpensItsBestScoreWhoseStartButtonStartsIt) {
 }
 
 TEST_F(LevelSelectScreen, AfterATouchOutsideClosedTheBestScoreTheFirstBackKeyOnlyClearsItsMark) {
-    storeCleared(4);
-    storeStars(1, 1);
-    LevelSelect* select = open();
-    tap(cellOf(1));
-    stepSeconds(0.4);
+    LevelSelect* select = openBestScoreOfAWonLevel();
     tap(Vec2(20, 20));
     EXPECT_EQ(select->getBastScoreDialog(), nullptr);
     stepSeconds(0.4);
@@ -190,11 +196,7 @@ TEST_F(LevelSelectScreen, AfterATouchOutsideClosedTheBestScoreTheFirstBackKeyOnl
 }
 
 TEST_F(LevelSelectScreen, TheBackKeyClosesAnOpenBestScoreBeforeItLeaves) {
-    storeCleared(4);
-    storeStars(1, 1);
-    LevelSelect* select = open();
-    tap(cellOf(1));
-    stepSeconds(0.4);
+    LevelSelect* select = openBestScoreOfAWonLevel();
     pressKey(EventKeyboard::KeyCode::KEY_BACK);
     EXPECT_EQ(select->getBastScoreDialog(), nullptr);
     EXPECT_EQ(LevelSelect::getLevelSelect(), select);
@@ -214,7 +216,7 @@ TEST_F(TallLevelSelectScreen, TheBestScoreClosesOnTouchesOutsideItsPanelWherever
     LevelSelect* select = open();
     struct Case {
         Vec2 at;
-        bool closes;
+        bool closes = false;
     };
     const float middle = 1365.0f / 2;
     const Case cases[] = {
@@ -292,11 +294,11 @@ TEST_F(LevelSelectScreen, TheChestCountsDownFourHoursFromItsLastOpening) {
         return Data(data);
     };
     struct Case {
-        const char* what;
-        bool store;
+        const char* what = nullptr;
+        bool store = false;
         Data stored;
-        const char* label;
-        const char* movement;
+        const char* label = nullptr;
+        const char* movement = nullptr;
     };
     const Case cases[] = {
         {"never opened", false, Data(), "04:00:00", ""},
@@ -308,12 +310,12 @@ TEST_F(LevelSelectScreen, TheChestCountsDownFourHoursFromItsLastOpening) {
     };
     for (const Case& c : cases) {
         eraseStore();
-        if (c.store) progressStore().setDataForKey("LastOpenBoxTime", c.stored);
+        if (c.store) UserDefault::getInstance()->setDataForKey(SavedKeys::lastOpenBoxTime.name(), c.stored);
         LevelSelect* select = open();
         EXPECT_EQ(select->getChestTimerLabel()->getString(), c.label) << c.what;
         EXPECT_EQ(select->getChestAnimation()->getAnimation()->getCurrentMovementID(), c.movement) << c.what;
     }
-    EXPECT_EQ(progressStore().getDataForKey("LastOpenBoxTime").getSize(), 4u);
+    EXPECT_EQ(UserDefault::getInstance()->getDataForKey(SavedKeys::lastOpenBoxTime.name()).getSize(), 4u);
 }
 
 TEST_F(LevelSelectScreen, TheCountDownRunsWithTheClock) {

@@ -6,7 +6,7 @@
 #include <thread>
 
 #include "MenusTest.h"
-#include "core/ProgressStore.h"
+#include "core/SavedKeys.h"
 #include "engine/FileUtils.h"
 #include "engine/Label.h"
 #include "engine/SpriteFrameCache.h"
@@ -153,7 +153,7 @@ TEST_F(LoadingScreen, ShowsOneTipOfTheTableInThePlayersLanguage) {
     step();
     EXPECT_EQ(drawnTexts(), std::vector<std::string>{"Combo"});
 
-    progressStore().setStringForKey("language", "ch");
+    SavedKeys::language.set("ch");
     Language::getInstance()->init();
     openLoading(1);
     step();

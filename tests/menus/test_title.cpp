@@ -5,7 +5,7 @@
 
 #include "MenusTest.h"
 #include "core/GameMgr.h"
-#include "core/ProgressStore.h"
+#include "core/SavedKeys.h"
 #include "core/ShopCatalog.h"
 #include "engine/Armature.h"
 #include "engine/AudioEngine.h"
@@ -59,7 +59,7 @@ TEST_F(TitleScreen, TheFirstTitleShowsTheSplashLogoWhileTheTablesAreReadThenTheM
     stepSeconds(1.5);
     EXPECT_TRUE(shows("hs_Button_NewGame_en.png"));
     EXPECT_FALSE(shows("logo.png")) << "the splash logo has faded out";
-    EXPECT_FALSE(progressStore().getBoolForKey("isGameScene", true));
+    EXPECT_FALSE(SavedKeys::isGameScene.getOr(true));
 }
 
 TEST_F(TitleScreen, ALaterTitleDrawsAtOnceWithoutReadingTheTablesAgain) {
@@ -96,7 +96,7 @@ TEST_F(TitleScreen, TheMenuAndTheLogoAreInThePlayersLanguage) {
     const Case cases[] = {{"en", "hs_Button_NewGame_en.png", "elogo"},
                           {"ch", "hs_Button_NewGame_ch.png", "logo"}};
     for (const Case& c : cases) {
-        progressStore().setStringForKey("language", c.language);
+        SavedKeys::language.set(c.language);
         Language::getInstance()->init();
         openTitle();
         EXPECT_TRUE(shows(c.playButton)) << c.language;
@@ -108,7 +108,7 @@ TEST_F(TitleScreen, PlayWithoutASaveStartsANewGameStraightIntoLoadingAndTheBattl
     openTitle();
     pressPlay();
 
-    EXPECT_EQ(progressStore().getIntegerForKey("gameLevel", -1), 0);
+    EXPECT_EQ(SavedKeys::gameLevel.get(), 0);
     EXPECT_EQ(GameMgr::getGameLevel(), 1);
     Loading* loading = childOf<Loading>(title());
     ASSERT_NE(loading, nullptr);
@@ -123,13 +123,13 @@ TEST_F(TitleScreen, PlayWithoutASaveStartsANewGameStraightIntoLoadingAndTheBattl
 
 TEST_F(TitleScreen, PlayWithASaveOpensTheLevelSelectOverTheTitle) {
     for (int stored : {0, 5}) {
-        progressStore().setIntegerForKey("gameLevel", stored);
+        SavedKeys::gameLevel.set(stored);
         openTitle();
         pressPlay();
         EXPECT_NE(childOf<LevelSelect>(title()), nullptr) << stored;
         EXPECT_EQ(childOf<Loading>(title()), nullptr) << stored;
         EXPECT_EQ(title()->getPopUpState(), HomeScene::POPUP_LEVEL_SELECT) << stored;
-        EXPECT_EQ(progressStore().getIntegerForKey("gameLevel", -1), stored) << stored;
+        EXPECT_EQ(SavedKeys::gameLevel.get(), stored) << stored;
     }
 }
 
@@ -140,8 +140,8 @@ TEST_F(TitleScreen, ProgressRestoredWhileTheTitleIsOpenIsNotWipedByPlay) {
     pressPlay();
 
     EXPECT_NE(childOf<LevelSelect>(title()), nullptr);
-    EXPECT_EQ(progressStore().getIntegerForKey("gameLevel", -1), 12);
-    EXPECT_EQ(progressStore().getIntegerForKey("gold", 0), 500);
+    EXPECT_EQ(SavedKeys::gameLevel.get(), 12);
+    EXPECT_EQ(SavedKeys::gold.get(), 500);
     EXPECT_EQ(GameMgr::getGameLevel(), 13);
 }
 
@@ -165,7 +165,7 @@ TEST_F(TitleScreen, OtherKeysChangeNothing) {
 }
 
 TEST_F(TitleScreen, WithTheLevelSelectOpenTheBackKeyIsTheLevelSelectsAndLeadsToANewTitle) {
-    progressStore().setIntegerForKey("gameLevel", 3);
+    SavedKeys::gameLevel.set(3);
     HomeScene* first = openTitle();
     pressPlay();
     pressKey(EventKeyboard::KeyCode::KEY_BACK);
