@@ -1,5 +1,5 @@
 // The HTTP test helpers: child-process server, certificates, main-thread pump.
-#include "test_http_server.h"
+#include "HttpTestServer.h"
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -20,9 +20,21 @@
 namespace http_test {
 
 bool TestServer::start(const std::string& certPath, const std::string& keyPath) {
+    if (certPath.empty()) return launch({});
+    return launch({"--cert", certPath, "--key", keyPath});
+}
+
+bool TestServer::startServing(const std::string& root) {
+    return launch({"--root", root});
+}
+
+bool TestServer::launch(const std::vector<std::string>& options) {
     int pipeFds[2];
     if (pipe(pipeFds) != 0) return false;
     std::string script = std::string(LANTERN_FIXTURES_DIR) + "/net/http_server.py";
+    std::vector<char*> arguments{const_cast<char*>("python3"), script.data()};
+    for (const std::string& option : options) arguments.push_back(const_cast<char*>(option.c_str()));
+    arguments.push_back(nullptr);
 
     pid_t pid = fork();
     if (pid < 0) {
@@ -34,12 +46,7 @@ bool TestServer::start(const std::string& certPath, const std::string& keyPath) 
         dup2(pipeFds[1], STDOUT_FILENO);
         close(pipeFds[0]);
         close(pipeFds[1]);
-        if (certPath.empty()) {
-            execlp("python3", "python3", script.c_str(), static_cast<char*>(nullptr));
-        } else {
-            execlp("python3", "python3", script.c_str(), "--cert", certPath.c_str(), "--key", keyPath.c_str(),
-                   static_cast<char*>(nullptr));
-        }
+        execvp("python3", arguments.data());
         _exit(127);
     }
     close(pipeFds[1]);
