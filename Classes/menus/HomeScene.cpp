@@ -32,6 +32,13 @@
 #include "menus/LevelSelect.h"
 #include "menus/Loading.h"
 #include "menus/MenuPictures.h"
+#include "services/Ad.h"
+#include "services/AdColony.h"
+#include "services/Analytics.h"
+#include "services/Chartboost.h"
+#include "services/GameSharing.h"
+#include "services/Platform.h"
+#include "services/Recharge.h"
 #include "tools/Check.h"
 #include "tools/Tools.h"
 
@@ -93,6 +100,7 @@ bool HomeScene::init() {
 
 void HomeScene::onEnter() {
     Layer::onEnter();
+    Analytics::getInstance()->sendScreen("Home");
 
     SpriteFrameCache* frames = SpriteFrameCache::getInstance();
     frames->removeUnusedSpriteFrames();
@@ -105,6 +113,12 @@ void HomeScene::onEnter() {
         schedule(&HomeScene::into, kSplashInterval);
     } else {
         drawUi();
+    }
+
+    for (Layer* videos : std::initializer_list<Layer*>{Chartboost::create(), AdColony::create()}) {
+        if (!videos) continue;
+        videos->ignoreAnchorPointForPosition(false);
+        addChild(videos, 100);
     }
 }
 
@@ -142,6 +156,8 @@ void HomeScene::into(float) {
 
 void HomeScene::loadOnce() {
     ShopCatalog::getIsBuy();
+    Ad::getInstance()->adConfigHttpRequest();
+    Recharge::getInstance()->requestRechargeProduct();
     GameMgr::parseLua();
     SkillMgr::getInstance()->parseLua();
     PackageMgr::getInstance()->parseLua();
@@ -158,6 +174,7 @@ void HomeScene::drawUi() {
 
     if (Sprite* background = addPicture("homescene_bg.png", Vec2(size.width / 2, size.height / 2), 0))
         background->setScale(size.height / background->getContentSize().height);
+    GameSharing::initGameSharing();
 
     m_bellowBackground = addPicture("hs_bellow_bg.png", Vec2(size.width / 2, -size.height / 2), 2);
     if (m_bellowBackground) {
@@ -256,12 +273,13 @@ void HomeScene::refreshLanguage() {
 
     m_playButton = button(languageVariant("hs_Button_NewGame", "_ch.png", "_en.png"),
                           [this](Ref* sender) { menuIntoCallback(sender); });
-    // The restore, help, settings and leaderboard buttons open the account, help and settings
-    // dialogs and the games service, which are wired in with those pieces.
+    // The restore, help and settings buttons open the account, help and settings dialogs, which
+    // are wired in with those dialogs.
     m_recoveryButton = button(languageVariant("hs_Button_Restroe", "_ch.png", "_en.png"), nullptr);
     m_helpButton = button(languageVariant("hs_Button_Help", "_ch.png", "_en.png"), nullptr);
     m_setUpButton = button("hs_SetUp.png", nullptr);
-    m_leaderboardButton = button("hs_ShowLeaderboard.png", nullptr);
+    m_leaderboardButton =
+        button("hs_ShowLeaderboard.png", [this](Ref* sender) { menuShowLeaderCallback(sender); });
 
     std::vector<MenuItem*> items;
     if (m_playButton) {
@@ -323,9 +341,9 @@ void HomeScene::drawLogo() {
 }
 
 void HomeScene::drawVersion() {
-    // The host's version name joins the text once the platform services are in.
-    Label* version =
-        Tools::Label_create(Language::getInstance()->getLanguageByInfo("HomeScene004"), g_fontSizeS * 2);
+    Label* version = Tools::Label_create(
+        Language::getInstance()->getLanguageByInfo("HomeScene004") + Platform::getGameVersion(),
+        g_fontSizeS * 2);
     ERR_FAIL_NULL(version);
     version->setPosition(getContentSize().width * 0.5f, version->getContentSize().height * 0.25f + 40);
     version->setScale(0.5f);
@@ -350,6 +368,7 @@ void HomeScene::menuIntoCallback(Ref* sender) {
     m_saveExists = SavedKeys::gameLevel.get() != -1;
     if (m_saveExists) {
         GameMgr::readGameData();
+        Analytics::getInstance()->sendEvent("Home", "Click", "Play Game", -1);
         LevelSelect* select = LevelSelect::create();
         ERR_FAIL_NULL(select);
         select->ignoreAnchorPointForPosition(false);
@@ -359,12 +378,17 @@ void HomeScene::menuIntoCallback(Ref* sender) {
         return;
     }
 
+    Analytics::getInstance()->sendEvent("Home", "Click", "Load Game", -1);
     GameMgr::resetGameData();
     Loading* loading = Loading::create();
     ERR_FAIL_NULL(loading);
     loading->drawLoad(GameMgr::getGameLevel());
     loading->ignoreAnchorPointForPosition(false);
     addChild(loading, 10);
+}
+
+void HomeScene::menuShowLeaderCallback(Ref*) {
+    GameSharing::ShowLeaderboards(0);
 }
 
 void HomeScene::onKeyReleased(EventKeyboard::KeyCode code, Event*) {

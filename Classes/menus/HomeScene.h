@@ -59,6 +59,8 @@ public:
 
     // Play: the level select over the title for a saved game, else a new game's loading screen.
     void menuIntoCallback(engine::Ref* sender);
+    // The hidden leaderboard button: the games service's leaderboard, when it is available.
+    void menuShowLeaderCallback(engine::Ref* sender);
 
     // Plays "stand" when the logo's "duck" has completed (event type 1).
     void onAnimEnd(engine::Armature* armature, int movementType, const std::string& movementName);

@@ -25,6 +25,9 @@
 #include "menus/HomeScene.h"
 #include "menus/Loading.h"
 #include "menus/MenuPictures.h"
+#include "menus/Reborn.h"
+#include "services/AdColony.h"
+#include "services/Chartboost.h"
 #include "tools/Check.h"
 #include "tools/ScissorLayer.h"
 #include "tools/Tools.h"
@@ -109,6 +112,12 @@ void LevelSelect::onEnter() {
     Layer::onEnter();
     for (const char* sheet : kSelectSheets) SpriteFrameCache::getInstance()->addSpriteFramesWithFile(sheet);
     const Size size = getContentSize();
+
+    for (Layer* videos : std::initializer_list<Layer*>{AdColony::create(), Chartboost::create()}) {
+        if (!videos) continue;
+        videos->ignoreAnchorPointForPosition(false);
+        addChild(videos, 100);
+    }
 
     m_scrollView = ScrollView::create(size);
     m_scrollView->ignoreAnchorPointForPosition(false);
@@ -274,9 +283,17 @@ void LevelSelect::levelMenuCallback(Ref* sender, int level, const Vec2&) {
 }
 
 void LevelSelect::startMenuCallback(Ref*, int level) {
-    // The life timer is brought up to date, and an empty-handed player is offered the
-    // out-of-lives panel, by the lives screen; until it is in, no life means no level.
-    if (!GameMgr::getPersionLife() && !GameMgr::getForeverLife()) return;
+    Reborn::refreshLifeByTime();
+    const Size size = getContentSize();
+    if (!GameMgr::getPersionLife() && !GameMgr::getForeverLife()) {
+        Reborn* panel = Reborn::create();
+        ERR_FAIL_NULL(panel);
+        panel->ignoreAnchorPointForPosition(false);
+        panel->setPosition(size.width / 2, -size.height / 2);
+        addChild(panel, 5);
+        panel->runAction(MoveTo::create(0.3f, Vec2(size.width / 2, size.height / 2)));
+        return;
+    }
 
     GameMgr::readGameData();
     GameMgr::setGameLevel(level);

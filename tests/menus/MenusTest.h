@@ -1,11 +1,12 @@
 // The fixture of the menu tests: the game's fixture with the menus' stand-in art searched first,
-// the screen-size globals filled, the real design data, English texts, the first title of a
-// process still to come, and the battle scene stood in by an empty scene that a test can
-// recognise. Helpers find what the last frame drew and where a node sits on the screen.
+// the screen-size globals filled, the real design data, English texts, a recording host, and
+// the battle scene stood in by an empty scene that a test can recognise. Helpers find what the last frame
+// drew and where a node sits on the screen.
 #pragma once
 
 #include <chrono>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
@@ -21,13 +22,19 @@
 #include "engine/SpriteFrameCache.h"
 #include "engine/UserDefault.h"
 #include "engine/headless/Headless.h"
+#include "host/HostNatives.h"
+#include "host/RecordingHost.h"
 #include "menus/HomeScene.h"
 #include "menus/Loading.h"
+#include "services/Ad.h"
+#include "services/Recharge.h"
 
 class MenusTest : public GameTest {
 protected:
     void SetUp() override {
         GameTest::SetUp();
+        resetServices();
+        host = std::make_unique<host::RecordingHost>();
         Language::setDeviceLanguageSource([] { return LANGUAGE_ENGLISH; });
         art().writeMenus();
         initGlobalVariable();
@@ -42,6 +49,12 @@ protected:
         const std::string path = engine::UserDefault::getInstance()->getFilePath();
         engine::UserDefault::destroyInstance();
         std::filesystem::remove(path);
+    }
+
+    void TearDown() override {
+        GameTest::TearDown();
+        host.reset();
+        resetServices();
     }
 
     MenuArt art() const { return MenuArt(writablePath()); }
@@ -103,8 +116,16 @@ protected:
     }
 
     engine::Scene* battleScene = nullptr;
+    // The host the game talks to: it records every call and answers as a test tells it.
+    std::unique_ptr<host::RecordingHost> host;
 
 private:
+    static void resetServices() {
+        host::PurchaseBridge::reset();
+        Recharge::destroyInstance();
+        Ad::destroyInstance();
+    }
+
     static bool endsWith(const std::string& text, const std::string& end) {
         if (text == end) return true;
         return text.size() > end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0 &&

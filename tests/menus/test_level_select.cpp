@@ -10,6 +10,7 @@
 #include "engine/Sprite.h"
 #include "engine/UserDefault.h"
 #include "menus/LevelSelect.h"
+#include "menus/Reborn.h"
 
 using namespace engine;
 
@@ -236,20 +237,37 @@ TEST_F(TallLevelSelectScreen, TheBestScoreClosesOnTouchesOutsideItsPanelWherever
     }
 }
 
-TEST_F(LevelSelectScreen, WithoutALifeNoLevelStarts) {
+TEST_F(LevelSelectScreen, WithoutALifeTheOutOfLivesPanelSlidesInInsteadOfTheLevel) {
     struct Case {
-        bool life;
-        bool forever;
-        bool starts;
+        bool life = false;
+        bool forever = false;
+        bool starts = false;
     };
     const Case cases[] = {{false, false, false}, {false, true, true}, {true, false, true}};
     for (const Case& c : cases) {
         GameMgr::setPersionLife(c.life);
         GameMgr::setForeverLife(c.forever);
+        Reborn::saveNewDeathTime();
         open();
         tap(cellOf(1));
         EXPECT_EQ(loadingScreen() != nullptr, c.starts) << c.life << c.forever;
+        Reborn* panel = childOf<Reborn>(LevelSelect::getLevelSelect());
+        ASSERT_EQ(panel != nullptr, !c.starts) << c.life << c.forever;
+        if (!panel) continue;
+        EXPECT_EQ(panel->getLocalZOrder(), 5);
+        stepSeconds(0.4);
+        EXPECT_FLOAT_EQ(panel->getPositionY(), Director::getInstance()->getWinSize().height / 2);
     }
+}
+
+TEST_F(LevelSelectScreen, ALifeThatCameBackWithTimeLetsTheLevelStart) {
+    GameMgr::setPersionLife(false);
+    Reborn::saveNewDeathTime();
+    open();
+    stepSeconds(Reborn::kLifeSeconds + 1);
+    tap(cellOf(1));
+    EXPECT_NE(loadingScreen(), nullptr);
+    EXPECT_EQ(childOf<Reborn>(LevelSelect::getLevelSelect()), nullptr);
 }
 
 TEST_F(LevelSelectScreen, TheSkyPageOpensOnlyAfterLevelEightyAndShowsTheNextLevelsDigits) {

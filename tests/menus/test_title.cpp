@@ -77,6 +77,25 @@ TEST_F(TitleScreen, ALaterTitleDrawsAtOnceWithoutReadingTheTablesAgain) {
     EXPECT_NE(music().find("first_read.mp3"), std::string::npos);
 }
 
+TEST_F(TitleScreen, TellsTheHostOfEveryTitleButAsksForTheProductsOncePerProcess) {
+    openTitle();
+    runScene(HomeScene::createScene());
+    EXPECT_EQ(
+        host->callsOf("sendAnalyticsScreen"),
+        (std::vector<host::HostCall>{{"sendAnalyticsScreen", {"Home"}}, {"sendAnalyticsScreen", {"Home"}}}));
+    EXPECT_EQ(host->callsOf("requestProduct").size(), 1u);
+}
+
+TEST_F(TitleScreen, ShowsTheVersionTheHostNames) {
+    host->setVersionName("4.5.6");
+    openTitle();
+    const std::string expected = Language::getInstance()->getLanguageByInfo("HomeScene004") + "4.5.6";
+    bool found = false;
+    for (const RenderCommand& command : headless::drawnCommands())
+        found = found || (command.type == RenderCommand::Type::Text && command.text == expected);
+    EXPECT_TRUE(found) << expected;
+}
+
 TEST_F(TitleScreen, TheLogoDucksInOnTheFirstTitleThenStands) {
     runScene(HomeScene::createScene());
     stepSeconds(1.3);
@@ -115,6 +134,8 @@ TEST_F(TitleScreen, PlayWithoutASaveStartsANewGameStraightIntoLoadingAndTheBattl
     EXPECT_EQ(loading->getLevel(), 1);
     EXPECT_EQ(childOf<LevelSelect>(title()), nullptr);
     EXPECT_EQ(title()->getPopUpState(), HomeScene::POPUP_NONE);
+    EXPECT_EQ(host->callsOf("sendAnalyticsEvent"),
+              (std::vector<host::HostCall>{{"sendAnalyticsEvent", {"Home", "Click", "Load Game", "-1"}}}));
 
     ASSERT_TRUE(stepUntilLoaded(loading));
     stepSeconds(1.6);
@@ -131,6 +152,9 @@ TEST_F(TitleScreen, PlayWithASaveOpensTheLevelSelectOverTheTitle) {
         EXPECT_EQ(title()->getPopUpState(), HomeScene::POPUP_LEVEL_SELECT) << stored;
         EXPECT_EQ(SavedKeys::gameLevel.get(), stored) << stored;
     }
+    EXPECT_EQ(host->callsOf("sendAnalyticsEvent"),
+              (std::vector<host::HostCall>{{"sendAnalyticsEvent", {"Home", "Click", "Play Game", "-1"}},
+                                           {"sendAnalyticsEvent", {"Home", "Click", "Play Game", "-1"}}}));
 }
 
 TEST_F(TitleScreen, ProgressRestoredWhileTheTitleIsOpenIsNotWipedByPlay) {
