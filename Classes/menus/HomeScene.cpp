@@ -31,12 +31,14 @@
 #include "engine/UserDefault.h"
 #include "menus/LevelSelect.h"
 #include "menus/Loading.h"
+#include "menus/Login.h"
 #include "menus/MenuPictures.h"
 #include "services/Ad.h"
 #include "services/AdColony.h"
 #include "services/Analytics.h"
 #include "services/Chartboost.h"
 #include "services/GameSharing.h"
+#include "services/Parse.h"
 #include "services/Platform.h"
 #include "services/Recharge.h"
 #include "tools/Check.h"
@@ -44,6 +46,7 @@
 
 using namespace engine;
 
+Login* HomeScene::m_logindialog = nullptr;
 bool HomeScene::m_firstShow = true;
 int HomeScene::m_splashStep = 0;
 
@@ -273,9 +276,10 @@ void HomeScene::refreshLanguage() {
 
     m_playButton = button(languageVariant("hs_Button_NewGame", "_ch.png", "_en.png"),
                           [this](Ref* sender) { menuIntoCallback(sender); });
-    // The restore, help and settings buttons open the account, help and settings dialogs, which
-    // are wired in with those dialogs.
-    m_recoveryButton = button(languageVariant("hs_Button_Restroe", "_ch.png", "_en.png"), nullptr);
+    m_recoveryButton = button(languageVariant("hs_Button_Restroe", "_ch.png", "_en.png"),
+                              [this](Ref* sender) { menuRecoveryCallback(sender); });
+    // The help and settings buttons open the help and settings dialogs, which are wired in with
+    // those dialogs.
     m_helpButton = button(languageVariant("hs_Button_Help", "_ch.png", "_en.png"), nullptr);
     m_setUpButton = button("hs_SetUp.png", nullptr);
     m_leaderboardButton =
@@ -387,6 +391,20 @@ void HomeScene::menuIntoCallback(Ref* sender) {
     addChild(loading, 10);
 }
 
+Login* HomeScene::getLoginDialog() {
+    // The dialog clears Login::m_login when it is destroyed, so a recorded dialog that no longer
+    // matches it is gone.
+    if (m_logindialog && m_logindialog != Login::m_login) m_logindialog = nullptr;
+    return m_logindialog;
+}
+
+void HomeScene::menuRecoveryCallback(Ref*) {
+    m_logindialog = Login::popUp(this, kAccountDialogTag);
+    ERR_FAIL_NULL(m_logindialog);
+    Parse::getInstance()->restore();
+    m_popUpState = POPUP_ACCOUNT;
+}
+
 void HomeScene::menuShowLeaderCallback(Ref*) {
     GameSharing::ShowLeaderboards(0);
 }
@@ -395,7 +413,8 @@ void HomeScene::onKeyReleased(EventKeyboard::KeyCode code, Event*) {
     if (!isBackKey(code)) return;
     switch (m_popUpState) {
         case POPUP_ACCOUNT:
-            removeChildByTag(kAccountDialogTag);
+            if (Login* dialog = getLoginDialog()) dialog->removeFromParent();
+            m_logindialog = nullptr;
             m_popUpState = POPUP_NONE;
             break;
         case POPUP_HELP:

@@ -25,6 +25,8 @@ class Scene;
 class Sprite;
 }  // namespace engine
 
+class Login;
+
 class HomeScene : public engine::Layer {
 public:
     // What the title layer holds over itself.
@@ -59,6 +61,8 @@ public:
 
     // Play: the level select over the title for a saved game, else a new game's loading screen.
     void menuIntoCallback(engine::Ref* sender);
+    // Restore: the account dialog over the title, and the cloud restore behind it.
+    void menuRecoveryCallback(engine::Ref* sender);
     // The hidden leaderboard button: the games service's leaderboard, when it is available.
     void menuShowLeaderCallback(engine::Ref* sender);
 
@@ -66,10 +70,15 @@ public:
     void onAnimEnd(engine::Armature* armature, int movementType, const std::string& movementName);
     void onAnimPlay(engine::Armature* armature, const std::string& movementName, int durationTo, int loop);
 
+    // The account dialog the restore button opened, while it exists; null once it has gone.
+    static Login* getLoginDialog();
+    static Login* m_logindialog;
+
     int getPopUpState() const { return m_popUpState; }
     engine::Layer* getMenuLayer() const { return m_menuLayer; }
     engine::Armature* getLogoAnimation() const { return m_logoAnimation; }
     engine::MenuItemSprite* getPlayButton() const { return m_playButton; }
+    engine::MenuItemSprite* getRecoveryButton() const { return m_recoveryButton; }
 
     // The next title screen plays the splash and reads the tables again, as at process start.
     static void resetSplash();

@@ -13,6 +13,7 @@
 #include "engine/RecordingAudioBackend.h"
 #include "engine/UserDefault.h"
 #include "menus/LevelSelect.h"
+#include "menus/Login.h"
 
 using namespace engine;
 
@@ -158,15 +159,25 @@ TEST_F(TitleScreen, PlayWithASaveOpensTheLevelSelectOverTheTitle) {
 }
 
 TEST_F(TitleScreen, ProgressRestoredWhileTheTitleIsOpenIsNotWipedByPlay) {
-    openTitle();
-    // What the cloud restore writes on a fresh install, after the title was entered.
-    ShopCatalog::saveIsBuy("", "500", "12", "300", "0");
-    pressPlay();
+    struct Case {
+        const char* restoredLevel = nullptr;
+        int storedLevel = 0;
+    };
+    // A record uploaded before any level was won carries "-1".
+    const Case cases[] = {{"12", 12}, {"-1", 0}};
+    for (const Case& c : cases) {
+        eraseStore();
+        openTitle();
+        // What the cloud restore writes on a fresh install, after the title was entered.
+        ShopCatalog::saveIsBuy("", "500", c.restoredLevel, "300", "0");
+        pressPlay();
 
-    EXPECT_NE(childOf<LevelSelect>(title()), nullptr);
-    EXPECT_EQ(SavedKeys::gameLevel.get(), 12);
-    EXPECT_EQ(SavedKeys::gold.get(), 500);
-    EXPECT_EQ(GameMgr::getGameLevel(), 13);
+        EXPECT_NE(childOf<LevelSelect>(title()), nullptr) << c.restoredLevel;
+        EXPECT_EQ(childOf<Loading>(title()), nullptr) << c.restoredLevel;
+        EXPECT_EQ(SavedKeys::gameLevel.get(), c.storedLevel) << c.restoredLevel;
+        EXPECT_EQ(SavedKeys::gold.get(), 500) << c.restoredLevel;
+        EXPECT_EQ(GameMgr::getGameLevelReal(), c.storedLevel + 1) << c.restoredLevel;
+    }
 }
 
 TEST_F(TitleScreen, TheBackKeyEndsTheProgramFromTheBareTitle) {
@@ -178,6 +189,40 @@ TEST_F(TitleScreen, TheBackKeyEndsTheProgramFromTheBareTitle) {
         step();
         EXPECT_TRUE(Director::getInstance()->isEnded()) << static_cast<int>(code);
     }
+}
+
+TEST_F(TitleScreen, RestoreOpensTheAccountDialogWhichTheBackKeyClosesBeforeItEndsTheProgram) {
+    openTitle();
+    tap(centreOf(title()->getRecoveryButton()));
+    Login* dialog = HomeScene::getLoginDialog();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->getParent(), title());
+    EXPECT_EQ(dialog->getTag(), HomeScene::kAccountDialogTag);
+    EXPECT_EQ(title()->getPopUpState(), HomeScene::POPUP_ACCOUNT);
+
+    pressKey(EventKeyboard::KeyCode::KEY_BACK);
+    step();
+    EXPECT_EQ(HomeScene::getLoginDialog(), nullptr);
+    EXPECT_EQ(childOf<Login>(title()), nullptr);
+    EXPECT_FALSE(Director::getInstance()->isEnded());
+
+    pressKey(EventKeyboard::KeyCode::KEY_BACK);
+    step();
+    EXPECT_TRUE(Director::getInstance()->isEnded());
+}
+
+TEST_F(TitleScreen, TheBackKeyAfterTheAccountDialogClosedItselfOnlyForgetsIt) {
+    openTitle();
+    tap(centreOf(title()->getRecoveryButton()));
+    ASSERT_NE(HomeScene::getLoginDialog(), nullptr);
+    HomeScene::getLoginDialog()->loginSuccess();
+    stepSeconds(0.5);
+    EXPECT_EQ(HomeScene::getLoginDialog(), nullptr);
+
+    pressKey(EventKeyboard::KeyCode::KEY_BACK);
+    step();
+    EXPECT_EQ(title()->getPopUpState(), HomeScene::POPUP_NONE);
+    EXPECT_FALSE(Director::getInstance()->isEnded());
 }
 
 TEST_F(TitleScreen, OtherKeysChangeNothing) {
