@@ -33,6 +33,7 @@
 #include "menus/Loading.h"
 #include "menus/Login.h"
 #include "menus/MenuPictures.h"
+#include "menus/MenuScreen.h"
 #include "services/Ad.h"
 #include "services/AdColony.h"
 #include "services/Analytics.h"
@@ -70,18 +71,10 @@ void driftForever(Sprite* cloud, float width, float secondsPerPoint) {
         Show::create(), MoveTo::create(0.01f * (start.x - left.x), start))));
 }
 
-bool isBackKey(EventKeyboard::KeyCode code) {
-    return code == EventKeyboard::KeyCode::KEY_BACK || code == EventKeyboard::KeyCode::KEY_MENU;
-}
-
 }  // namespace
 
 Scene* HomeScene::createScene() {
-    Scene* scene = Scene::create();
-    HomeScene* layer = HomeScene::create();
-    if (!scene || !layer) return nullptr;
-    scene->addChild(layer);
-    return scene;
+    return sceneHolding<HomeScene>();
 }
 
 HomeScene* HomeScene::create() {

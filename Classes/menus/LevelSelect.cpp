@@ -25,6 +25,7 @@
 #include "menus/HomeScene.h"
 #include "menus/Loading.h"
 #include "menus/MenuPictures.h"
+#include "menus/MenuScreen.h"
 #include "menus/Reborn.h"
 #include "services/AdColony.h"
 #include "services/Chartboost.h"
@@ -60,10 +61,6 @@ const char* const kEnglishBanners[LevelSelect::kPageCount] = {
     "gs_introductBg_MF.png", "gs_introductBg_DCOL.png", "gs_introductBg_DC.png", "gs_introductBg_DOMA.png",
     "gs_introductBg_TK.png"};
 
-bool isBackKey(EventKeyboard::KeyCode code) {
-    return code == EventKeyboard::KeyCode::KEY_BACK || code == EventKeyboard::KeyCode::KEY_MENU;
-}
-
 }  // namespace
 
 LevelSelect::LevelSelect() {
@@ -79,11 +76,7 @@ LevelSelect* LevelSelect::create() {
 }
 
 Scene* LevelSelect::createScene() {
-    Scene* scene = Scene::create();
-    LevelSelect* layer = LevelSelect::create();
-    if (!scene || !layer) return nullptr;
-    scene->addChild(layer);
-    return scene;
+    return sceneHolding<LevelSelect>();
 }
 
 bool LevelSelect::init() {
