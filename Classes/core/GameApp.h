@@ -1,7 +1,7 @@
 // The game's application object: what the engine calls when launching has finished, when the
-// app leaves the screen and when it comes back. It prepares the file search paths, the texts,
-// the window and its design resolution, the frame rate and the screen-size globals, seeds the
-// random generator and runs the first scene.
+// app leaves the screen and when it comes back. It prepares the ad facade and the review prompt,
+// the file search paths, the texts, the window and its design resolution, the frame rate and the
+// screen-size globals, seeds the random generator and runs the first scene.
 //
 // The design size keeps the frame's aspect ratio and is exactly 768 wide or exactly 1024 high,
 // at least 768 × 1024: the no-border policy then fills the frame without cropping or bars.
