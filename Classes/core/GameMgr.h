@@ -122,7 +122,8 @@ public:
 
     // Loads the saved game into the running game; a fresh install starts a new game first.
     static void readGameData();
-    // Starts a new game (every progress key back to its start), then readGameData().
+    // Starts a new game (every progress key back to its start, the starting equipment worn and
+    // owned), then readGameData().
     static void resetGameData();
     // Sets the level the player is on and, past 80, draws the level-table row it plays.
     static void setGameLevel(int level);
