@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "battle/scene/GameScene.h"
 #include "core/Globals.h"
 #include "core/Language.h"
 #include "core/LuaScript.h"
@@ -78,14 +79,15 @@ const MapTextures& mapTexturesFor(int level) {
 }
 
 Loading::BattleSceneFactory& battleSceneFactory() {
-    static Loading::BattleSceneFactory factory;
+    static Loading::BattleSceneFactory factory = &GameScene::createScene;
     return factory;
 }
 
 }  // namespace
 
 void Loading::setBattleScene(BattleSceneFactory factory) {
-    battleSceneFactory() = std::move(factory);
+    battleSceneFactory() =
+        factory ? std::move(factory) : Loading::BattleSceneFactory(&GameScene::createScene);
 }
 
 Loading* Loading::create() {

@@ -36,8 +36,8 @@ public:
     // The rows of the tips table in table order, read again by every drawLoad.
     static std::vector<LoadingTipsItem> m_loadingTipsItemTable;
 
-    // How the battle scene is made when loading is done. This is the one place that knows the
-    // battle scene; with no factory the screen logs and stays.
+    // How the battle scene is made when loading is done (tests put their own). This is the one
+    // place that knows the battle scene; null puts back the battle's GameScene::createScene.
     using BattleSceneFactory = std::function<engine::Scene*()>;
     static void setBattleScene(BattleSceneFactory factory);
 
