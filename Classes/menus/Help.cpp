@@ -17,13 +17,7 @@ using namespace engine;
 std::vector<HelpItem> Help::m_helpItemTable;
 
 Help* Help::create() {
-    auto* dialog = new Help();
-    if (!dialog->init()) {
-        delete dialog;
-        return nullptr;
-    }
-    dialog->autorelease();
-    return dialog;
+    return engine::createAutoreleased<Help>();
 }
 
 bool Help::init() {

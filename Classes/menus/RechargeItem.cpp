@@ -13,12 +13,8 @@
 using namespace engine;
 
 RechargeItem* RechargeItem::create(const RechargeProduct& product, const Size& size, int itemIndex) {
-    auto* item = new RechargeItem();
-    if (!item->init()) {
-        delete item;
-        return nullptr;
-    }
-    item->autorelease();
+    RechargeItem* item = createAutoreleased<RechargeItem>();
+    if (!item) return nullptr;
     item->m_product = product;
     item->m_itemIndex = itemIndex;
     item->setContentSize(size);

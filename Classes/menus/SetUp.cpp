@@ -34,13 +34,7 @@ LayerColor* centredVeil(const Size& size) {
 }  // namespace
 
 SetUp* SetUp::create() {
-    auto* dialog = new SetUp();
-    if (!dialog->init()) {
-        delete dialog;
-        return nullptr;
-    }
-    dialog->autorelease();
-    return dialog;
+    return engine::createAutoreleased<SetUp>();
 }
 
 bool SetUp::isAtNewGame() {

@@ -29,12 +29,8 @@ float runningBuffSeconds(int type) {
 }  // namespace
 
 ShopItem* ShopItem::create(const ShopItemData& row, const Size& size) {
-    auto* item = new ShopItem();
-    if (!item->init()) {
-        delete item;
-        return nullptr;
-    }
-    item->autorelease();
+    ShopItem* item = createAutoreleased<ShopItem>();
+    if (!item) return nullptr;
     item->m_row = row;
     item->setContentSize(size);
     item->drawContent();

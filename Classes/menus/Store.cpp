@@ -40,13 +40,7 @@ constexpr int kCloseZ = 5;
 }  // namespace
 
 Store* Store::create() {
-    auto* store = new Store();
-    if (!store->init()) {
-        delete store;
-        return nullptr;
-    }
-    store->autorelease();
-    return store;
+    return engine::createAutoreleased<Store>();
 }
 
 Store* Store::openOver(Node* parent, int zOrder) {

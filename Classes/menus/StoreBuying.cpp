@@ -121,7 +121,7 @@ void Store::deal(ShopItem* item) {
 }
 
 void Store::buySuccess(ShopItem* item) {
-    const ShopItemData row = item->getShowItemData();
+    const ShopItemData& row = item->getShowItemData();
     const ThingItem* thing = PackageMgr::getThingItem(row.id);
     ERR_FAIL_NULL(thing);
     const bool equipment = PackageMgr::thingTypeToPackageType(thing->type) != PackageType_None;
