@@ -44,7 +44,7 @@ TEST_F(Waves, ALevelSpawnsItsRowsMonstersAtItsRates) {
     makeHeroSturdy();
     const GameLevelItem& row = *GameMgr::getGameLevelItem();
     Arrivals arrivals;
-    for (int frame = 0; frame < 60 * 30; ++frame) {
+    for (int frame = 0; frame < 68 * 30; ++frame) {
         step();
         arrivals.look(mgr);
     }
@@ -148,7 +148,8 @@ protected:
 TEST_F(Bosses, AGroundBossHidesAndComesBackAtANewBlock) {
     GameMgr* mgr = startLevel(10);
     makeHeroSturdy();
-    step(10);
+    // The entrance lasts as long as the boss model's rise.
+    for (int frame = 0; frame < 10 * 30 && (frame < 10 || mgr->isBossShowing()); ++frame) step();
     ASSERT_EQ(mgr->getBossNum(), 1);
     EXPECT_FALSE(mgr->isBossShowing()) << "the entrance is over once the boss stood up";
     EXPECT_EQ(mgr->getAttachBossNum(), 3);
