@@ -178,12 +178,12 @@ void Loading::addTip() {
 
 void Loading::loadTextureCache() {
     TextureCache* cache = TextureCache::getInstance();
+    const std::weak_ptr<Loading*> screen = m_self;
     for (const std::string& path : asyncTexturesFor(m_level)) {
-        retain();
-        cache->addImageAsync(path, [this, path](Texture2D* texture) {
+        cache->addImageAsync(path, [screen, path](Texture2D* texture) {
             if (!texture) log("Loading: %s did not load; counted as arrived", path.c_str());
-            loadingCallBack(texture);
-            release();
+            const std::shared_ptr<Loading*> alive = screen.lock();
+            if (alive) (*alive)->loadingCallBack(texture);
         });
     }
     for (const std::string& path : syncTexturesFor(m_level)) cache->addImage(path);

@@ -4,8 +4,9 @@
 // scene.
 //
 // A picture that fails to load still counts as come back (it is logged), so a missing or broken
-// file never leaves the screen waiting for ever. The screen holds itself for every load it
-// started, so a completion that arrives late never touches a freed layer.
+// file never leaves the screen waiting for ever. A completion that arrives after the screen
+// has gone finds it gone and does nothing; the loads do not keep the screen alive, so nothing
+// is left over when the game ends with loads still out.
 //
 // Callers add it over the running screen at z 10 with anchor-ignoring off and no position: its
 // centre then lies on the parent's origin and its content layer, at (W/2, H/2) inside it, covers
@@ -13,6 +14,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -73,4 +75,6 @@ private:
     int m_level = 0;
     int m_texturesExpected = 0;
     int m_texturesArrived = 0;
+    // Goes with the screen; the outstanding loads hold it weakly to find the screen.
+    std::shared_ptr<Loading*> m_self = std::make_shared<Loading*>(this);
 };
