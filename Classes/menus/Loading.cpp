@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "battle/scene/GameScene.h"
 #include "core/Globals.h"
 #include "core/Language.h"
 #include "core/LuaScript.h"
@@ -86,6 +87,11 @@ Loading::BattleSceneFactory& battleSceneFactory() {
 
 void Loading::setBattleScene(BattleSceneFactory factory) {
     battleSceneFactory() = std::move(factory);
+}
+
+// The one place that names the battle scene.
+Scene* Loading::createBattleScene() {
+    return battleSceneFactory() ? battleSceneFactory()() : GameScene::createScene();
 }
 
 Loading* Loading::create() {
@@ -203,7 +209,7 @@ void Loading::loadSpriteFrameCache() {
 }
 
 void Loading::enterBattle() {
-    Scene* battle = battleSceneFactory() ? battleSceneFactory()() : nullptr;
+    Scene* battle = createBattleScene();
     ERR_FAIL_COND_MSG(!battle, "Loading: no battle scene to enter for level %d", m_level);
     Director::getInstance()->replaceScene(battle);
 }

@@ -38,10 +38,11 @@ public:
     // The rows of the tips table in table order, read again by every drawLoad.
     static std::vector<LoadingTipsItem> m_loadingTipsItemTable;
 
-    // How the battle scene is made when loading is done. This is the one place that knows the
-    // battle scene; with no factory the screen logs and stays.
+    // How the battle scene is made when loading is done: GameScene::createScene, unless a test
+    // stands in its own; an empty factory puts the battle scene back.
     using BattleSceneFactory = std::function<engine::Scene*()>;
     static void setBattleScene(BattleSceneFactory factory);
+    static engine::Scene* createBattleScene();
 
     static Loading* create();
     ~Loading() override = default;

@@ -35,7 +35,8 @@ void GameTest::TearDown() {
 }
 
 std::vector<std::string> GameTest::searchPaths() const {
-    return {m_folder.path(), std::string(LANTERN_FIXTURES_DIR) + "/", std::string(LANTERN_ASSETS_DIR) + "/"};
+    return {m_folder.path(), std::string(LANTERN_FIXTURES_DIR) + "/", std::string(LANTERN_ASSETS_DIR) + "/",
+            LANTERN_BUILT_ASSETS_DIR};
 }
 
 std::string GameTest::fixturePath(const std::string& name) {

@@ -37,7 +37,8 @@ protected:
     // --- files -------------------------------------------------------------------------------
     // A fresh empty folder for this test, ending in a separator; removed afterwards.
     const std::string& writablePath() const { return m_folder.path(); }
-    // Where files are looked up, in order: the writable folder, the test fixtures, the assets.
+    // Where files are looked up, in order: the writable folder, the test fixtures, the assets,
+    // the art the build made.
     std::vector<std::string> searchPaths() const;
     static std::string fixturePath(const std::string& name);
 
