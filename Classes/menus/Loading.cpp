@@ -79,15 +79,19 @@ const MapTextures& mapTexturesFor(int level) {
 }
 
 Loading::BattleSceneFactory& battleSceneFactory() {
-    static Loading::BattleSceneFactory factory = &GameScene::createScene;
+    static Loading::BattleSceneFactory factory;
     return factory;
 }
 
 }  // namespace
 
 void Loading::setBattleScene(BattleSceneFactory factory) {
-    battleSceneFactory() =
-        factory ? std::move(factory) : Loading::BattleSceneFactory(&GameScene::createScene);
+    battleSceneFactory() = std::move(factory);
+}
+
+// The one place that names the battle scene.
+Scene* Loading::createBattleScene() {
+    return battleSceneFactory() ? battleSceneFactory()() : GameScene::createScene();
 }
 
 Loading* Loading::create() {
@@ -180,12 +184,12 @@ void Loading::addTip() {
 
 void Loading::loadTextureCache() {
     TextureCache* cache = TextureCache::getInstance();
+    const std::weak_ptr<Loading*> screen = m_self;
     for (const std::string& path : asyncTexturesFor(m_level)) {
-        retain();
-        cache->addImageAsync(path, [this, path](Texture2D* texture) {
+        cache->addImageAsync(path, [screen, path](Texture2D* texture) {
             if (!texture) log("Loading: %s did not load; counted as arrived", path.c_str());
-            loadingCallBack(texture);
-            release();
+            const std::shared_ptr<Loading*> alive = screen.lock();
+            if (alive) (*alive)->loadingCallBack(texture);
         });
     }
     for (const std::string& path : syncTexturesFor(m_level)) cache->addImage(path);
@@ -205,7 +209,7 @@ void Loading::loadSpriteFrameCache() {
 }
 
 void Loading::enterBattle() {
-    Scene* battle = battleSceneFactory() ? battleSceneFactory()() : nullptr;
+    Scene* battle = createBattleScene();
     ERR_FAIL_COND_MSG(!battle, "Loading: no battle scene to enter for level %d", m_level);
     Director::getInstance()->replaceScene(battle);
 }

@@ -4,8 +4,9 @@
 // scene.
 //
 // A picture that fails to load still counts as come back (it is logged), so a missing or broken
-// file never leaves the screen waiting for ever. The screen holds itself for every load it
-// started, so a completion that arrives late never touches a freed layer.
+// file never leaves the screen waiting for ever. A completion that arrives after the screen
+// has gone finds it gone and does nothing; the loads do not keep the screen alive, so nothing
+// is left over when the game ends with loads still out.
 //
 // Callers add it over the running screen at z 10 with anchor-ignoring off and no position: its
 // centre then lies on the parent's origin and its content layer, at (W/2, H/2) inside it, covers
@@ -13,6 +14,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -36,10 +38,11 @@ public:
     // The rows of the tips table in table order, read again by every drawLoad.
     static std::vector<LoadingTipsItem> m_loadingTipsItemTable;
 
-    // How the battle scene is made when loading is done (tests put their own). This is the one
-    // place that knows the battle scene; null puts back the battle's GameScene::createScene.
+    // How the battle scene is made when loading is done: GameScene::createScene, unless a test
+    // stands in its own; an empty factory puts the battle scene back.
     using BattleSceneFactory = std::function<engine::Scene*()>;
     static void setBattleScene(BattleSceneFactory factory);
+    static engine::Scene* createBattleScene();
 
     static Loading* create();
     ~Loading() override = default;
@@ -73,4 +76,6 @@ private:
     int m_level = 0;
     int m_texturesExpected = 0;
     int m_texturesArrived = 0;
+    // Goes with the screen; the outstanding loads hold it weakly to find the screen.
+    std::shared_ptr<Loading*> m_self = std::make_shared<Loading*>(this);
 };

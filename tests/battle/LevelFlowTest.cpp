@@ -15,11 +15,11 @@ namespace {
 
 class LevelFlow : public BattleTest {
 protected:
-    // Steps frames until the loading screen has replaced `old` with a new battle (its map
-    // pictures load on worker threads); false after ten seconds.
-    bool stepUntilBattleReplaces(const GameScene* old) {
+    // Steps through the loading screen that comes between: its pictures load in the
+    // background, then the new battle replaces the scene. False when no new battle came.
+    bool stepThroughLoading(const GameScene* oldScene) {
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (GameScene::getGameScene() == old || !GameScene::getGameScene()) {
+        while (GameScene::getGameScene() == oldScene || !GameScene::getGameScene()) {
             if (std::chrono::steady_clock::now() > deadline) return false;
             step();
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
@@ -41,7 +41,7 @@ TEST_F(LevelFlow, ARepeatOrTheNextLevelStartsFromAnEmptyField) {
         ASSERT_GT(Persion::liveCount(), 2) << c.name;
         GameScene* oldScene = GameScene::getGameScene();
         c.next ? mgr->intoNextLevel() : mgr->renewThisLevel();
-        ASSERT_TRUE(stepUntilBattleReplaces(oldScene)) << c.name;
+        ASSERT_TRUE(stepThroughLoading(oldScene)) << c.name;
         step(10);  // the old level's vanishing monsters have gone with its scene
         EXPECT_EQ(GameMgr::getGameLevelReal(), c.level) << c.name;
         EXPECT_EQ(Grid::liveCount(), 11) << c.name;
@@ -60,10 +60,10 @@ TEST_F(LevelFlow, ASeenLessonIsNotShownAgain) {
     startLevel(6, true);
     ASSERT_TRUE(NewEnemyIntroduce::isInstance());
     GameMgr::saveNewEnemyIntroduce(GameMgr::getGameLevel(), true);
-    GameScene* oldScene = GameScene::getGameScene();
+    const GameScene* oldScene = GameScene::getGameScene();
     battle()->renewThisLevel();
-    ASSERT_TRUE(stepUntilBattleReplaces(oldScene));
-    step(3);
+    ASSERT_TRUE(stepThroughLoading(oldScene));
+    step(2);
     EXPECT_FALSE(NewEnemyIntroduce::isInstance());
 }
 

@@ -111,6 +111,8 @@ TEST_F(LoadingScreen, TheBattleReplacesTheSceneOneAndAHalfSecondsAfterTheLastPic
 }
 
 TEST_F(LoadingScreen, ReachesTheBattleWhenSomePicturesAreMissingAndSaysWhichOnes) {
+    // Without the built art: the map's pictures are only those written here.
+    FileUtils::getInstance()->setSearchPaths({writablePath(), std::string(LANTERN_ASSETS_DIR) + "/"});
     art().png("image/png/fhz.png", 64, 64);
     art().png("image/png/map1_bg0.png", 64, 64);
     Loading* loading = openLoading(3);
