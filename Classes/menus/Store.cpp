@@ -118,9 +118,14 @@ bool Store::init() {
 
     drawCloseButton();
 
-    // Every screen that offers videos keeps its own listeners of the two networks.
-    for (Layer* videos : std::initializer_list<Layer*>{Chartboost::create(), AdColony::create()}) {
-        if (videos) addChild(videos);
+    // The free-gold row needs listeners of the two networks. Those of the screen below (the
+    // battle's gift box) are kept when there are some: a second pair would become the current one
+    // and leave that screen with none once the shop closes.
+    if (!Chartboost::getchartboost()) {
+        if (Chartboost* videos = Chartboost::create()) addChild(videos);
+    }
+    if (!AdColony::getAdColony()) {
+        if (AdColony* videos = AdColony::create()) addChild(videos);
     }
     return true;
 }
