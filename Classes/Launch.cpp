@@ -2,7 +2,10 @@
 #include "Launch.h"
 
 #include "core/Language.h"
+#include "menus/HomeScene.h"
 #include "menus/Loading.h"
+#include "menus/Login.h"
+#include "services/Ad.h"
 #include "services/Chartboost.h"
 #include "services/SessionToken.h"
 #include "tools/GameImport.h"
@@ -11,8 +14,20 @@ void installGameImport() {
     GameImport game;
     game.isChinese = [] { return Language::getInstance()->isChinese(); };
     game.forgetCloudSession = [] { SessionToken::remove(); };
+    game.initAds = [] { Ad::getInstance()->init(); };
+    game.closeAccountDialog = [] {
+        if (Login* login = Login::getInstance()) login->loginSuccess();
+    };
+    game.showAccountForm = [] {
+        Login* login = Login::getInstance();
+        if (!login) return;
+        login->setIsHaveAnimation(false);
+        login->refreshAnimation();
+        login->drawLogin();
+    };
+    game.createFirstScene = [] { return HomeScene::createScene(); };
     game.isRewardedVideoReady = [] {
-        const Chartboost* videos = Chartboost::getchartboost();
+        Chartboost* videos = Chartboost::getchartboost();
         return videos && videos->getIsHaveLoading();
     };
     game.createLoading = [](int row) -> engine::Layer* {

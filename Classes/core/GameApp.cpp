@@ -17,6 +17,7 @@
 #include "engine/GLView.h"
 #include "engine/HttpClient.h"
 #include "engine/Scene.h"
+#include "host/VideoPlugin.h"
 #include "tools/GameImport.h"
 #include "tools/Globals.h"
 
@@ -59,6 +60,10 @@ void GameApp::initGLContextAttrs() {
 }
 
 bool GameApp::applicationDidFinishLaunching() {
+    const GameImport& game = gameImport();
+    if (game.initAds) game.initAds();
+    if (host::VideoPlugin* plugin = host::VideoPlugin::installed()) plugin->initReviewPrompt();
+
     engine::FileUtils* files = engine::FileUtils::getInstance();
     const std::string writable = files->getWritablePath();
     files->setSearchPaths({writable, writable + "assets", "assets", LANTERN_BUILT_ASSETS_DIR});
@@ -91,7 +96,6 @@ bool GameApp::applicationDidFinishLaunching() {
     initGlobalVariable();
     srand48(time(nullptr));
 
-    const GameImport& game = gameImport();
     engine::Scene* scene = game.createFirstScene ? game.createFirstScene() : engine::Scene::create();
     if (!scene) return false;
     director->runWithScene(scene);

@@ -115,10 +115,15 @@ void ShopCatalog::saveIsBuy(const std::string& ids, const std::string& gold, con
     const int restoredLevel = readLeadingInt(gameLevel);
     GameMgr::saveGold(restoredGold);
     GameMgr::saveAllGold(restoredGold);
-    // A record uploaded before any level was won carries -1; storing it would make the next
-    // load start a new game and wipe what was just restored.
-    if (restoredLevel >= 0)
+    // A record uploaded before any level was won carries -1. Stored as it stands, or left out on
+    // a device that has no game yet, it would read as "no saved game", and the next start of
+    // play would begin a new game and wipe what was just restored: a restored record is a game
+    // with nothing cleared (0) unless the device already holds a level.
+    if (restoredLevel >= 0) {
         SavedKeys::gameLevel.set(restoredLevel < kMaxRestoredLevel ? restoredLevel : kMaxRestoredLevel);
+    } else if (SavedKeys::gameLevel.get() == -1) {
+        SavedKeys::gameLevel.set(0);
+    }
     GameMgr::saveExperience(restoredCount(experience, kMaxRestoredAmount));
     GameMgr::setForeverLife(readLeadingInt(foreverLife) == 1);
 }

@@ -30,6 +30,13 @@ struct GameImport {
 
     // core -> services (cloud save): a new game forgets the stored session.
     std::function<void()> forgetCloudSession;
+    // core -> services (ads): the launch sets up the ad counters and the network's load.
+    std::function<void()> initAds;
+
+    // services -> menus (cloud save): a login or sign-up succeeded, so the open account dialog
+    // closes; the stored session is missing or refused, so it shows its form.
+    std::function<void()> closeAccountDialog;
+    std::function<void()> showAccountForm;
 
     // battle -> services (rewarded videos): whether a video is loaded and ready to show.
     std::function<bool()> isRewardedVideoReady;
@@ -37,8 +44,8 @@ struct GameImport {
     // for the caller to place; null when there is none.
     std::function<engine::Layer*(int row)> createLoading;
 
-    // core -> menus: the scene the launch runs; with the slot empty, an empty scene. A slot that
-    // makes no scene fails the launch.
+    // core -> menus: the scene the launch runs (the title); with the slot empty, an empty scene.
+    // A slot that makes no scene fails the launch.
     std::function<engine::Scene*()> createFirstScene;
 };
 

@@ -166,6 +166,17 @@ TEST_F(Shop, ARestoredLevelOfMinusOneKeepsTheLocalLevelSoTheNextLoadStartsNoNewG
     EXPECT_EQ(store().getIntegerForKey("gold", 0), 500);
 }
 
+// On a device with no game, a record of -1 still leaves a saved game behind (nothing cleared),
+// so starting play loads it instead of beginning a new game over it.
+TEST_F(Shop, ARestoredLevelOfMinusOneOnAFreshDeviceStoresAGameWithNothingCleared) {
+    ShopCatalog::saveIsBuy("12", "500", "-1", "40", "0");
+    EXPECT_EQ(store().getIntegerForKey("gameLevel", -1), 0);
+    GameMgr::readGameData();
+    EXPECT_EQ(store().getIntegerForKey("gold", 0), 500);
+    EXPECT_TRUE(PackageMgr::checkIsBuy(12));
+    EXPECT_EQ(GameMgr::getGameLevelReal(), 1);
+}
+
 TEST_F(Shop, SplittingKeepsInnerEmptyPiecesAndDropsATrailingOne) {
     struct Case {
         const char* text;

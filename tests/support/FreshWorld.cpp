@@ -24,6 +24,10 @@
 #include "engine/TextureCache.h"
 #include "engine/UserDefault.h"
 #include "engine/headless/Headless.h"
+#include "menus/HomeScene.h"
+#include "menus/Loading.h"
+#include "services/Parse.h"
+#include "tools/GameImport.h"
 #include "tools/Globals.h"
 
 namespace test_support {
@@ -40,6 +44,11 @@ void freshWorld() {
     DropOutMgr::destroyInstance();
     SunProp::clearAll();
     installGameImport();
+    // A test launches on an empty scene unless it names its first one.
+    gameImport().createFirstScene = nullptr;
+    HomeScene::resetSplash();
+    Loading::setBattleScene(nullptr);
+    Loading::m_loadingTipsItemTable.clear();
     PlayerAttr::destroyInstance();
     PackageMgr::destroyInstance();
     PackageMgr::clearCatalogue();
@@ -49,6 +58,7 @@ void freshWorld() {
     MissionMgr::clearTable();
     SkillMgr::destroyInstance();
     ShopCatalog::m_shopItemTable.clear();
+    Parse::destroyInstance();
     GameMgr::clearTables();
     Language::destroyInstance();
     Language::setDeviceLanguageSource(nullptr);
