@@ -38,6 +38,10 @@ inline constexpr SettingDecl kAdConfigServer{"ads.config_server", "LANTERN_AD_CO
 // Seconds the ad-configuration request may take, connecting included; past it the built-in
 // intervals stay. Not a positive number: the default.
 inline constexpr SettingDecl kAdConfigTimeout{"ads.config_timeout", "LANTERN_AD_CONFIG_TIMEOUT", "10", false};
+// The longest HTTP response body accepted, in bytes; a longer one fails its request. The
+// game's replies (saves, the ad configuration) are a few kilobytes.
+inline constexpr SettingDecl kHttpMaxResponseBody{"net.max_response_body", "LANTERN_HTTP_MAX_RESPONSE_BODY",
+                                                  "8388608", false};
 }  // namespace settings
 
 class Settings {
@@ -45,6 +49,8 @@ public:
     static constexpr const char* FILE_NAME = "settings.ini";
 
     static std::string get(const SettingDecl& setting);
+    // The value as a whole number of at least 1; anything else is logged and the default used.
+    static size_t getCount(const SettingDecl& setting);
     // Forgets what was read, so the next get reads the file again (tests, a changed file).
     static void reload();
 
