@@ -5,6 +5,7 @@
 
 #include "battle/PlayerAttr.h"
 #include "battle/field/AttackData.h"
+#include "battle/hud/GameUI.h"
 #include "battle/scene/GameScene.h"
 #include "core/GameMgr.h"
 #include "engine/Armature.h"
@@ -58,18 +59,24 @@ void Player::hurt(const AttackData* hit) {
 void Player::addCamboNum(int n) {
     PlayerAttr* attr = PlayerAttr::getInstance();
     attr->setCamboNum(attr->getCamboNum() + n);
+    if (GameUI* hud = GameUI::getGameUI()) hud->refreshCambo();
 }
 
 void Player::resetCamboNum() {
     PlayerAttr::getInstance()->setCamboNum(0);
+    if (GameUI* hud = GameUI::getGameUI()) hud->refreshCambo();
 }
 
 void Player::addKeyNum(int n) {
     PlayerAttr* attr = PlayerAttr::getInstance();
     attr->setKeyNum(attr->getKeyNum() + n);
-    if (attr->getKeyNum() < attr->getCamboMax()) return;
+    GameUI* hud = GameUI::getGameUI();
+    if (hud) hud->refreshKey();
+    // A finished level keeps its keys: the fever starts only in a running battle.
+    if (attr->getKeyNum() < attr->getCamboMax() || !GameMgr::getInstance()->isGameIng()) return;
     attr->setKeyNum(0);
     GameMgr::saveKeyNum(0);
+    if (hud) hud->getFevereTime();
     GameMgr::getInstance()->switchFightState(GameMgr::e_fightState_Super);
 }
 
