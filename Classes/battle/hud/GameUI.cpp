@@ -50,3 +50,9 @@ void GameUI::refreshKillNum() {
 void GameUI::refreshGameState() {
     refreshGameOverTime();
 }
+
+std::optional<Vec2> GameUI::displayPosition(const char* name) const {
+    const Node* display = getChildByName(name);
+    if (!display || !display->isVisible()) return std::nullopt;
+    return display->convertToWorldSpaceAR(Vec2::ZERO);
+}

@@ -5,6 +5,8 @@
 // own work still to come.
 #pragma once
 
+#include <optional>
+
 #include "engine/Layer.h"
 
 namespace engine {
@@ -23,7 +25,18 @@ public:
     void refreshKillNum();
     void refreshGameState();
 
+    // Where a picked-up item flies, in world points: the hp label, the gold label, the key bar's
+    // fill, the buddy button. None while the HUD does not show that display (the key bar is not
+    // drawn on boss levels). The HUD names these nodes, direct children of it, "hpLabel",
+    // "goldLabel", "keyBar" and "buddyItem".
+    std::optional<engine::Vec2> getBloodPosition() const { return displayPosition("hpLabel"); }
+    std::optional<engine::Vec2> getGoldPosition() const { return displayPosition("goldLabel"); }
+    std::optional<engine::Vec2> getKeyPosition() const { return displayPosition("keyBar"); }
+    std::optional<engine::Vec2> getBuddyBtnPosition() const { return displayPosition("buddyItem"); }
+
 private:
+    std::optional<engine::Vec2> displayPosition(const char* name) const;
+
     static GameUI* s_gameUI;
     engine::Label* m_timeLabel = nullptr;
     engine::Label* m_killLabel = nullptr;

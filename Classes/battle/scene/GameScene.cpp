@@ -2,6 +2,7 @@
 #include "battle/scene/GameScene.h"
 
 #include "battle/drops/DropOutMgr.h"
+#include "battle/input/ChallengeStroke.h"
 #include "core/GameMgr.h"
 #include "engine/ActionComposite.h"
 #include "engine/ActionInterval.h"
@@ -34,6 +35,7 @@ void GameScene::onEnter() {
     m_gameScene = this;
     initMap();
     GameMgr::getInstance()->init(-1);
+    setTouch();
     schedule(&GameScene::timer);
 }
 
