@@ -73,7 +73,10 @@ void Enemy::endLongTouchSubHp() {
 void Enemy::longTouchTimer(float dt) {
     if (m_holdTime <= 0 || m_heldTime >= m_holdTime) return;
     const int hpMax = m_attr->getHpMax();
-    auto hpLeftAt = [&](float held) { return static_cast<int>(hpMax * (m_holdTime - held) / m_holdTime); };
+    // The share left first, so that nothing held leaves exactly hp max.
+    auto hpLeftAt = [&](float held) {
+        return static_cast<int>(hpMax * (static_cast<double>(m_holdTime - held) / m_holdTime));
+    };
     if (m_holding) {
         m_heldTime = std::min(m_heldTime + dt, m_holdTime);
         const int target = hpLeftAt(m_heldTime);
