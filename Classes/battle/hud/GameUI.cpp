@@ -180,20 +180,27 @@ void GameUI::drawBg() {
     refreshBloodNum();
 }
 
-Vec2 GameUI::getBloodPosition() const {
-    return m_hpLabel->convertToWorldSpaceAR(Vec2::ZERO);
+namespace {
+std::optional<Vec2> shownAt(const Node* display) {
+    if (!display || !display->isVisible()) return std::nullopt;
+    return display->convertToWorldSpaceAR(Vec2::ZERO);
+}
+}  // namespace
+
+std::optional<Vec2> GameUI::getBloodPosition() const {
+    return shownAt(m_hpLabel);
 }
 
-Vec2 GameUI::getGoldPosition() const {
-    return m_goldLabel->convertToWorldSpaceAR(Vec2::ZERO);
+std::optional<Vec2> GameUI::getGoldPosition() const {
+    return shownAt(m_goldLabel);
 }
 
-Vec2 GameUI::getKeyPosition() const {
-    return m_keyBarFill ? m_keyBarFill->convertToWorldSpaceAR(Vec2::ZERO) : getGoldPosition();
+std::optional<Vec2> GameUI::getKeyPosition() const {
+    return shownAt(m_keyBarFill);
 }
 
-Vec2 GameUI::getBuddyBtnPosition() const {
-    return m_buddyItem->convertToWorldSpaceAR(Vec2::ZERO);
+std::optional<Vec2> GameUI::getBuddyBtnPosition() const {
+    return shownAt(m_buddyItem);
 }
 
 void GameUI::pauseMenuCallback(Ref*) {

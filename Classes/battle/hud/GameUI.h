@@ -20,6 +20,7 @@
 //   zero (no energy or key maximum, no hp maximum) shows an empty bar.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "engine/Layer.h"
@@ -66,11 +67,12 @@ public:
     void refreshBuddyMenu();
 
     // --- where flying pickups go (world points) ---
-    engine::Vec2 getBloodPosition() const;
-    engine::Vec2 getGoldPosition() const;
-    // The key bar, or the gold label on a boss level, which has no key bar.
-    engine::Vec2 getKeyPosition() const;
-    engine::Vec2 getBuddyBtnPosition() const;
+    // The hp label, the gold label, the key bar's fill, the buddy button; none while the HUD
+    // does not show that display (a boss level has no key bar, the fever hides it).
+    std::optional<engine::Vec2> getBloodPosition() const;
+    std::optional<engine::Vec2> getGoldPosition() const;
+    std::optional<engine::Vec2> getKeyPosition() const;
+    std::optional<engine::Vec2> getBuddyBtnPosition() const;
 
     // --- buttons ---
     void pauseMenuCallback(engine::Ref* sender);

@@ -7,6 +7,7 @@
 #include "battle/BattleHooks.h"
 #include "battle/drops/DropOutMgr.h"
 #include "battle/hud/GameUI.h"
+#include "battle/input/ChallengeStroke.h"
 #include "battle/scene/Backdrop.h"
 #include "battle/scene/SceneHooks.h"
 #include "core/GameApp.h"
@@ -28,7 +29,6 @@
 #include "engine/MenuItem.h"
 #include "engine/Scene.h"
 #include "engine/UserDefault.h"
-#include "gesture/GeometricRecognizer.h"
 #include "tools/Check.h"
 #include "tools/Dialog.h"
 #include "tools/Tools.h"
@@ -65,6 +65,7 @@ void GameScene::onEnter() {
     GameMgr* battle = GameMgr::getInstance();
     battle->init(-1);
     drawUI();
+    setTouch();
 
     auto* keys = EventListenerKeyboard::create();
     keys->onKeyReleased = [this](EventKeyboard::KeyCode code, Event* event) { onKeyReleased(code, event); };
@@ -140,9 +141,6 @@ void GameScene::initMap() {
             initMap4();
             break;
     }
-
-    m_recognizer = std::make_unique<DollarRecognizer::GeometricRecognizer>();
-    m_recognizer->loadTemplates();
 }
 
 void GameScene::setGridSizeFrom(const Size& cell) {

@@ -1,7 +1,8 @@
 // The battle's host: the layer of the battle scene, reachable through `getGameScene()` while a
 // battle is on screen. Entering re-reads the design tables, builds the fight layer and the
-// backdrop of the level's theme, the recogniser, initialises the battle controller for the
-// level chosen before, adds the head-up display and the back key, starts the count-down on a
+// backdrop of the level's theme, initialises the battle controller for the
+// level chosen before, adds the head-up display, the touch listener (with the recogniser) and
+// the back key, starts the count-down on a
 // boss level and runs the per-frame tick. Leaving destroys the controller and the drop manager.
 //
 // Layers of the scene by z: fight layer 0 (backdrop, field, actors, effects), HUD 1, dialogs 2,
@@ -24,6 +25,7 @@
 #include <string>
 
 #include "battle/RefPtr.h"
+#include "engine/CustomCommand.h"
 #include "engine/Event.h"
 #include "engine/Layer.h"
 
@@ -32,12 +34,11 @@ class Armature;
 class Event;
 class MenuItem;
 class Scene;
+class Touch;
 enum class MovementEventType;
 }  // namespace engine
-namespace DollarRecognizer {
-class GeometricRecognizer;
-}
 class BattleHooks;
+class ChallengeStroke;
 class Dialog;
 
 class GameScene : public engine::Layer {
@@ -62,7 +63,6 @@ public:
     engine::Layer* getStoryLayer() const { return m_storyLayer; }
     engine::Size getGridSize() const { return m_gridSize; }
     void setGridSize(const engine::Size& size) { m_gridSize = size; }
-    DollarRecognizer::GeometricRecognizer* getRecognizer() const { return m_recognizer.get(); }
 
     float getCountDown() const { return m_countDown; }
     void setCountDown(float seconds) { m_countDown = seconds; }
@@ -115,7 +115,41 @@ public:
     // Pauses a running battle that no dialog covers (the app going to the background).
     void pauseForBackground();
 
+    // --- touch and the drawing challenge (input/SceneTouch.cpp) ------------------------------
+    // Tags on the fight layer: the guide finger, the prompt (bar background, time bar, pattern
+    // picture), the two shields of a sky boss level, and the sky boss's bar (20 to 23).
+    static constexpr int PATTERN_FINGER_TAG = 9;
+    static constexpr int PATTERN_BAR_BG_TAG = 10;
+    static constexpr int PATTERN_BAR_TAG = 11;
+    static constexpr int PATTERN_PICTURE_TAG = 12;
+    static constexpr int PATTERN_SHIELD_TAG = 13;  // and 14
+    static constexpr int SKY_BOSS_BAR_TAG = 20;    // to 22
+    static constexpr int SKY_BOSS_POINTER_TAG = 23;
+
+    // One swallowing one-by-one listener. Outside a drawing challenge touches go to the battle
+    // controller (on a boss level only while the boss's kind is spawning); during one they draw
+    // the stroke, which is recognised when the finger lifts.
+    void setTouch();
+    bool onTouchBegan(engine::Touch* touch, engine::Event* event);
+    void onTouchMoved(engine::Touch* touch, engine::Event* event);
+    void onTouchEnded(engine::Touch* touch, engine::Event* event);
+    void onTouchCancelled(engine::Touch* touch, engine::Event* event);
+    // The finger's trail, drawn every frame above the field.
+    void draw(engine::Renderer* renderer, const engine::Transform& transform, uint32_t flags) override;
+    void onDraw();
+    const ChallengeStroke* getChallengeStroke() const { return m_stroke.get(); }
+    // While the battle runs and the fight layer holds `requiredTag`, the sky boss's bar and
+    // pointer (tags 20 to 23) are hidden.
+    void hideSkyBossBar(int requiredTag);
+
 private:
+    // Whether a touch outside a challenge reaches the battle controller now.
+    bool touchReachesBattle() const;
+    // The stroke named the pattern asked for: the hero's big attack and the boss's withdrawal.
+    void onPatternMatched();
+    void showBigAttack();
+    void withdrawBoss();
+
     void setGridSizeFrom(const engine::Size& cell);
 
     static GameScene* m_gameScene;
@@ -124,11 +158,13 @@ private:
     int m_levelStar = 0;
     engine::Size m_gridSize;
     engine::Armature* m_cloud = nullptr;
-    std::unique_ptr<DollarRecognizer::GeometricRecognizer> m_recognizer;
     float m_countDown = 0;
     RefPtr<Dialog> m_pauseDialog;
     RefPtr<engine::MenuItem> m_continueItem;
     int m_popDialogNum = PopDialog_None;
     int m_holds = 0;
     std::unique_ptr<BattleHooks> m_hooks;
+    // The recogniser and the stroke being drawn.
+    std::unique_ptr<ChallengeStroke> m_stroke;
+    engine::CustomCommand m_trailCommand;
 };
