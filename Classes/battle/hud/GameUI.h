@@ -95,6 +95,8 @@ public:
     engine::Menu* getSkillMenu() const { return m_skillMenu; }
     engine::MenuItemSprite* getSkillItem() const { return m_skillItem; }
     engine::Layer* getSkillLayer() const { return m_skillLayer; }
+    engine::Sprite* getKeyBarFill() const { return m_keyBarFill; }
+    float getKeyBarFullWidth() const { return m_keyBarFullWidth; }
     engine::Layer* getGuideLayer() const { return m_guideLayer; }
     engine::Layer* getFeverLayer() const { return m_feverLayer; }
     engine::EventListenerTouchOneByOne* getGuideListener() const { return m_guideListener; }
