@@ -87,7 +87,8 @@ TEST_F(Hud, EachValueFollowsItsSource) {
          [&] {
              auto* ring = static_cast<engine::ProgressTimer*>(
                  hud()->getSkillLayer()->getChildByTag(GameUI::TAG_ENERGY_RING));
-             const float expected = 100.0f * (hero->getEnergyMax() / 2) / hero->getEnergyMax();
+             const int half = hero->getEnergyMax() / 2;
+             const float expected = 100.0f * static_cast<float>(half) / hero->getEnergyMax();
              return ring && std::abs(ring->getPercentage() - expected) < 0.01f;
          }},
     };

@@ -166,8 +166,8 @@ void GameUI::firstGameGuid(int kind) {
         Vec2 hand;
         Vec2 textOffset;  // from (W/2, hand y + hand height)
         Vec2 wiggle;
-        float rotation;
-        bool mirrored;
+        float rotation = 0;
+        bool mirrored = false;
     };
     Node* raised[2] = {nullptr, nullptr};
     Look look{};
