@@ -1,6 +1,7 @@
 // What the upper layers answer for the layers below them (Classes/README.md, "Upward calls").
 #include "Launch.h"
 
+#include "battle/scene/GameScene.h"
 #include "core/Language.h"
 #include "menus/HomeScene.h"
 #include "menus/Loading.h"
@@ -26,6 +27,15 @@ void installGameImport() {
         login->drawLogin();
     };
     game.createFirstScene = [] { return HomeScene::createScene(); };
+    // A battle scene answers from its entry to its exit.
+    game.runningBattle = []() -> BattleHooks* {
+        GameScene* scene = GameScene::getGameScene();
+        return scene && scene->isRunning() ? scene->getHooks() : nullptr;
+    };
+    game.pauseBattleForBackground = [] {
+        GameScene* scene = GameScene::getGameScene();
+        if (scene && scene->isRunning()) scene->pauseForBackground();
+    };
     game.isRewardedVideoReady = [] {
         Chartboost* videos = Chartboost::getchartboost();
         return videos && videos->getIsHaveLoading();

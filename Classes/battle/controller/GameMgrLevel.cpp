@@ -42,6 +42,7 @@ GameMgr::GameMgr()
 GameMgr::~GameMgr() {
     // The lesson belongs to this battle.
     NewEnemyIntroduce::destroyInstance();
+    resetLongTouchAnim();
     m_removedBoxes.clear();
     delete m_field;
     delete m_statistics;
@@ -60,7 +61,7 @@ void GameMgr::init(int level) {
     m_isUsingThing = false;
     m_rememberEnemy = 0;
     m_gestureRecognize = false;
-    m_longTouchAnim = nullptr;
+    resetLongTouchAnim();
     m_removedBoxes.clear();
 
     PlayerAttr::getInstance()->initValue();
