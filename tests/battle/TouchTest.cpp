@@ -1,6 +1,8 @@
 // A finger on the battlefield, as the player's touches reach it: taps strike, a held finger
 // drains with a beam, swipes kill swipe monsters one per touch, and the sun prop is dragged onto
 // the pharaoh. Nothing happens while the battle does not run.
+#include <fstream>
+
 #include "BattleTest.h"
 #include "battle/PersionAttr.h"
 #include "battle/PlayerAttr.h"
@@ -8,6 +10,8 @@
 #include "battle/drops/SunProp.h"
 #include "battle/scene/GameScene.h"
 #include "core/PackageMgr.h"
+#include "core/SkillMgr.h"
+#include "engine/FileUtils.h"
 #include "tools/FrameAnim.h"
 
 namespace {
@@ -54,6 +58,17 @@ TEST_F(Touch, ATapKillsAWeakMonster) {
     tap(centreOf(monster));
     stepSeconds(1.5);
     EXPECT_EQ(kills(), 1) << "hp left " << hpOf(monster);
+}
+
+TEST_F(Touch, AWeaponWithoutASkillMakesNoAttack) {
+    Enemy* monster = standingEnemy(4, WEAK_MONSTER);
+    engine::FileUtils::getInstance()->createDirectory(writablePath() + "Lua");
+    std::ofstream(writablePath() + "Lua/itemSkillTable.lua") << "itemSkillTable = {}\n";
+    SkillMgr::getInstance()->parseLua();
+    tap(centreOf(monster));
+    stepSeconds(1.5);
+    EXPECT_EQ(hpOf(monster), monster->getPersionAttr()->getHpMax());
+    EXPECT_TRUE(logContains("has no skill"));
 }
 
 TEST_F(Touch, TapsPassOverSwipeAndSunMonstersAndMissEmptyGround) {
