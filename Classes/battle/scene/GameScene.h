@@ -3,9 +3,10 @@
 // controller for the level chosen before, and runs the per-frame tick; leaving destroys the
 // controller and the drop manager.
 //
-// Built here: the fight layer, the cell size, the tick and the screen pulse the battle Parts
-// call. The backdrops, the head-up display, touch and keys, the start count-down, the dialogs
-// and the story are the scene's own work still to come. Until the backdrop sets the cell size
+// Built here: the fight layer, the cell size, the tick, the screen pulse, and the touch listener
+// with the drawing challenge's stroke, trail and recognition (input/SceneTouch.cpp). The
+// backdrops, the head-up display, keys, the start count-down, the dialogs and the story are the
+// scene's own work still to come. Until the backdrop sets the cell size
 // from its field picture, the field is laid out on cells of ((W − 80) ÷ 3, H ÷ 9).
 #pragma once
 
