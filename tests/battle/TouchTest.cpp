@@ -173,15 +173,15 @@ TEST_F(Touch, TouchesDoNothingWhileTheBattleDoesNotRun) {
 }
 
 TEST_F(Touch, TheSunPropKillsThePharaohAndIsUsedUp) {
-    Enemy* pharaoh = standingEnemy(4, PHARAOH);
+    const RefPtr<Enemy> pharaoh(standingEnemy(4, PHARAOH));  // read after it has gone
     SunProp::addSunProp(0);
     SunProp* prop = SunProp::getSunProps().at(0);
 
-    swipe(centreOf(prop), centreOf(pharaoh));
+    swipe(centreOf(prop), centreOf(pharaoh.get()));
     EXPECT_EQ(SunProp::getPropGridNum(), 0) << "used up";
     stepSeconds(1.5);
     EXPECT_EQ(kills(), 1);
-    EXPECT_TRUE(static_cast<Xiaofalao*>(pharaoh)->isKilledBySun());
+    EXPECT_TRUE(static_cast<Xiaofalao*>(pharaoh.get())->isKilledBySun());
 }
 
 TEST_F(Touch, TheSunPropDroppedOffAPharaohSlidesHome) {
