@@ -1,13 +1,14 @@
-// Helpers for the HTTP client tests: the fixture server (tests/fixtures/net/http_server.py) run as
+// Helpers for tests that speak HTTP: the fixture server (tests/fixtures/net/http_server.py) run as
 // a child process on 127.0.0.1, self-signed certificates made with openssl, and a bounded pump
 // of the main-thread queue.
 #pragma once
 
-#include <sys/types.h>
-
 #include <chrono>
 #include <functional>
 #include <string>
+#include <vector>
+
+#include "ChildProcess.h"
 
 namespace http_test {
 
@@ -21,19 +22,21 @@ public:
     // Starts the server (HTTPS when a certificate and key are given) and waits up to ten seconds
     // for it to report its port. False when it did not come up.
     bool start(const std::string& certPath = "", const std::string& keyPath = "");
+    // Starts a plain HTTP server that also serves the files below `root`.
+    bool startServing(const std::string& root);
     void stop();
 
     int port() const { return m_port; }
     std::string url(const std::string& path, const char* scheme = "http") const;
 
 private:
-    pid_t m_pid = -1;
+    bool launch(const std::vector<std::string>& options);
+
+    test_support::ChildProcess m_process;
     int m_port = 0;
 };
 
-// Writes a self-signed certificate and its key for `subjectAltName` (e.g. "IP:127.0.0.1").
-bool makeSelfSignedCertificate(const std::string& certPath, const std::string& keyPath,
-                               const std::string& commonName, const std::string& subjectAltName);
+using test_support::makeSelfSignedCertificate;
 
 // A port on 127.0.0.1 that nothing listens on (bound once, then released).
 int unusedPort();
