@@ -29,6 +29,9 @@
 //
 // A scene being destroyed leaves `getGameScene()` alone when a newer scene has taken it; nothing
 // it scheduled runs after it has left.
+//
+// The touch listener, with the drawing challenge's stroke, trail and recognition, is in
+// input/SceneTouch.cpp.
 #pragma once
 
 #include <memory>
