@@ -3,10 +3,13 @@
 #include <fstream>
 
 #include "BattleTest.h"
+#include "battle/PersionAttr.h"
+#include "battle/PlayerAttr.h"
 #include "battle/actors/Enemy.h"
 #include "battle/dialogs/NewEnemyIntroduce.h"
 #include "battle/dialogs/StoryDialog.h"
 #include "core/Language.h"
+#include "core/PackageMgr.h"
 #include "core/TipsItem.h"
 #include "engine/FileUtils.h"
 
@@ -22,6 +25,17 @@ protected:
         tap(engine::Vec2(100, 50));
         step();
     }
+    static engine::Vec2 centreOf(const engine::Node* node) {
+        const engine::Size size = node->getContentSize();
+        return node->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2));
+    }
+    // Taps `monster` once it stands; one tap kills a lesson monster.
+    void strike(Enemy* monster) {
+        for (int frame = 0; frame < 90 && monster->getState() != PersionState_Stand; ++frame) step();
+        tap(centreOf(monster));
+        stepSeconds(1.5);
+    }
+    int hpOf(const Enemy* enemy) const { return enemy->getPersionAttr()->getHp(); }
     // Tips rows of a test, written over the real table.
     void writeTips(const std::string& rows) {
         engine::FileUtils::getInstance()->createDirectory(writablePath() + "Lua");
@@ -32,6 +46,8 @@ protected:
 
 TEST_F(Lesson, WalksThePlayerThroughTheNewMonsterOnce) {
     GameMgr* mgr = startLevel(LESSON_LEVEL, true);
+    PackageMgr::getInstance()->replacePackageThing(GameMgr::getGameConfig().weapon, true);
+    PlayerAttr::getInstance()->setAttackValue(100);
     ASSERT_TRUE(NewEnemyIntroduce::isInstance());
     step();
     const TipsItem* tips = GameMgr::getTipsItem();
@@ -56,23 +72,22 @@ TEST_F(Lesson, WalksThePlayerThroughTheNewMonsterOnce) {
         ASSERT_NE(panel(), nullptr);
         EXPECT_EQ(panel()->getSpeaker(), lines[i].speaker);
         EXPECT_EQ(panel()->getText(), lines[i].text);
-        if (i + 1 < std::size(lines)) tapPanel();
+        if (i + 1 == std::size(lines)) break;
+        const int hp = hpOf(first);
+        for (int frame = 0; frame < 90 && first->getState() != PersionState_Stand; ++frame) step();
+        tap(centreOf(first));  // a tap on the monster only turns the page
+        step();
+        EXPECT_EQ(hpOf(first), hp);
     }
     EXPECT_EQ(NewEnemyIntroduce::getInstance()->getStep(), NewEnemyIntroduce::Step_KillOrder);
-    StoryDialog* order = panel();
-    tapPanel();
-    EXPECT_EQ(panel(), order) << "from the kill order on, taps are the battle's";
-
-    first->switchState(PersionState_Dead);
-    step(10);
+    strike(first);  // from the kill order on, taps are the battle's
     ASSERT_TRUE(NewEnemyIntroduce::isInstance());
     EXPECT_EQ(panel()->getText(), Language::getInstance()->getLanguageByInfo("NewEnemyIntroduce001"));
     Enemy* second = nullptr;
     for (int hole = 0; hole < 9 && !second; ++hole) second = holder(hole);
     ASSERT_NE(second, nullptr) << "a second one comes up";
     EXPECT_FALSE(mgr->getIsStartGame());
-    second->switchState(PersionState_Dead);
-    step();
+    strike(second);
     EXPECT_FALSE(NewEnemyIntroduce::isInstance());
     EXPECT_TRUE(mgr->getIsStartGame());
 
