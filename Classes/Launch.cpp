@@ -4,9 +4,13 @@
 #include "battle/scene/GameScene.h"
 #include "core/Language.h"
 #include "menus/HomeScene.h"
+#include "menus/LevelSelect.h"
 #include "menus/Loading.h"
 #include "menus/Login.h"
+#include "menus/Store.h"
 #include "services/Ad.h"
+#include "services/AdColony.h"
+#include "services/Analytics.h"
 #include "services/Chartboost.h"
 #include "services/SessionToken.h"
 #include "tools/GameImport.h"
@@ -39,6 +43,32 @@ void installGameImport() {
     game.isRewardedVideoReady = [] {
         Chartboost* videos = Chartboost::getchartboost();
         return videos && videos->getIsHaveLoading();
+    };
+    game.createRewardedVideoLayers = [] {
+        std::vector<engine::Layer*> layers;
+        if (AdColony* videos = AdColony::create()) layers.push_back(videos);
+        if (Chartboost* videos = Chartboost::create()) layers.push_back(videos);
+        return layers;
+    };
+    game.showPauseAd = [] { Ad::getInstance()->show(AD_SHOW_PAUSE_OR_STAGE, AD_POINT_PAUSE); };
+    game.battleSceneClosed = [](const void* scene) {
+        Ad* ad = Ad::getInstance();
+        ad->forgetInterstitialEndFunc(scene);
+        ad->show(AD_SHOW_SCENE_CLOSING, AD_POINT_NEVER_CAPPED);
+    };
+    game.sendScreenView = [](const std::string& screen) {
+        Analytics::getInstance()->sendScreen(screen.c_str());
+    };
+    game.sendEvent = [](const char* category, const char* action, const char* label, int value) {
+        Analytics::getInstance()->sendEvent(category, action, label, value);
+    };
+    game.createLevelSelectScene = [] { return LevelSelect::createScene(); };
+    game.openShopOver = [](engine::Node* parent, int zOrder) {
+        return Store::openOver(parent, zOrder) != nullptr;
+    };
+    game.isShopOpen = [] { return Store::getstore() != nullptr; };
+    game.closeShop = [] {
+        if (Store* store = Store::getstore()) store->closeMenuCallback(nullptr);
     };
     game.createLoading = [](int row) -> engine::Layer* {
         Loading* loading = Loading::create();

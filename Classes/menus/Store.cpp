@@ -2,6 +2,7 @@
 // following a language switch, and closing.
 #include "menus/Store.h"
 
+#include "battle/scene/GameScene.h"
 #include "core/GameMgr.h"
 #include "core/Language.h"
 #include "core/PlayerAttr.h"
@@ -257,4 +258,7 @@ void Store::closeMenuCallback(Ref*) {
     Tools::dialogOut(
         this, [this] { removeFromParent(); }, 0.5f, 0, 0.3f);
     if (GameMgr::isInstance()) GameMgr::getInstance()->resume();
+    GameScene* battleScene = GameScene::getGameScene();
+    if (battleScene && battleScene->getPopDialogNum() == GameScene::PopDialog_Shop)
+        battleScene->setPopDialogNum(GameScene::PopDialog_None);
 }

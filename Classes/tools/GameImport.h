@@ -10,11 +10,14 @@
 #pragma once
 
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "tools/BattleHooks.h"
 
 namespace engine {
 class Layer;
+class Node;
 class Scene;
 }  // namespace engine
 
@@ -38,11 +41,28 @@ struct GameImport {
     std::function<void()> closeAccountDialog;
     std::function<void()> showAccountForm;
 
-    // battle -> services (rewarded videos): whether a video is loaded and ready to show.
+    // battle -> services (rewarded videos): whether a video is loaded and ready to show, and the
+    // video layers a battle scene holds, in the order it adds them.
     std::function<bool()> isRewardedVideoReady;
+    std::function<std::vector<engine::Layer*>()> createRewardedVideoLayers;
+    // battle -> services (ads): the pause interstitial; a battle scene going away (`scene`: the
+    // owner of any interstitial-end call it left) shows the scene-closing one.
+    std::function<void()> showPauseAd;
+    std::function<void(const void* scene)> battleSceneClosed;
+    // battle -> services (analytics).
+    std::function<void(const std::string& screen)> sendScreenView;
+    std::function<void(const char* category, const char* action, const char* label, int value)> sendEvent;
+
     // battle -> menus: the loading screen that moves into the battle of level-table row `row`,
     // for the caller to place; null when there is none.
     std::function<engine::Layer*(int row)> createLoading;
+    // battle -> menus: the level select's scene.
+    std::function<engine::Scene*()> createLevelSelectScene;
+    // battle -> menus: the shop opened over `parent` at `zOrder` (false when it could not open),
+    // whether a shop is open, and closing the open one as its close button does.
+    std::function<bool(engine::Node* parent, int zOrder)> openShopOver;
+    std::function<bool()> isShopOpen;
+    std::function<void()> closeShop;
 
     // core -> menus: the scene the launch runs (the title); with the slot empty, an empty scene.
     // A slot that makes no scene fails the launch.

@@ -1,6 +1,8 @@
 // A finger on the battlefield, as the player's touches reach it: taps strike, a held finger
 // drains with a beam, swipes kill swipe monsters one per touch, and the sun prop is dragged onto
 // the pharaoh. Nothing happens while the battle does not run.
+#include <fstream>
+
 #include "BattleTest.h"
 #include "battle/RefPtr.h"
 #include "battle/actors/enemies/Xiaofalao.h"
@@ -9,6 +11,8 @@
 #include "core/PackageMgr.h"
 #include "core/PersionAttr.h"
 #include "core/PlayerAttr.h"
+#include "core/SkillMgr.h"
+#include "engine/FileUtils.h"
 #include "tools/FrameAnim.h"
 
 namespace {
@@ -55,6 +59,17 @@ TEST_F(Touch, ATapKillsAWeakMonster) {
     tap(centreOf(monster));
     stepSeconds(1.5);
     EXPECT_EQ(kills(), 1) << "hp left " << hpOf(monster);
+}
+
+TEST_F(Touch, AWeaponWithoutASkillMakesNoAttack) {
+    Enemy* monster = standingEnemy(4, WEAK_MONSTER);
+    engine::FileUtils::getInstance()->createDirectory(writablePath() + "Lua");
+    std::ofstream(writablePath() + "Lua/itemSkillTable.lua") << "itemSkillTable = {}\n";
+    SkillMgr::getInstance()->parseLua();
+    tap(centreOf(monster));
+    stepSeconds(1.5);
+    EXPECT_EQ(hpOf(monster), monster->getPersionAttr()->getHpMax());
+    EXPECT_TRUE(logContains("has no skill"));
 }
 
 TEST_F(Touch, TapsPassOverSwipeAndSunMonstersAndMissEmptyGround) {
@@ -159,16 +174,15 @@ TEST_F(Touch, TouchesDoNothingWhileTheBattleDoesNotRun) {
 }
 
 TEST_F(Touch, TheSunPropKillsThePharaohAndIsUsedUp) {
-    Enemy* pharaoh = standingEnemy(4, PHARAOH);
-    const RefPtr<Enemy> kept(pharaoh);  // read after its death, when the field has let it go
+    const RefPtr<Enemy> pharaoh(standingEnemy(4, PHARAOH));  // read after it has gone
     SunProp::addSunProp(0);
     SunProp* prop = SunProp::getSunProps().at(0);
 
-    swipe(centreOf(prop), centreOf(pharaoh));
+    swipe(centreOf(prop), centreOf(pharaoh.get()));
     EXPECT_EQ(SunProp::getPropGridNum(), 0) << "used up";
     stepSeconds(1.5);
     EXPECT_EQ(kills(), 1);
-    EXPECT_TRUE(static_cast<Xiaofalao*>(pharaoh)->isKilledBySun());
+    EXPECT_TRUE(static_cast<Xiaofalao*>(pharaoh.get())->isKilledBySun());
 }
 
 TEST_F(Touch, TheSunPropDroppedOffAPharaohSlidesHome) {

@@ -6,6 +6,10 @@
 // defence × the hit's defence percent, never below 0), and dies at hp 0: the kill reaches the
 // controller (`GameMgr::enemyDead`) only while the monster still has a cell. `xiaoshi` takes it
 // off the screen after a delay.
+//
+// Touch (input/EnemyTouch.cpp): how a finger kills it (tap, hold, swipe, or only the sun prop),
+// where it can be touched, and the drain of a held finger: holding takes hp max over the hold
+// time; let go, it heals twice as fast.
 #pragma once
 
 #include <memory>

@@ -2,15 +2,18 @@
 #include "battle/hud/GameUI.h"
 
 #include "battle/hud/HudPieces.h"
+#include "battle/scene/GameScene.h"
 #include "core/GameMgr.h"
 #include "core/PackageMgr.h"
 #include "engine/ActionComposite.h"
+#include "engine/ActionInstant.h"
 #include "engine/ActionInterval.h"
 #include "engine/Director.h"
 #include "engine/Menu.h"
 #include "engine/MenuItemSprite.h"
 #include "engine/Scale9Sprite.h"
 #include "engine/SpriteFrameCache.h"
+#include "tools/GameImport.h"
 #include "tools/Globals.h"
 #include "tools/Tools.h"
 
@@ -158,12 +161,12 @@ void GameUI::drawBg() {
     pauseItem->setScale(1.2f);
     pauseItem->setPosition(W - 25, H - 35 - pauseItem->getContentSize().height / 2);
 
-    // The shop and the buddy panel open through their own screens; until those are part of the
-    // battle, their buttons stand without an action.
-    m_shopMenu = addButton("gameUI_store.png", nullptr, 3);
+    m_shopMenu = addButton("gameUI_store.png", &GameUI::storeMenuCallback, 3);
     auto* shopItem = static_cast<MenuItemSprite*>(m_shopMenu->getChildren().front());
     shopItem->setAnchorPoint(Vec2(1, 0));
     shopItem->setPosition(W, 0);
+    // The buddy panel opens through its own screen; until that is part of the battle, its button
+    // stands without an action.
     m_buddyMenu = addButton("gameUI_buddy.png", nullptr, 3);
     m_buddyItem = static_cast<MenuItemSprite*>(m_buddyMenu->getChildren().front());
     m_buddyItem->setScale(1.2f);
@@ -205,6 +208,26 @@ std::optional<Vec2> GameUI::getBuddyBtnPosition() const {
 
 void GameUI::pauseMenuCallback(Ref*) {
     if (GameMgr::isInstance()) GameMgr::getInstance()->pause();
+    runAction(Sequence::create(DelayTime::create(1.0f), CallFunc::create([] {
+                                   const GameImport& game = gameImport();
+                                   if (game.showPauseAd) game.showPauseAd();
+                               })));
+}
+
+void GameUI::storeMenuCallback(Ref*) {
+    intoStore(false);
+    if (const GameImport& game = gameImport(); game.sendEvent) game.sendEvent("Game", "Click", "Shop", -1);
+}
+
+void GameUI::intoStore(bool) {
+    GameScene* scene = GameScene::getGameScene();
+    if (!scene || !GameMgr::isInstance()) return;
+    if (m_guideLayer) touchGoOn(nullptr, nullptr);
+    const GameImport& game = gameImport();
+    if (!game.openShopOver || !game.openShopOver(scene, 2)) return;
+    endCountDown();
+    GameMgr::getInstance()->pause();
+    scene->setPopDialogNum(GameScene::PopDialog_Shop);
 }
 
 void GameUI::addBloodMenuCallback(Ref*) {

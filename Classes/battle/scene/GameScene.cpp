@@ -30,6 +30,7 @@
 #include "tools/BattleHooks.h"
 #include "tools/Check.h"
 #include "tools/Dialog.h"
+#include "tools/GameImport.h"
 #include "tools/Tools.h"
 
 using namespace engine;
@@ -53,6 +54,7 @@ GameScene::GameScene() = default;
 
 GameScene::~GameScene() {
     if (m_gameScene == this) m_gameScene = nullptr;
+    if (const GameImport& game = gameImport(); game.battleSceneClosed) game.battleSceneClosed(this);
 }
 
 void GameScene::onEnter() {
@@ -81,6 +83,8 @@ void GameScene::onEnter() {
         SoundMgr::getInstance()->playBackgroundMusic(GameMgr::getGameConfig().bgSound_gaming, true);
     }
     schedule(&GameScene::timer);
+    if (const GameImport& game = gameImport(); game.sendScreenView)
+        game.sendScreenView("Level " + std::to_string(level));
 }
 
 void GameScene::onExit() {
@@ -120,6 +124,10 @@ void GameScene::initMap() {
                                    CallFunc::create([this] { m_cloud->setVisible(false); })));
     }
 
+    if (const GameImport& game = gameImport(); game.createRewardedVideoLayers) {
+        for (engine::Layer* layer : game.createRewardedVideoLayers()) addRewardedVideoLayer(layer);
+    }
+
     switch (Backdrop::themeOfLevel(GameMgr::getGameLevelReal(), GameMgr::getGameLevelUpLimit())) {
         case Backdrop::Theme::Forest:
             initMap1();
@@ -134,6 +142,12 @@ void GameScene::initMap() {
             initMap4();
             break;
     }
+}
+
+void GameScene::addRewardedVideoLayer(Layer* layer) {
+    ERR_FAIL_NULL(layer);
+    layer->setIgnoreAnchorPointForPosition(false);
+    addChild(layer, 100);
 }
 
 void GameScene::setGridSizeFrom(const Size& cell) {
@@ -163,6 +177,36 @@ void GameScene::timer(float dt) {
     if (battle->isStopIng() && m_countDown > 0 && !isBattleHeld()) {
         if (GameUI* hud = GameUI::getGameUI()) hud->countDown(dt);
     }
+    if (getRebornPanel() && (GameMgr::getPersionLife() || GameMgr::getForeverLife()))
+        repeatLevelAfterReborn();
+}
+
+void GameScene::setRebornPanel(Node* panel) {
+    m_rebornPanel = RefPtr<Node>(panel);
+}
+
+Node* GameScene::getRebornPanel() const {
+    Node* panel = m_rebornPanel.get();
+    return panel && panel->getParent() ? panel : nullptr;
+}
+
+void GameScene::repeatLevelAfterReborn() {
+    Node* panel = m_rebornPanel.get();
+    m_rebornPanel = RefPtr<Node>();
+    panel->removeFromParentAndCleanup(true);
+    const GameImport& game = gameImport();
+    Layer* loading = game.createLoading ? game.createLoading(GameMgr::getGameLevel()) : nullptr;
+    ERR_FAIL_NULL(loading);
+    loading->setIgnoreAnchorPointForPosition(false);
+    addChild(loading, 10);
+}
+
+void GameScene::homeMenuCallback(Ref*, Dialog*) {
+    GameMgr::readGameData();
+    const GameImport& game = gameImport();
+    Scene* levelSelect = game.createLevelSelectScene ? game.createLevelSelectScene() : nullptr;
+    ERR_FAIL_NULL(levelSelect);
+    Director::getInstance()->replaceScene(levelSelect);
 }
 
 void GameScene::startCountDown() {
@@ -218,7 +262,16 @@ void GameScene::onKeyReleased(EventKeyboard::KeyCode code, Event*) {
             Tools::dialogOut(dialog, [dialog] { dialog->removeFromParent(); });
             break;
         }
-        default:
+        case PopDialog_Shop: {
+            const GameImport& game = gameImport();
+            if (!battle->isPauseIng() || !game.isShopOpen || !game.isShopOpen()) return;
+            log("_____%d______", m_popDialogNum);
+            game.closeShop();
+            break;
+        }
+        case PopDialog_Result:
+            homeMenuCallback(nullptr, nullptr);
+            m_popDialogNum = PopDialog_None;
             break;
     }
 }
