@@ -5,6 +5,7 @@
 
 #include "battle/PlayerAttr.h"
 #include "battle/actors/EnemyAttr.h"
+#include "battle/actors/Perks.h"
 #include "battle/actors/enemies/EnemyKinds.h"
 #include "battle/dialogs/NewEnemyIntroduce.h"
 #include "battle/field/AttackData.h"
@@ -34,10 +35,6 @@ constexpr int HEALING_WEAPON = 1210;
 constexpr int HEALING_WEAPON_HP = 40;
 constexpr int SHIELDED_FIRST = 3000, SHIELDED_LAST = 3099;
 constexpr int FADING_FIRST = 4300, FADING_LAST = 4399;
-
-bool weaponIs(int itemId) {
-    return PackageMgr::getInstance()->getPackageThing(PackageType_Weapon).id == itemId;
-}
 
 bool inRange(int id, int first, int last) {
     return id >= first && id <= last;

@@ -2,7 +2,7 @@
 #include "battle/actors/enemies/Ciwei.h"
 
 #include "battle/PlayerAttr.h"
-#include "battle/actors/enemies/Perks.h"
+#include "battle/actors/Perks.h"
 #include "battle/field/AttackData.h"
 
 void Ciwei::hurt(const AttackData* hit) {

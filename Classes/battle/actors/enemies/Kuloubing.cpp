@@ -2,7 +2,7 @@
 #include "battle/actors/enemies/Kuloubing.h"
 
 #include "battle/PersionAttr.h"
-#include "battle/actors/enemies/Perks.h"
+#include "battle/actors/Perks.h"
 #include "battle/field/AttackData.h"
 
 namespace {

@@ -2,7 +2,7 @@
 #include "battle/actors/enemies/Munaiyi.h"
 
 #include "battle/actors/Player.h"
-#include "battle/actors/enemies/Perks.h"
+#include "battle/actors/Perks.h"
 #include "battle/field/AttackData.h"
 #include "engine/Armature.h"
 #include "engine/ParticleSystemQuad.h"

@@ -1,7 +1,7 @@
 // The cactus's thorns.
 #include "battle/actors/enemies/Xianrenzhang.h"
 
-#include "battle/actors/enemies/Perks.h"
+#include "battle/actors/Perks.h"
 #include "battle/field/AttackData.h"
 #include "engine/Armature.h"
 #include "tools/FrameAnim.h"

@@ -1,5 +1,5 @@
-// The equipment and buddy perks the monster kinds ask about. A buddy counts only when that very
-// buddy is in the catalogue and called up.
+// The equipment and buddy perks the actors ask about. A buddy counts only when that very buddy
+// is in the catalogue and called up.
 #pragma once
 
 #include "core/BuddyMgr.h"
@@ -8,6 +8,10 @@
 inline bool isBuddyCalledUp(int buddyId) {
     const BuddyItem* buddy = BuddyMgr::getInstance()->getBuddyItem(buddyId);
     return buddy && buddy->isCallUp;
+}
+
+inline bool weaponIs(int itemId) {
+    return PackageMgr::getInstance()->getPackageThing(PackageType_Weapon).id == itemId;
 }
 
 // Whether `hit` came from the hero's cell.

@@ -1,5 +1,5 @@
 // Who struck a monster.
-#include "battle/actors/enemies/Perks.h"
+#include "battle/actors/Perks.h"
 
 #include "battle/field/AttackData.h"
 #include "battle/field/Grid.h"
