@@ -52,6 +52,7 @@ bool Player::init() {
     GameScene* scene = GameScene::getGameScene();
     setContentSize(scene ? scene->getGridSize() : Size());
     m_attr = PlayerAttr::getInstance();
+    refreshAnimMode(0);
     return true;
 }
 
@@ -147,6 +148,11 @@ void Player::showPeplacePackageThingEffect() {
         glow->play(1.0f / 15, 0, true);
     }
     startWudi(1.5f);
+    runAction(Sequence::create(DelayTime::create(0.6f), CallFunc::create([this] {
+                                   refreshAnimMode(0);
+                                   if (GameUI* hud = GameUI::getGameUI()) hud->refreshSkill();
+                               }),
+                               nullptr));
 }
 
 bool Player::skillAttack() {

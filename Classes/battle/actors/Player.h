@@ -9,7 +9,10 @@
 // and off boss levels; enough keys start the fever. The special skill spends full energy.
 #pragma once
 
+#include <string>
+
 #include "battle/actors/Persion.h"
+#include "battle/actors/dressing/ModelVariants.h"
 
 class Enemy;
 
@@ -20,6 +23,13 @@ public:
     Player();
     ~Player() override;
     bool init() override;
+
+    using AnimModePart = dressing::AnimModePart;
+    // Writes `variant` in front of `part`'s image names in the model text (dressing/).
+    static bool switchAnimModeData(std::string& text, AnimModePart part, int variant);
+    // Rebuilds the model in the equipped items (the staff's variant raised by `staffOffset`):
+    // a model file that is not the hero's is refused with a log line and the hero goes without.
+    void refreshAnimMode(int staffOffset);
 
     PersionType getPersionType() const override { return PersionType_Player; }
     void hurt(const AttackData* hit) override;
@@ -50,6 +60,8 @@ public:
 
 private:
     static bool isFeverRunning();
+    // The staff 8's glow on the fight layer (one at most), or none.
+    void showStaffGlow(bool shown);
     void revive();
 
     static Player* s_player;
