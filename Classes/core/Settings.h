@@ -39,6 +39,9 @@ inline constexpr SettingDecl kAdConfigServer{"ads.config_server", "LANTERN_AD_CO
 // game's replies (saves, the ad configuration) are a few kilobytes.
 inline constexpr SettingDecl kHttpMaxResponseBody{"net.max_response_body", "LANTERN_HTTP_MAX_RESPONSE_BODY",
                                                   "8388608", false};
+// Seconds the ad-configuration request may take, connecting included; past it the built-in
+// intervals stay. Not a positive number: the default.
+inline constexpr SettingDecl kAdConfigTimeout{"ads.config_timeout", "LANTERN_AD_CONFIG_TIMEOUT", "10", false};
 }  // namespace settings
 
 class Settings {
