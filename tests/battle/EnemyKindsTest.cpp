@@ -22,6 +22,7 @@
 #include "battle/drops/SunProp.h"
 #include "battle/field/AttackData.h"
 #include "core/PackageMgr.h"
+#include "services/Chartboost.h"
 
 namespace {
 
@@ -204,6 +205,28 @@ TEST_F(EnemyKinds, TheGoblinIgnoresHitsBelowItsHp) {
     EXPECT_EQ(goblin->getPendingHitCount(), 0u);
     strike(goblin, hp);
     EXPECT_LT(hpOf(goblin), hp);
+}
+
+TEST_F(EnemyKinds, AGoblinsDeathOffersTheGiftBoxOnlyWhenTheVideoLayerIsThere) {
+    for (const bool withVideos : {false, true}) {
+        Chartboost* videos = nullptr;
+        if (withVideos) {
+            videos = Chartboost::create();
+            videos->retain();
+            videos->setIsAdColony(true);
+            videos->getIsHaveLoading();
+        }
+        Enemy* goblin = standingEnemy(0, 4900);
+        goblin->startImprison(60);
+        strike(goblin, hpOf(goblin));
+        EXPECT_EQ(goblin->getState(), PersionState_Dead);
+        EXPECT_EQ(battle()->isPauseIng(), withVideos) << "the gift box holds the battle";
+        if (videos) {
+            battle()->resume();
+            videos->release();
+        }
+        step(30);
+    }
 }
 
 TEST_F(EnemyKinds, TheSandMonsterMissesOnFourRollsInTenUnlessTheSkillPierces) {
