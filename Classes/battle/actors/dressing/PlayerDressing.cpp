@@ -88,7 +88,10 @@ void Player::refreshAnimMode(int staffOffset) {
     const std::string dressed = files->getWritablePath() + DRESSED_FILE;
     ERR_FAIL_COND_MSG(!files->createDirectory(folder) || !files->writeStringToFile(text, dressed),
                       "Player dressing: cannot write %s", dressed.c_str());
+    // The model file itself first, for the sheets of variant 1 it lists beside it; the dressed
+    // text then takes its names over.
     ArmatureDataManager* models = ArmatureDataManager::getInstance();
+    models->addArmatureFileInfo(MODEL_FILE);
     const bool registered = models->addArmatureFileInfo(dressed);
     files->removeFile(dressed);
     ERR_FAIL_COND_MSG(!registered || !models->getArmatureData(MODEL_NAME),
