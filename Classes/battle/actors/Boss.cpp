@@ -85,7 +85,8 @@ void Boss::showExhibitionParticleEffect() {
 }
 
 void Boss::timer(float dt) {
-    Persion::timer(dt);
+    // Only the statuses: a boss has its own clock, no first wait, no fever rest and no hold drain.
+    Persion::timer(dt);  // NOLINT(bugprone-parent-virtual-call)
     if (m_state == PersionState_Duck) return;
     m_attackWaitTime -= dt;
     if (m_attackWaitTime <= 0) {
