@@ -120,6 +120,7 @@ TEST_P(EveryKind, DiesToTheTouchItsKindAsksForAndNoOther) {
     enemy->startImprison(60);
     enemy->subLeaveOverTime(-60);
     stepSeconds(enemy->getEnemyAttrItem().startTime + 2.6);  // past any opening invincibility
+    const int energy = enemy->getEnemyAttrItem().energy;  // the monster is gone once killed
 
     if (c.killedBy != KilledBy::Tap) {
         tap(centreOf(enemy));
@@ -151,7 +152,7 @@ TEST_P(EveryKind, DiesToTheTouchItsKindAsksForAndNoOther) {
             break;
     }
     EXPECT_EQ(kills(), 1);
-    EXPECT_EQ(PlayerAttr::getInstance()->getEnergy(), enemy->getEnemyAttrItem().energy)
+    EXPECT_EQ(PlayerAttr::getInstance()->getEnergy(), energy)
         << "the kill gives the hero its energy";
 }
 
