@@ -7,7 +7,7 @@
 #include "battle/PlayerAttr.h"
 #include "core/GameMgr.h"
 #include "core/LuaScript.h"
-#include "engine/UserDefault.h"
+#include "core/SavedKeys.h"
 
 std::vector<BuddyItem> BuddyMgr::m_buddyDatas;
 BuddyMgr* BuddyMgr::m_instance = nullptr;
@@ -20,6 +20,10 @@ BuddyMgr* BuddyMgr::getInstance() {
 void BuddyMgr::destroyInstance() {
     delete m_instance;
     m_instance = nullptr;
+}
+
+void BuddyMgr::clearCatalogue() {
+    m_buddyDatas.clear();
 }
 
 BuddyMgr::~BuddyMgr() = default;
@@ -112,7 +116,7 @@ void BuddyMgr::cancelBuddy(int id) {
 void BuddyMgr::afterCallUpChange() {
     PlayerAttr::getInstance()->refresh(true);
     BattleHooks* battle = BattleHooks::get();
-    if (battle && engine::UserDefault::getInstance()->getBoolForKey("isGameScene", false)) {
+    if (battle && SavedKeys::isGameScene.get()) {
         battle->drawPartnerMode();
     }
 }

@@ -18,6 +18,8 @@ public:
     // Drops the singleton (its newly callable buddy) so that the next getInstance() starts
     // afresh; the catalogue stays.
     static void destroyInstance();
+    // Forgets the catalogue read, as a launch finds it (for tests; the game keeps it a run).
+    static void clearCatalogue();
     ~BuddyMgr() override;
 
     // Reads the catalogue, then refreshData().

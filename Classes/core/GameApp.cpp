@@ -79,7 +79,7 @@ bool GameApp::applicationDidFinishLaunching() {
 
     engine::FileUtils* files = engine::FileUtils::getInstance();
     const std::string writable = files->getWritablePath();
-    files->setSearchPaths({writable, writable + "assets", "assets"});
+    files->setSearchPaths({writable, writable + "assets", "assets", LANTERN_BUILT_ASSETS_DIR});
     engine::AudioEngine::getInstance()->setPathResolver(
         [](const std::string& name) { return engine::FileUtils::getInstance()->fullPathForFilename(name); });
 

@@ -3,6 +3,9 @@
 // the file search paths, the texts, the window and its design resolution, the frame rate and the
 // screen-size globals, seeds the random generator and runs the first scene.
 //
+// Search paths: the writable folder, its "assets", the "assets" folder, then the folder of art,
+// sound and fonts the build made (tools/makeassets), whose place the build writes into the game.
+//
 // The design size keeps the frame's aspect ratio and is exactly 768 wide or exactly 1024 high,
 // at least 768 × 1024: the no-border policy then fills the frame without cropping or bars.
 #pragma once

@@ -42,6 +42,9 @@ public:
     static void parseFeverLua();
     static void parseTipslua();
     static void parsePartnerLua();
+    // Forgets every table above and the level choice, as a launch finds them (for tests; the
+    // game reads the tables at launch and keeps them).
+    static void clearTables();
 
     // Level choice: the level the player is on (may pass 80) and the level-table row drawn for
     // a level past 80. Set by the battle's level choice; both are 1 at start.
@@ -100,8 +103,8 @@ public:
 
     // ---- Saved progress (GameMgrProgress.cpp) ------------------------------------------------
     // Every key is written the moment its value changes; a key never written reads as its
-    // default. The in-memory copies (level, gold, experience, keys, equipment, buddies) are
-    // refreshed by readGameData.
+    // default (core/SavedKeys.h declares both). The in-memory copies (level, gold, experience, keys,
+    // equipment, buddies) are refreshed by readGameData.
 
     // Loads the saved game into the running game; a fresh install starts a new game first.
     static void readGameData();
@@ -148,8 +151,10 @@ public:
     static void saveFevereTimeNum();
     // Stored (default: the player's gold) + amount.
     static void saveAllGold(int amount);
+    static int getAllGold();
     // Stored (default: the bought catalogue items) + amount.
     static void saveBuyEquipmentNum(int amount);
+    static int getBuyEquipmentNum();
     static void setMissionHaveFinished(int startIndex);
     static int getMissionHaveFinished();
 

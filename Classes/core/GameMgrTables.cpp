@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/GameMgr.h"
+#include "core/LevelRules.h"
 #include "core/LuaScript.h"
 #include "core/SoundMgr.h"
 #include "engine/MenuItem.h"
@@ -20,10 +21,20 @@ std::vector<PartnerAttrItem> GameMgr::m_partnerAttrTable;
 int GameMgr::m_gameLevel = 1;
 int GameMgr::m_skyconfig = 1;
 
-namespace {
+void GameMgr::clearTables() {
+    m_gameLevelTable.clear();
+    m_gameConfig = GameConfig();
+    m_gamePlayerGrowUp.clear();
+    m_TipsItemTable.clear();
+    m_enemyAttrTable.clear();
+    m_feverBoxIds.clear();
+    m_effectTable.clear();
+    m_partnerAttrTable.clear();
+    m_gameLevel = 1;
+    m_skyconfig = 1;
+}
 
-// Rows up to this level are played as themselves; later levels play a drawn row.
-constexpr int kLastOwnRowLevel = 80;
+namespace {
 
 // Reads the sub-table `key` of `row` element by element, from position 1 to its length.
 template <typename T>
@@ -311,7 +322,7 @@ const GamePlayerGrowUp& GameMgr::getGamePlayerGrowUpOfGrade(int grade) {
 }
 
 int GameMgr::getGameLevel() {
-    return m_gameLevel <= kLastOwnRowLevel ? m_gameLevel : m_skyconfig;
+    return LevelRules::rowPlayed(m_gameLevel, m_skyconfig);
 }
 
 const GameLevelItem* GameMgr::getGameLevelItem() {
@@ -330,7 +341,7 @@ const std::vector<float>& GameMgr::getEnemyNumRateTable() {
 }
 
 const GameLevelItem* GameMgr::getGameHaveNewMonst(int level) {
-    return level <= kLastOwnRowLevel ? rowAt(m_gameLevelTable, level) : getGameLevelItem();
+    return level <= LevelRules::kLastOwnRowLevel ? rowAt(m_gameLevelTable, level) : getGameLevelItem();
 }
 
 const TipsItem* GameMgr::getTipsItem() {

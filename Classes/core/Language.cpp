@@ -4,8 +4,8 @@
 #include <memory>
 
 #include "core/LuaScript.h"
+#include "core/SavedKeys.h"
 #include "engine/Application.h"
-#include "engine/UserDefault.h"
 
 std::vector<LanguageItem> Language::m_languageItem;
 
@@ -56,7 +56,7 @@ void Language::parseLanguageLua() {
 }
 
 void Language::init() {
-    const std::string stored = engine::UserDefault::getInstance()->getStringForKey("language", "def");
+    const std::string stored = SavedKeys::language.get();
     if (stored == "ch") {
         m_languageIndex = LANGUAGE_CHINESE;
     } else if (stored == "en") {

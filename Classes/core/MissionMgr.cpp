@@ -6,17 +6,14 @@
 #include "battle/PlayerAttr.h"
 #include "core/BuddyMgr.h"
 #include "core/GameMgr.h"
+#include "core/LevelRules.h"
 #include "core/LuaScript.h"
-#include "core/ProgressStore.h"
-#include "core/ShopCatalog.h"
-#include "engine/UserDefault.h"
+#include "core/SavedKeys.h"
 
 std::vector<MissionTableDate> MissionMgr::m_missionTableDate;
 MissionMgr* MissionMgr::m_instance = nullptr;
 
 namespace {
-
-const char* START_KEY = "mission_missionHaveFinished";
 
 enum MissionKind {
     Kind_AllGold = 0,
@@ -56,12 +53,8 @@ bool isKindOrBuddy(int subValue) {
     }
 }
 
-bool isBossLevel(int subValue) {
-    return subValue >= 10 && subValue <= 80 && subValue % 10 == 0;
-}
-
 int storedGameLevel() {
-    return progressStore().getIntegerForKey("gameLevel", 0);
+    return SavedKeys::gameLevel.getOr(0);
 }
 
 // Stars of every level up to the current one. Computed always: the reset stores 0 under
@@ -79,32 +72,28 @@ int progressOf(const MissionTableDate& mission, bool forDisplay) {
     const int sub = mission.subValue();
     switch (mission.kind()) {
         case Kind_AllGold:
-            return progressStore().getIntegerForKey("mission_allGold", PlayerAttr::getInstance()->getGold());
+            return GameMgr::getAllGold();
         case Kind_BuyEquipment:
-            return progressStore().getIntegerForKey("mission_buyEquipmentNum",
-                                                    ShopCatalog::getEquipmentNum());
+            return GameMgr::getBuyEquipmentNum();
         case Kind_BuyBlood:
-            return progressStore().getIntegerForKey("mission_buyBloodNum", 0);
+            return SavedKeys::missionBuyBloodNum.get();
         case Kind_Fevers:
-            return progressStore().getIntegerForKey("mission_feverTimeNum", 0);
+            return SavedKeys::missionFeverTimeNum.get();
         case Kind_KillKind:
-            return isKindOrBuddy(sub)
-                       ? progressStore().getIntegerForKey(storeKey("mission_enemyKill%d", sub * 100), 0)
-                       : 0;
+            return isKindOrBuddy(sub) ? GameMgr::getEnemyKillNum(sub * 100) : 0;
         case Kind_AllKills:
-            return progressStore().getIntegerForKey("mission_allEnemyKillNum", 0);
+            return GameMgr::getAllEnemyKillNum();
         case Kind_UseSkill:
-            return progressStore().getIntegerForKey("mission_useSkillNum", 0);
+            return SavedKeys::missionUseSkillNum.get();
         case Kind_BuddyCards:
-            return isKindOrBuddy(sub) ? progressStore().getIntegerForKey(storeKey("buddy%d", sub * 100), 0)
-                                      : 0;
+            return isKindOrBuddy(sub) ? GameMgr::getBuddyNum(sub * 100) : 0;
         case Kind_ReachLevel:
             if (forDisplay) return storedGameLevel() >= mission.content ? 1 : 0;
             return GameMgr::getGameLevelReal();
         case Kind_BossLevel: {
-            if (!isBossLevel(sub)) return 0;
+            if (!LevelRules::isMissionBossLevel(sub)) return 0;
             const int byLevel = forDisplay && storedGameLevel() >= sub ? 1 : 0;
-            return progressStore().getIntegerForKey(storeKey("mission_BossLevel_%d", sub), byLevel);
+            return SavedKeys::missionBossLevel[sub].getOr(byLevel);
         }
         case Kind_CollectStars:
             return collectedStars();
@@ -117,7 +106,7 @@ bool isKnownKind(const MissionTableDate& mission) {
     const int kind = mission.kind();
     if (mission.id == -1 || kind < Kind_AllGold || kind > Kind_CollectStars) return false;
     if (kind == Kind_KillKind || kind == Kind_BuddyCards) return isKindOrBuddy(mission.subValue());
-    if (kind == Kind_BossLevel) return isBossLevel(mission.subValue());
+    if (kind == Kind_BossLevel) return LevelRules::isMissionBossLevel(mission.subValue());
     return true;
 }
 
@@ -131,6 +120,10 @@ MissionMgr* MissionMgr::getInstance() {
 void MissionMgr::destroyInstance() {
     delete m_instance;
     m_instance = nullptr;
+}
+
+void MissionMgr::clearTable() {
+    m_missionTableDate.clear();
 }
 
 MissionMgr::~MissionMgr() = default;
@@ -157,13 +150,13 @@ MissionTableDate MissionMgr::getMissionDateByID(int id) {
 }
 
 bool MissionMgr::chargeMissionHistory(int id) const {
-    return progressStore().getBoolForKey(storeKey("mission_finished%d", id), false);
+    return SavedKeys::missionFinished[id].get();
 }
 
 bool MissionMgr::chargeMissionIsFinished(int id, bool save) const {
     const MissionTableDate mission = getMissionDateByID(id);
     const bool finished = isKnownKind(mission) && progressOf(mission, false) >= mission.content;
-    if (save) progressStore().setBoolForKey(storeKey("mission_finished%d", id), finished);
+    if (save) SavedKeys::missionFinished[id].set(finished);
     return finished;
 }
 
@@ -197,23 +190,21 @@ void MissionMgr::missionReward(int id) const {
 MissionMgr::Window MissionMgr::getCurrentMission() {
     Window window;
     window.fill(-1);
-    const int start = progressStore().getIntegerForKey(START_KEY, 0);
+    const int start = GameMgr::getMissionHaveFinished();
     int collected = 0;
     const int rows = static_cast<int>(m_missionTableDate.size());
     for (int index = start < 0 ? 0 : start; index < rows && collected < WINDOW_SIZE; ++index) {
         const int id = m_missionTableDate[index].id;
         if (chargeMissionHistory(id)) continue;
-        if (collected == 0) {
-            progressStore().setIntegerForKey(START_KEY, index);
-        }
+        if (collected == 0) GameMgr::setMissionHaveFinished(index);
         window[collected++] = id;
     }
     return window;
 }
 
 int MissionMgr::checkCurrentMission(int id) {
-    progressStore().setBoolForKey(storeKey("mission_finished%d", id), true);
-    const int start = progressStore().getIntegerForKey(START_KEY, 0);
+    SavedKeys::missionFinished[id].set(true);
+    const int start = GameMgr::getMissionHaveFinished();
     const int rows = static_cast<int>(m_missionTableDate.size());
     int entering = -1;
     int unfinished = 0;

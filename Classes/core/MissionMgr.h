@@ -20,6 +20,8 @@ public:
     static MissionMgr* getInstance();
     // Drops the singleton so that the next getInstance() starts afresh; the table stays.
     static void destroyInstance();
+    // Forgets the table read, as a launch finds it (for tests; the game reads it once a run).
+    static void clearTable();
     ~MissionMgr() override;
 
     static void parseMissionTableLua();

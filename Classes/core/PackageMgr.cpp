@@ -7,10 +7,9 @@
 #include "battle/PlayerAttr.h"
 #include "core/GameMgr.h"
 #include "core/LuaScript.h"
-#include "core/ProgressStore.h"
+#include "core/SavedKeys.h"
 #include "core/SoundMgr.h"
 #include "engine/SpriteFrameCache.h"
-#include "engine/UserDefault.h"
 
 std::map<int, ThingItem> PackageMgr::m_thingBaseDatas;
 PackageMgr* PackageMgr::m_instance = nullptr;
@@ -18,10 +17,6 @@ PackageMgr* PackageMgr::m_instance = nullptr;
 namespace {
 
 const ThingItem PLACEHOLDER;
-
-std::string boughtKey(int id) {
-    return storeKey("buyThingId_%d", id);
-}
 
 // The integer part of x + 0.5 in single precision: the item rules round this way on purpose,
 // negative values included, so std::lround's rounding away from zero is not wanted here.
@@ -45,6 +40,10 @@ PackageMgr* PackageMgr::getInstance() {
 void PackageMgr::destroyInstance() {
     delete m_instance;
     m_instance = nullptr;
+}
+
+void PackageMgr::clearCatalogue() {
+    m_thingBaseDatas.clear();
 }
 
 void PackageMgr::parseLua() {
@@ -168,13 +167,13 @@ std::string PackageMgr::getIconFileName(int id) {
 }
 
 bool PackageMgr::checkIsBuy(int id) {
-    return engine::UserDefault::getInstance()->getBoolForKey(boughtKey(id), false);
+    return SavedKeys::buyThingId[id].get();
 }
 
 void PackageMgr::saveIsBuy(int id) {
-    engine::UserDefault::getInstance()->setBoolForKey(boughtKey(id), true);
+    SavedKeys::buyThingId[id].set(true);
 }
 
 void PackageMgr::resetIsBuy(int id) {
-    engine::UserDefault::getInstance()->setBoolForKey(boughtKey(id), false);
+    SavedKeys::buyThingId[id].set(false);
 }

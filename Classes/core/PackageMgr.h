@@ -16,6 +16,8 @@ public:
     static PackageMgr* getInstance();
     // Drops the singleton so that the next getInstance() starts with empty slots (a new run).
     static void destroyInstance();
+    // Forgets the item catalogue read, as a launch finds it (for tests; the game keeps it a run).
+    static void clearCatalogue();
 
     // Reads the item catalogue afresh.
     void parseLua();

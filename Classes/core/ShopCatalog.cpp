@@ -8,9 +8,8 @@
 #include "core/GameMgr.h"
 #include "core/LuaScript.h"
 #include "core/PackageMgr.h"
-#include "core/ProgressStore.h"
+#include "core/SavedKeys.h"
 #include "engine/Log.h"
-#include "engine/UserDefault.h"
 
 std::vector<ShopItemData> ShopCatalog::m_shopItemTable;
 
@@ -98,7 +97,7 @@ void ShopCatalog::saveIsBuy(const std::string& ids, const std::string& gold, con
         int id = 0;
         if (!parseItemId(piece, id)) continue;
         PackageMgr::saveIsBuy(id);
-        engine::log("%s", storeKey("buyThingId_%d", id).c_str());
+        engine::log("%s", SavedKeys::buyThingId[id].name().c_str());
     }
 
     const int restoredGold = readLeadingInt(gold);
@@ -107,7 +106,7 @@ void ShopCatalog::saveIsBuy(const std::string& ids, const std::string& gold, con
     GameMgr::saveAllGold(restoredGold);
     // A record uploaded before any level was won carries -1; storing it would make the next
     // load start a new game and wipe what was just restored.
-    if (restoredLevel >= 0) engine::UserDefault::getInstance()->setIntegerForKey("gameLevel", restoredLevel);
+    if (restoredLevel >= 0) SavedKeys::gameLevel.set(restoredLevel);
     GameMgr::saveExperience(readLeadingInt(experience));
     GameMgr::setForeverLife(readLeadingInt(foreverLife) == 1);
 }

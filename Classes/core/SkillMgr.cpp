@@ -12,6 +12,13 @@ SkillMgr* SkillMgr::getInstance() {
     return m_instance;
 }
 
+void SkillMgr::destroyInstance() {
+    if (m_instance) m_instance->release();
+    m_instance = nullptr;
+    m_skillMap.clear();
+    m_itemSkillMap.clear();
+}
+
 SkillMgr::~SkillMgr() = default;
 
 void SkillMgr::parseLua() {

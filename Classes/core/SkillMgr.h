@@ -1,6 +1,7 @@
 // The skill catalogue ("Lua/skillTable.lua") and the binding of equipment items to skills
 // ("Lua/itemSkillTable.lua"): the weapon's skill is the hero's common attack, the jewel's its
-// special skill. A singleton created on first use; both maps are replaced on every parseLua.
+// special skill. A singleton created on first use and kept for the whole run; both maps are
+// replaced on every parseLua.
 #pragma once
 
 #include <map>
@@ -11,6 +12,9 @@
 class SkillMgr : public engine::Ref {
 public:
     static SkillMgr* getInstance();
+    // Forgets the manager and both maps, as a launch finds them. The game never calls it; tests
+    // start each case this way.
+    static void destroyInstance();
     ~SkillMgr() override;
 
     // The skill table, then the item-skill table.

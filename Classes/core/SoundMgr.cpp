@@ -3,15 +3,12 @@
 
 #include <memory>
 
+#include "core/SavedKeys.h"
 #include "engine/AudioEngine.h"
-#include "engine/UserDefault.h"
 
 namespace {
 
 std::unique_ptr<SoundMgr> s_instance;
-
-const char* const kBgSwitchKey = "isBgOpenSound";
-const char* const kEfSwitchKey = "isEfOpenSound";
 
 std::string soundPath(const std::string& name) {
     return "sound/" + name;
@@ -33,8 +30,7 @@ void SoundMgr::destroyInstance() {
 }
 
 SoundMgr::SoundMgr()
-    : m_isBgOpenSound(engine::UserDefault::getInstance()->getBoolForKey(kBgSwitchKey, true)),
-      m_isEfOpenSound(engine::UserDefault::getInstance()->getBoolForKey(kEfSwitchKey, true)) {}
+    : m_isBgOpenSound(SavedKeys::isBgOpenSound.get()), m_isEfOpenSound(SavedKeys::isEfOpenSound.get()) {}
 
 void SoundMgr::playBackgroundMusic(const std::string& name, bool loop) {
     if (m_isBgOpenSound) {
@@ -67,7 +63,7 @@ void SoundMgr::resumeBackgroundMusic() {
 }
 
 void SoundMgr::setBgIsOpenSound(bool on) {
-    engine::UserDefault::getInstance()->setBoolForKey(kBgSwitchKey, on);
+    SavedKeys::isBgOpenSound.set(on);
     m_isBgOpenSound = on;
     if (on) {
         resumeBackgroundMusic();
@@ -77,7 +73,7 @@ void SoundMgr::setBgIsOpenSound(bool on) {
 }
 
 void SoundMgr::setEfIsOpenSound(bool on) {
-    engine::UserDefault::getInstance()->setBoolForKey(kEfSwitchKey, on);
+    SavedKeys::isEfOpenSound.set(on);
     m_isEfOpenSound = on;
 }
 

@@ -1,7 +1,7 @@
 // The talk lists of a tips row by number.
 #include "core/TipsItem.h"
 
-#include <cassert>
+#include "tools/Check.h"
 
 namespace {
 
@@ -16,11 +16,11 @@ constexpr TalkList kTalkLists[TipsItem::kTalkListCount] = {
 }  // namespace
 
 const std::vector<TipsTalk>& TipsItem::talk(int n) const {
-    assert(n >= 1 && n <= kTalkListCount);
+    GAME_ASSERT(n >= 1 && n <= kTalkListCount);
     return this->*kTalkLists[n - 1];
 }
 
 std::vector<TipsTalk>& TipsItem::talk(int n) {
-    assert(n >= 1 && n <= kTalkListCount);
+    GAME_ASSERT(n >= 1 && n <= kTalkListCount);
     return this->*kTalkLists[n - 1];
 }

@@ -10,7 +10,7 @@ shopTable = {
         id = 1100,
         name = { chinese = "血瓶", english = "Health Potion" },
         Description = { chinese = "恢复30%生命。", english = "Restores 30% of your life." },
-        price = 100,
+        price = 60,
         position = "thingItem_1100.png",
     },
     {
@@ -18,8 +18,8 @@ shopTable = {
         limit = 0,
         id = 1102,
         name = { chinese = "狂暴药水", english = "Rage Potion" },
-        Description = { chinese = "30秒内攻击+30%。", english = "Attack +30% for 30 seconds." },
-        price = 200,
+        Description = { chinese = "30秒内攻击+5，攻击+30%。", english = "Attack +5 and +30% for 30 seconds." },
+        price = 100,
         position = "thingItem_1102.png",
     },
     {
@@ -27,8 +27,8 @@ shopTable = {
         limit = 0,
         id = 1103,
         name = { chinese = "守护药水", english = "Guard Potion" },
-        Description = { chinese = "30秒内防御+50%。", english = "Defense +50% for 30 seconds." },
-        price = 200,
+        Description = { chinese = "30秒内防御+5，防御+50%。", english = "Defense +5 and +50% for 30 seconds." },
+        price = 100,
         position = "thingItem_1103.png",
     },
     {
@@ -37,7 +37,7 @@ shopTable = {
         id = 1200,
         name = { chinese = "木头法杖", english = "Wooden Staff" },
         Description = { chinese = "新手的第一根法杖。", english = "Every apprentice starts with one." },
-        price = 50,
+        price = 0,
         position = "thingItem_1200.png",
     },
     {
@@ -46,7 +46,7 @@ shopTable = {
         id = 1201,
         name = { chinese = "冰晶法杖", english = "Frost Staff" },
         Description = { chinese = "攻击+10。", english = "Attack +10." },
-        price = 600,
+        price = 150,
         position = "thingItem_1201.png",
     },
     {
@@ -55,7 +55,7 @@ shopTable = {
         id = 1202,
         name = { chinese = "雷光法杖", english = "Spark Staff" },
         Description = { chinese = "攻击+20。", english = "Attack +20." },
-        price = 1500,
+        price = 400,
         position = "thingItem_1202.png",
     },
     {
@@ -64,7 +64,7 @@ shopTable = {
         id = 1203,
         name = { chinese = "星光法杖", english = "Star Staff" },
         Description = { chinese = "攻击+30，攻击+5%。", english = "Attack +30 and +5%." },
-        price = 3000,
+        price = 850,
         position = "thingItem_1203.png",
     },
     {
@@ -73,7 +73,7 @@ shopTable = {
         id = 1204,
         name = { chinese = "月光法杖", english = "Moon Staff" },
         Description = { chinese = "攻击+45，攻击+10%。", english = "Attack +45 and +10%." },
-        price = 5000,
+        price = 1400,
         position = "thingItem_1204.png",
     },
     {
@@ -82,7 +82,7 @@ shopTable = {
         id = 1205,
         name = { chinese = "黄金法杖", english = "Golden Staff" },
         Description = { chinese = "攻击+40，拾取的金币翻倍。", english = "Attack +40; gold bags give double coins." },
-        price = 6000,
+        price = 1700,
         position = "thingItem_1205.png",
     },
     {
@@ -91,7 +91,7 @@ shopTable = {
         id = 1206,
         name = { chinese = "点金法杖", english = "Midas Staff" },
         Description = { chinese = "攻击+120，但每次攻击花费1金币。", english = "Attack +120, but every strike costs 1 coin." },
-        price = 7000,
+        price = 1950,
         position = "thingItem_1206.png",
     },
     {
@@ -100,7 +100,7 @@ shopTable = {
         id = 1207,
         name = { chinese = "血祭法杖", english = "Blood Staff" },
         Description = { chinese = "攻击+100，但每2秒失去1%生命。", english = "Attack +100, but you lose 1% of your life every 2 seconds." },
-        price = 8000,
+        price = 2200,
         position = "thingItem_1207.png",
     },
     {
@@ -109,7 +109,7 @@ shopTable = {
         id = 1208,
         name = { chinese = "风暴法杖", english = "Storm Staff" },
         Description = { chinese = "攻击+60，点击时有5%的几率攻击全部怪物。", english = "Attack +60; each tap has a 5% chance to strike every monster." },
-        price = 9000,
+        price = 2500,
         position = "thingItem_1208.png",
     },
     {
@@ -118,7 +118,7 @@ shopTable = {
         id = 1209,
         name = { chinese = "凤凰法杖", english = "Phoenix Staff" },
         Description = { chinese = "攻击+70，倒下时有一半几率复活一次。", english = "Attack +70; when you fall, a 50% chance to rise again once." },
-        price = 10000,
+        price = 2800,
         position = "thingItem_1209.png",
     },
     {
@@ -127,7 +127,7 @@ shopTable = {
         id = 1210,
         name = { chinese = "吸血法杖", english = "Vampire Staff" },
         Description = { chinese = "攻击+80，每打倒一只怪物恢复40生命。", english = "Attack +80; every defeated monster heals 40 life." },
-        price = 11000,
+        price = 3100,
         position = "thingItem_1210.png",
     },
     {
@@ -136,7 +136,7 @@ shopTable = {
         id = 1211,
         name = { chinese = "能量法杖", english = "Energy Staff" },
         Description = { chinese = "攻击+90，打倒怪物获得双倍能量。", english = "Attack +90; defeated monsters give double energy." },
-        price = 12000,
+        price = 3400,
         position = "thingItem_1211.png",
     },
     {
@@ -145,7 +145,7 @@ shopTable = {
         id = 1212,
         name = { chinese = "猎空法杖", english = "Sky Hunter Staff" },
         Description = { chinese = "攻击+110，对空中首领伤害+30%。", english = "Attack +110; 30% more damage to sky bosses." },
-        price = 14000,
+        price = 3900,
         position = "thingItem_1212.png",
     },
     {
@@ -154,7 +154,7 @@ shopTable = {
         id = 1213,
         name = { chinese = "裂地法杖", english = "Earth Breaker Staff" },
         Description = { chinese = "攻击+130，对地面首领伤害+30%。", english = "Attack +130; 30% more damage to ground bosses." },
-        price = 16000,
+        price = 4500,
         position = "thingItem_1213.png",
     },
     {
@@ -163,7 +163,7 @@ shopTable = {
         id = 1214,
         name = { chinese = "连击法杖", english = "Combo Staff" },
         Description = { chinese = "攻击+150，连击越高伤害越高。", english = "Attack +150; the higher your combo, the harder you hit." },
-        price = 20000,
+        price = 5600,
         position = "thingItem_1214.png",
     },
     {
@@ -172,7 +172,7 @@ shopTable = {
         id = 1400,
         name = { chinese = "布帽", english = "Cloth Cap" },
         Description = { chinese = "普通的布帽。", english = "A plain cloth cap." },
-        price = 50,
+        price = 0,
         position = "thingItem_1400.png",
     },
     {
@@ -181,7 +181,7 @@ shopTable = {
         id = 1401,
         name = { chinese = "羽毛帽", english = "Feather Hat" },
         Description = { chinese = "防御+8，生命+40。", english = "Defense +8, life +40." },
-        price = 1500,
+        price = 400,
         position = "thingItem_1401.png",
     },
     {
@@ -190,7 +190,7 @@ shopTable = {
         id = 1402,
         name = { chinese = "法师帽", english = "Wizard Hat" },
         Description = { chinese = "防御+18，生命+100。", english = "Defense +18, life +100." },
-        price = 5000,
+        price = 1400,
         position = "thingItem_1402.png",
     },
     {
@@ -199,7 +199,7 @@ shopTable = {
         id = 1403,
         name = { chinese = "王冠", english = "Crown" },
         Description = { chinese = "防御+30，生命+200，防御+10%。", english = "Defense +30, life +200, defense +10%." },
-        price = 12000,
+        price = 3400,
         position = "thingItem_1403.png",
     },
     {
@@ -208,7 +208,7 @@ shopTable = {
         id = 1300,
         name = { chinese = "布衣", english = "Cloth Robe" },
         Description = { chinese = "普通的布衣。", english = "A plain cloth robe." },
-        price = 50,
+        price = 0,
         position = "thingItem_1300.png",
     },
     {
@@ -217,7 +217,7 @@ shopTable = {
         id = 1301,
         name = { chinese = "皮甲", english = "Leather Coat" },
         Description = { chinese = "防御+10，生命+60。", english = "Defense +10, life +60." },
-        price = 1200,
+        price = 350,
         position = "thingItem_1301.png",
     },
     {
@@ -226,7 +226,7 @@ shopTable = {
         id = 1302,
         name = { chinese = "法师长袍", english = "Wizard Robe" },
         Description = { chinese = "防御+20，生命+150。", english = "Defense +20, life +150." },
-        price = 4000,
+        price = 1100,
         position = "thingItem_1302.png",
     },
     {
@@ -235,7 +235,7 @@ shopTable = {
         id = 1303,
         name = { chinese = "秘银铠甲", english = "Mithril Mail" },
         Description = { chinese = "防御+35，生命+250，生命+5%。", english = "Defense +35, life +250, life +5%." },
-        price = 9000,
+        price = 2500,
         position = "thingItem_1303.png",
     },
     {
@@ -244,7 +244,7 @@ shopTable = {
         id = 1304,
         name = { chinese = "龙鳞战衣", english = "Dragon Scale" },
         Description = { chinese = "防御+50，生命+400，生命+10%。", english = "Defense +50, life +400, life +10%." },
-        price = 16000,
+        price = 4500,
         position = "thingItem_1304.png",
     },
     {
@@ -253,7 +253,7 @@ shopTable = {
         id = 1600,
         name = { chinese = "小翅膀", english = "Little Wings" },
         Description = { chinese = "一对小小的翅膀。", english = "A tiny pair of wings." },
-        price = 50,
+        price = 0,
         position = "thingItem_1600.png",
     },
     {
@@ -262,7 +262,7 @@ shopTable = {
         id = 1601,
         name = { chinese = "天使之翼", english = "Angel Wings" },
         Description = { chinese = "生命+80，攻击+5。", english = "Life +80, attack +5." },
-        price = 2000,
+        price = 550,
         position = "thingItem_1601.png",
     },
     {
@@ -271,7 +271,7 @@ shopTable = {
         id = 1602,
         name = { chinese = "恶魔之翼", english = "Demon Wings" },
         Description = { chinese = "生命+150，攻击+15。", english = "Life +150, attack +15." },
-        price = 6000,
+        price = 1700,
         position = "thingItem_1602.png",
     },
     {
@@ -280,7 +280,7 @@ shopTable = {
         id = 1603,
         name = { chinese = "凤凰之翼", english = "Phoenix Wings" },
         Description = { chinese = "生命+300，攻击+30，攻击+5%。", english = "Life +300, attack +30, attack +5%." },
-        price = 14000,
+        price = 3900,
         position = "thingItem_1603.png",
     },
     {
@@ -289,7 +289,7 @@ shopTable = {
         id = 1500,
         name = { chinese = "火焰魔法球", english = "Fire Orb" },
         Description = { chinese = "必杀技：火焰风暴，攻击全部怪物。", english = "Special skill Fire Storm strikes every monster." },
-        price = 50,
+        price = 0,
         position = "thingItem_1500.png",
     },
     {
@@ -297,8 +297,8 @@ shopTable = {
         limit = 0,
         id = 1501,
         name = { chinese = "冰霜魔法球", english = "Frost Orb" },
-        Description = { chinese = "必杀技：冰封大地，冻住全部怪物3秒。", english = "Special skill Deep Freeze holds every monster still for 3 seconds." },
-        price = 3000,
+        Description = { chinese = "防御+5。必杀技：冰封大地，冻住全部怪物3秒。", english = "Defense +5. Special skill Deep Freeze holds every monster still for 3 seconds." },
+        price = 850,
         position = "thingItem_1501.png",
     },
     {
@@ -306,8 +306,8 @@ shopTable = {
         limit = 0,
         id = 1502,
         name = { chinese = "剧毒魔法球", english = "Venom Orb" },
-        Description = { chinese = "必杀技：剧毒之雾，持续伤害全部怪物。", english = "Special skill Poison Fog keeps hurting every monster." },
-        price = 6000,
+        Description = { chinese = "攻击+10。必杀技：剧毒之雾，持续伤害全部怪物。", english = "Attack +10. Special skill Poison Fog keeps hurting every monster." },
+        price = 1700,
         position = "thingItem_1502.png",
     },
     {
@@ -315,8 +315,8 @@ shopTable = {
         limit = 0,
         id = 1503,
         name = { chinese = "雷霆魔法球", english = "Thunder Orb" },
-        Description = { chinese = "必杀技：雷霆万钧，让全部怪物失明3秒。", english = "Special skill Thunderclap blinds every monster for 3 seconds." },
-        price = 10000,
+        Description = { chinese = "攻击+20。必杀技：雷霆万钧，让全部怪物失明3秒。", english = "Attack +20. Special skill Thunderclap blinds every monster for 3 seconds." },
+        price = 2800,
         position = "thingItem_1503.png",
     },
     {
@@ -324,8 +324,8 @@ shopTable = {
         limit = 0,
         id = 1504,
         name = { chinese = "星辰魔法球", english = "Star Orb" },
-        Description = { chinese = "必杀技：流星雨，造成巨大伤害。", english = "Special skill Meteor Shower deals huge damage." },
-        price = 16000,
+        Description = { chinese = "攻击+30，生命+100。必杀技：流星雨，造成巨大伤害。", english = "Attack +30, life +100. Special skill Meteor Shower deals huge damage." },
+        price = 4500,
         position = "thingItem_1504.png",
     },
     {

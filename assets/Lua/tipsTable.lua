@@ -892,7 +892,7 @@ tipsTable = {
         levelID = 22,
         name = "tips_3900.png",
         chinese = "由沙子聚成的怪物，攻击常常会从它身上穿过去。多点几下！",
-        english = "A ghost of shifting sand: many hits simply pass through it. Keep tapping!",
+        english = "A phantom of shifting sand: many hits simply pass through it. Keep tapping!",
         talk_one = {
             { talkerID1 = 1, chinese1 = "沙沙……你的攻击会穿过我的身体。", english1 = "Shhh... your hits pass right through me." },
         },
@@ -1227,10 +1227,10 @@ tipsTable = {
     {
         levelID = 30,
         name = "tips_3700.png",
-        chinese = "喜欢在岩石间乱窜的火蜥蜴，倒下时会喷出一团火花。",
-        english = "A lizard that darts between the hot rocks and bursts into sparks when it falls.",
+        chinese = "喜欢在热沙上乱窜的火蜥蜴，倒下时会喷出一团火花。",
+        english = "A lizard that darts across the hot sand and bursts into sparks when it falls.",
         talk_one = {
-            { talkerID1 = 1, chinese1 = "嘶！火焰峡谷是我的地盘！", english1 = "Hiss! These hot rocks are my turf!" },
+            { talkerID1 = 1, chinese1 = "嘶！这片滚烫的沙漠是我的地盘！", english1 = "Hiss! This hot sand is my turf!" },
         },
         talk_two = {
             { talkerID2 = 0, chinese2 = "小心它倒下时的火花。", english2 = "Mind the sparks when it falls." },

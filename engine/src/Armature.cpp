@@ -1,8 +1,8 @@
-// Armatures: building bones from model data, their extent, and the animation's clock.
+// Armatures: building bones from model data, laying them out, their extent, and the
+// animation's clock.
 #include "engine/Armature.h"
 
 #include <algorithm>
-#include <map>
 
 #include "engine/ArmatureDataManager.h"
 #include "engine/Bone.h"
@@ -26,14 +26,12 @@ bool Armature::init(const std::string& name) {
 
     if (m_data) {
         // The reader guarantees a parent is listed before its children.
-        std::map<std::string, Vec2> placeOf;
         for (const BoneData& boneData : m_data->bones) {
-            Vec2 place = boneData.position;
-            if (!boneData.parentName.empty()) place += placeOf[boneData.parentName];
-            placeOf[boneData.name] = place;
-            Bone* bone = Bone::create(boneData, this, place);
+            const Bone* parent = boneData.parentName.empty() ? nullptr : getBone(boneData.parentName);
+            Bone* bone = Bone::create(boneData, this, parent);
             addChild(bone, boneData.zOrder);
             m_bones.push_back(bone);
+            m_parentOf.push_back(parent);
             for (const DisplayData& display : boneData.displays)
                 m_hasImages = m_hasImages || (display.type == DisplayData::SPRITE && !display.name.empty());
         }
@@ -78,6 +76,11 @@ void Armature::updateExtent() {
     for (Bone* bone : m_bones) bone->placeInArmature(origin);
     if (!m_anchorSet && size.width > 0 && size.height > 0)
         Node::setAnchorPoint(Vec2(-origin.x / size.width, -origin.y / size.height));
+}
+
+void Armature::layoutBones() {
+    for (size_t i = 0; i < m_bones.size(); ++i) m_bones[i]->placeInChain(m_parentOf[i]);
+    updateExtent();
 }
 
 void Armature::onEnter() {

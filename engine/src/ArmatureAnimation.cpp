@@ -32,6 +32,27 @@ void ArmatureAnimation::play(const std::string& movementName, int durationTo, in
     ++m_playCount;
     m_timeline.start(durationTo < 0 ? movement->durationTo : durationTo, movement->duration,
                      loop < 0 ? movement->loop : loop > 0, std::move(marks));
+    for (Bone* bone : m_armature->getBones()) bone->setPose(BonePose());
+    m_keyShown.assign(movement->bones.size(), -1);
+    applyPose();
+}
+
+void ArmatureAnimation::applyPose() {
+    const double time = m_timeline.getPassTime();
+    for (size_t i = 0; i < m_movement->bones.size(); ++i) {
+        const MovementBoneData& keyed = m_movement->bones[i];
+        Bone* bone = m_armature->getBone(keyed.name);
+        if (!bone) continue;
+        BonePose pose;
+        const int key = keyed.sample(time, pose);
+        if (key < 0) continue;
+        bone->setPose(pose);
+        if (key != m_keyShown[i]) {
+            m_keyShown[i] = key;
+            bone->changeDisplayWithIndex(keyed.frames[key].displayIndex);
+        }
+    }
+    m_armature->layoutBones();
 }
 
 void ArmatureAnimation::playWithIndex(int index, int durationTo, int loop) {
@@ -55,6 +76,7 @@ void ArmatureAnimation::update(float dt) {
 
     std::vector<MovementTimeline::Event> events;
     m_timeline.advance(frames, events);
+    applyPose();
     if (events.empty()) return;
 
     // A callback may free the armature, and this animation with it: hold it until the end.

@@ -14,6 +14,8 @@ namespace {
 
 using Value = rapidjson::Value;
 
+constexpr double kDegreesPerRadian = 57.295779513082321;
+
 // Reads one JSON object into one data value; the first problem found is kept with the path of
 // the entry it was found in, and every later read is skipped.
 class Walker {
@@ -165,6 +167,12 @@ void readMovementBone(Walker& walk, const Value& json, const std::string& where,
         frame.duration = walk.count(json, "dr", at, 0);
         frame.displayIndex = walk.count(json, "dI", at, 0);
         frame.event = walk.text(json, "evt", at, false);
+        frame.offset = Vec2(walk.number(json, "x", at, 0), walk.number(json, "y", at, 0));
+        // Whole turns change nothing, and folding them away keeps any angle within a float.
+        frame.rotation =
+            static_cast<float>(std::fmod(walk.number(json, "skX", at, 0) * kDegreesPerRadian, 360.0));
+        frame.scale = Vec2(walk.number(json, "cX", at, 1), walk.number(json, "cY", at, 1));
+        frame.tween = walk.flag(json, "tweenFrame", at, true);
         if (frame.frameIndex < 0 || frame.duration < 0) walk.fail(at, "a negative frame index or duration");
         nextIndex = frame.frameIndex + frame.duration;
         bone.frames.push_back(frame);

@@ -1,7 +1,7 @@
 // Scaffolding for the application tests: the headless backend on a fresh director, a fresh
 // temporary folder as the writable path (so the key-value store starts empty and a test can put
 // "screenInfo.lua" or assets where the launch's search paths look), recorded message boxes and
-// log, fresh singletons, and the application object under test.
+// log, a fresh world (FreshWorld.h), and the application object under test.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "FilePathsGuard.h"
+#include "FreshWorld.h"
 #include "LogCapture.h"
 #include "MessageBoxCapture.h"
 #include "TempFolder.h"
@@ -28,13 +29,13 @@ class AppTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_FALSE(m_folder.path().empty());
+        test_support::freshWorld();
         engine::headless::install();
-        resetWorld();
         // The launch reads the texts; an empty table keeps their boxes out of every test's way.
         writeFile("assets/Lua/language.lua", "language = {}");
     }
 
-    void TearDown() override { resetWorld(); }
+    void TearDown() override { test_support::freshWorld(); }
 
     // Writes a file below the writable folder, the first of the launch's search paths.
     void writeFile(const std::string& name, const std::string& text) const { m_folder.write(name, text); }
@@ -67,17 +68,6 @@ protected:
     test_support::LogCapture m_log;
 
 private:
-    static void resetWorld() {
-        engine::Director::getInstance()->reset();
-        GameApp::setFirstScene(nullptr);
-        GameApp::setBattlePause(nullptr);
-        Language::destroyInstance();
-        Language::setDeviceLanguageSource(nullptr);
-        SoundMgr::destroyInstance();
-        engine::AudioEngine::destroyInstance();
-        engine::UserDefault::destroyInstance();
-    }
-
     test_support::TempFolder m_folder{"lantern-app"};
     test_support::FilePathsGuard m_paths{m_folder.path(), {m_folder.path()}};
     test_support::MessageBoxCapture m_boxes;

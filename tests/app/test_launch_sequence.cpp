@@ -14,14 +14,15 @@ namespace {
 
 class LaunchSequence : public AppTest {};
 
-TEST_F(LaunchSequence, SearchesTheWritableFolderThenItsAssetsThenTheBundledAssets) {
+TEST_F(LaunchSequence, SearchesTheWritableFolderThenItsAssetsThenTheBundledAssetsThenTheBuiltArt) {
     ASSERT_TRUE(launch());
     char* workingFolder = ::getcwd(nullptr, 0);
     ASSERT_NE(workingFolder, nullptr);
     const std::string bundledAssets = std::string(workingFolder) + "/assets/";
     std::free(workingFolder);
-    EXPECT_EQ(engine::FileUtils::getInstance()->getSearchPaths(),
-              (std::vector<std::string>{folder(), folder() + "assets/", bundledAssets}));
+    EXPECT_EQ(
+        engine::FileUtils::getInstance()->getSearchPaths(),
+        (std::vector<std::string>{folder(), folder() + "assets/", bundledAssets, LANTERN_BUILT_ASSETS_DIR}));
 }
 
 TEST_F(LaunchSequence, ReadsTheTextsThroughTheGamesSearchPathsInTheStoredLanguage) {

@@ -1,7 +1,7 @@
 // A small world for the tests of items, skills, buddies, missions and saved progress: a fresh
 // temporary folder that is both the writable path (the key-value store lives there) and the
 // only search path (the tests write their Lua scripts under "Lua/"), a minimal configuration
-// and growth table, and fresh singletons. Battle hooks that record what the core asked of a
+// and growth table, and a fresh world (FreshWorld.h). Battle hooks that record what the core asked of a
 // running battle stand in for the battle scene when a test installs them.
 #pragma once
 
@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "FilePathsGuard.h"
+#include "FreshWorld.h"
 #include "TempFolder.h"
 #include "battle/BattleHooks.h"
 #include "battle/PlayerAttr.h"
@@ -102,8 +103,7 @@ class ProgressWorld : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_FALSE(m_folder.path().empty());
-        engine::UserDefault::destroyInstance();
-        freshSingletons();
+        test_support::freshWorld();
         for (const char* sound : {"equip.mp3", "drink.mp3", "odd.mp3"})
             writeFile("sound/" + std::string(sound), "");
         engine::AudioEngine::getInstance()->setPathResolver([](const std::string& name) {
@@ -125,21 +125,7 @@ protected:
         engine::clearRecordedMessageBoxes();
     }
 
-    void TearDown() override {
-        BattleHooks::install(nullptr);
-        freshSingletons();
-        engine::UserDefault::destroyInstance();
-    }
-
-    static void freshSingletons() {
-        PlayerAttr::destroyInstance();
-        PackageMgr::destroyInstance();
-        SoundMgr::destroyInstance();
-        engine::AudioEngine::destroyInstance();
-        BuddyMgr::destroyInstance();
-        MissionMgr::destroyInstance();
-        ShopCatalog::m_shopItemTable.clear();
-    }
+    void TearDown() override { test_support::freshWorld(); }
 
     // Writes "Lua/<name>" in the search path.
     void writeScript(const std::string& name, const std::string& text) { writeFile("Lua/" + name, text); }

@@ -1,7 +1,7 @@
 // Scaffolding for the design-table, language and sound tests: a fresh temporary folder that is
 // both the writable path (so the key-value store starts empty) and the first search path (so a
 // test can write its own scripts over a fixture set), silent recorded message boxes, a captured
-// log, and fresh singletons for every test.
+// log, and a fresh world (FreshWorld.h) for every test.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "FilePathsGuard.h"
+#include "FreshWorld.h"
 #include "LogCapture.h"
 #include "MessageBoxCapture.h"
 #include "TempFolder.h"
@@ -25,14 +26,10 @@ class TablesTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_FALSE(m_folder.path().empty());
-        resetSingletons();
+        test_support::freshWorld();
     }
 
-    void TearDown() override {
-        resetSingletons();
-        GameMgr::m_gameLevel = 1;
-        GameMgr::m_skyconfig = 1;
-    }
+    void TearDown() override { test_support::freshWorld(); }
 
     // Adds a fixture set of tests/fixtures/tables/ behind the test's own folder.
     void useFixtureSet(const std::string& set) {
@@ -53,14 +50,6 @@ protected:
     const std::string& folder() const { return m_folder.path(); }
 
 private:
-    static void resetSingletons() {
-        Language::destroyInstance();
-        Language::setDeviceLanguageSource(nullptr);
-        SoundMgr::destroyInstance();
-        engine::AudioEngine::destroyInstance();
-        engine::UserDefault::destroyInstance();
-    }
-
     test_support::TempFolder m_folder{"lantern-tables"};
     test_support::FilePathsGuard m_paths{m_folder.path(), {m_folder.path()}};
     test_support::LogCapture m_log;

@@ -129,7 +129,9 @@ TEST_P(ShopTableTest, ThirtyEightRowsInTheShopsBlockOrder) {
     }
 }
 
-TEST_P(ShopTableTest, PricesShowWhereTheyAreChargedAndFreeRowsCostNothing) {
+TEST_P(ShopTableTest, PricesShowWhereTheyAreChargedAndFreeRowsAndStartingGearCostNothing) {
+    const GameConfig& config = data().config;
+    const std::set<int> startingGear = {config.weapon, config.clothes, config.hat, config.jewel, config.wing};
     std::set<int> ids;
     for (size_t i = 0; i < data().shop.size(); ++i) {
         const int row = static_cast<int>(i) + 1;
@@ -142,6 +144,11 @@ TEST_P(ShopTableTest, PricesShowWhereTheyAreChargedAndFreeRowsCostNothing) {
         if (free) {
             // The gold check would block a price on the video and the upload.
             EXPECT_EQ(entry.price, 0) << at("shopTable", row, "price");
+        } else if (startingGear.count(entry.id)) {
+            // The hero starts with it: going back to it must cost nothing.
+            EXPECT_EQ(entry.price, 0)
+                << at("shopTable", row, "price") << " (starting gear " << entry.id << ")";
+            EXPECT_LT(entry.No, 38) << at("shopTable", row, "No");
         } else {
             EXPECT_GT(entry.price, 0) << at("shopTable", row, "price");
             // Cells show a price only below No 38: a hidden price would still be charged.

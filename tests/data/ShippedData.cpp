@@ -6,6 +6,7 @@
 #include <iterator>
 
 #include "FilePathsGuard.h"
+#include "FreshWorld.h"
 #include "LogCapture.h"
 #include "MessageBoxCapture.h"
 #include "TempFolder.h"
@@ -185,14 +186,6 @@ void readScreenTables(ShippedData& data) {
     }
 }
 
-void dropSingletons() {
-    PackageMgr::destroyInstance();
-    BuddyMgr::destroyInstance();
-    MissionMgr::destroyInstance();
-    Language::destroyInstance();
-    engine::UserDefault::destroyInstance();
-}
-
 }  // namespace
 
 ShippedData loadShippedData(const std::string& root) {
@@ -200,7 +193,7 @@ ShippedData loadShippedData(const std::string& root) {
     test_support::TempFolder writable("lantern-data");
     if (writable.path().empty()) return data;
     test_support::FilePathsGuard paths(writable.path(), {root.back() == '/' ? root : root + "/"});
-    dropSingletons();
+    test_support::freshWorld();
     {
         test_support::LogCapture log;
         test_support::MessageBoxCapture boxes;
@@ -211,7 +204,7 @@ ShippedData loadShippedData(const std::string& root) {
             data.messageBoxes.push_back(box.message);
         data.logLines = log.lines();
     }
-    dropSingletons();
+    test_support::freshWorld();
     return data;
 }
 

@@ -13,6 +13,7 @@
 #include <string>
 #include <utility>
 
+#include "FreshWorld.h"
 #include "engine/Director.h"
 #include "engine/Node.h"
 #include "engine/Renderer.h"
@@ -98,13 +99,14 @@ class WindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
         SKIP_WITHOUT_DISPLAY();
+        test_support::freshWorld();
         char pattern[] = "/tmp/desktop_test_XXXXXX";
         ASSERT_NE(mkdtemp(pattern), nullptr);
         dir = pattern;
     }
 
     void TearDown() override {
-        engine::Director::getInstance()->reset();
+        test_support::freshWorld();
         if (view) view->release();
         view = nullptr;
         if (!dir.empty()) std::filesystem::remove_all(dir);

@@ -75,13 +75,14 @@ int run(engine::Application& application, std::vector<std::string> args) {
 class DesktopRunTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        test_support::freshWorld();
         char pattern[] = "/tmp/desktop_run_XXXXXX";
         ASSERT_NE(mkdtemp(pattern), nullptr);
         dir = pattern;
         setenv("SDL_AUDIODRIVER", "dummy", 1);
     }
     void TearDown() override {
-        engine::Director::getInstance()->reset();
+        test_support::freshWorld();
         std::filesystem::remove_all(dir);
         unsetenv("SDL_AUDIODRIVER");
     }

@@ -7,7 +7,6 @@
 #include "desktop_fixture.h"
 #include "dialog_person.h"
 #include "host/DesktopHost.h"
-#include "host/HostNatives.h"
 #include "host/SdlDialogs.h"
 #include "services/Recharge.h"
 
@@ -15,19 +14,7 @@ using desktop_test::DialogPerson;
 
 namespace {
 
-class DesktopStoreTest : public GameTest {
-protected:
-    void SetUp() override {
-        GameTest::SetUp();
-        host::PurchaseBridge::reset();
-        Recharge::destroyInstance();
-    }
-    void TearDown() override {
-        GameTest::TearDown();
-        Recharge::destroyInstance();
-        host::PurchaseBridge::reset();
-    }
-};
+class DesktopStoreTest : public GameTest {};
 
 }  // namespace
 

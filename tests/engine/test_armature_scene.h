@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "FilePathsGuard.h"
+#include "FreshWorld.h"
 #include "engine/Armature.h"
 #include "engine/ArmatureDataManager.h"
 #include "engine/Bone.h"
@@ -27,6 +28,7 @@ constexpr float FRAME = 1.0f / 60;
 class RunningSceneTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        test_support::freshWorld();
         engine::FileUtils::getInstance()->setSearchPaths({ANIM_FIXTURES});
         engine::headless::install();
         engine::headless::createView(engine::Size(480, 320));
@@ -34,12 +36,7 @@ protected:
         engine::Director::getInstance()->runWithScene(scene);
         engine::headless::stepFrame(FRAME);
     }
-    void TearDown() override {
-        engine::Director::getInstance()->reset();
-        engine::ArmatureDataManager::destroyInstance();
-        engine::SpriteFrameCache::getInstance()->removeSpriteFrames();
-        engine::TextureCache::getInstance()->removeAllTextures();
-    }
+    void TearDown() override { test_support::freshWorld(); }
 
     // An armature of the hero fixture, added to the scene (it first advances next frame).
     engine::Armature* addHero() {

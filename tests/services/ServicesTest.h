@@ -1,7 +1,8 @@
 // The fixture of the services suite: a fresh game world with a recording host installed as the
-// host activity and the video plug-in, and the services' singletons and statics started afresh.
+// host activity and the video plug-in.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -9,11 +10,7 @@
 #include "battle/BattleHooks.h"
 #include "battle/PlayerAttr.h"
 #include "core/Language.h"
-#include "core/SoundMgr.h"
-#include "host/HostNatives.h"
 #include "host/RecordingHost.h"
-#include "services/Ad.h"
-#include "services/GameSharing.h"
 #include "services/Recharge.h"
 #include "services/StoreHooks.h"
 
@@ -51,30 +48,12 @@ class ServicesTest : public GameTest {
 protected:
     void SetUp() override {
         GameTest::SetUp();
-        resetServices();
         host = std::make_unique<host::RecordingHost>();
     }
 
     void TearDown() override {
-        BattleHooks::install(nullptr);
-        StoreHooks::install(nullptr);
         GameTest::TearDown();
         host.reset();
-        resetServices();
-    }
-
-    static void resetServices() {
-        host::PurchaseBridge::reset();
-        host::HostNatives::setScoreReadyHandler(nullptr);
-        Recharge::destroyInstance();
-        Ad::destroyInstance();
-        PlayerAttr::destroyInstance();
-        SoundMgr::destroyInstance();
-        Language::destroyInstance();
-        GameSharing::localPlayerScore = -1;
-        GameSharing::requestCallback = nullptr;
-        GameSharing::requestIsBeingProcessed = false;
-        GameSharing::errorHandler = nullptr;
     }
 
     void setChinese(bool chinese) {

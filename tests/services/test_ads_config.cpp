@@ -14,6 +14,7 @@
 #include "ServicesTest.h"
 #include "core/Settings.h"
 #include "engine/HttpClient.h"
+#include "services/Ad.h"
 
 using services_test::ServicesTest;
 

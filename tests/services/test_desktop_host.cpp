@@ -14,6 +14,7 @@
 #include "host/DesktopDialogs.h"
 #include "host/DesktopHost.h"
 #include "host/HostBridge.h"
+#include "services/Ad.h"
 #include "services/AdColony.h"
 #include "services/Chartboost.h"
 #include "services/GameSharing.h"

@@ -4,21 +4,17 @@
 
 #include <cstdio>
 
-#include "core/Settings.h"
-#include "engine/AudioEngine.h"
+#include "FreshWorld.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
 #include "engine/GLView.h"
 #include "engine/Scene.h"
-#include "engine/SpriteFrameCache.h"
-#include "engine/TextureCache.h"
-#include "engine/UserDefault.h"
 #include "engine/headless/Headless.h"
 
 using namespace engine;
 
 void GameTest::SetUp() {
-    Director::getInstance()->reset();
+    test_support::freshWorld();
     headless::install();
     GLView* view = headless::createView(frameSize());
     view->setDesignResolutionSize(frameSize().width, frameSize().height, ResolutionPolicy::NO_BORDER);
@@ -27,31 +23,20 @@ void GameTest::SetUp() {
     ASSERT_FALSE(m_folder.path().empty());
     FileUtils::getInstance()->setWritablePath(m_folder.path());
     FileUtils::getInstance()->setSearchPaths(searchPaths());
-    resetEngineSingletons();
     m_log.emplace();
 }
 
 void GameTest::TearDown() {
-    Director::getInstance()->reset();
-    resetEngineSingletons();
+    test_support::freshWorld();
     if (HasFailure() && m_log) {
         for (const std::string& line : m_log->lines()) fprintf(stderr, "[log] %s\n", line.c_str());
     }
     m_log.reset();
 }
 
-// Singletons that hold state read from the writable folder or the search paths start afresh,
-// so no test sees what another one stored or cached.
-void GameTest::resetEngineSingletons() {
-    UserDefault::destroyInstance();
-    AudioEngine::destroyInstance();
-    SpriteFrameCache::getInstance()->removeSpriteFrames();
-    TextureCache::getInstance()->removeAllTextures();
-    Settings::reload();
-}
-
 std::vector<std::string> GameTest::searchPaths() const {
-    return {m_folder.path(), std::string(LANTERN_FIXTURES_DIR) + "/", std::string(LANTERN_ASSETS_DIR) + "/"};
+    return {m_folder.path(), std::string(LANTERN_FIXTURES_DIR) + "/", std::string(LANTERN_ASSETS_DIR) + "/",
+            LANTERN_BUILT_ASSETS_DIR};
 }
 
 std::string GameTest::fixturePath(const std::string& name) {

@@ -1,11 +1,11 @@
 // The fixture every game suite builds on.
 //
-// Each test starts from a fresh engine on the headless backend: an empty director, a view of
-// `frameSize()` whose design resolution equals the frame, virtual time at a fixed start, the
-// random generator seeded with `randomSeed()`, a fresh empty writable folder that the file
-// utilities use with `searchPaths()`, a fresh key-value store, audio recorder and caches, and the log
-// captured (printed only when the test fails). Helpers inject input in world points and step
-// frames of `frameDt()` (1/30 s unless a test changes it).
+// Each test starts from a fresh world (FreshWorld.h: every engine and game singleton and table
+// as a launch finds them) on the headless backend: a view of `frameSize()` whose design
+// resolution equals the frame, virtual time at a fixed start, the random generator seeded with
+// `randomSeed()`, a fresh empty writable folder that the file utilities use with
+// `searchPaths()`, and the log captured (printed only when the test fails). Helpers inject input in world
+// points and step frames of `frameDt()` (1/30 s unless a test changes it).
 #pragma once
 
 #include <gtest/gtest.h>
@@ -37,7 +37,8 @@ protected:
     // --- files -------------------------------------------------------------------------------
     // A fresh empty folder for this test, ending in a separator; removed afterwards.
     const std::string& writablePath() const { return m_folder.path(); }
-    // Where files are looked up, in order: the writable folder, the test fixtures, the assets.
+    // Where files are looked up, in order: the writable folder, the test fixtures, the assets,
+    // the art the build made.
     std::vector<std::string> searchPaths() const;
     static std::string fixturePath(const std::string& name);
 
@@ -69,8 +70,6 @@ protected:
     bool logContains(const std::string& text) const;
 
 private:
-    static void resetEngineSingletons();
-
     test_support::TempFolder m_folder{"lanternA-test"};
     test_support::FilePathsGuard m_paths;
     test_support::MessageBoxCapture m_boxes;

@@ -10,7 +10,6 @@
 
 #include "GameTest.h"
 #include "core/Globals.h"
-#include "engine/ArmatureDataManager.h"
 #include "engine/Director.h"
 #include "engine/EventDispatcher.h"
 #include "engine/EventListenerTouchOneByOne.h"
@@ -24,14 +23,8 @@ protected:
         std::vector<std::string> paths = searchPaths();
         paths.insert(paths.begin() + 1, fixturePath("tools") + "/");
         engine::FileUtils::getInstance()->setSearchPaths(paths);
-        engine::ArmatureDataManager::destroyInstance();
         initGlobalVariable();
         scene = runScene();
-    }
-
-    void TearDown() override {
-        GameTest::TearDown();
-        engine::ArmatureDataManager::destroyInstance();
     }
 
     engine::EventDispatcher* dispatcher() const {

@@ -6,6 +6,7 @@
 
 #include "ToolsTest.h"
 #include "engine/Armature.h"
+#include "engine/ArmatureDataManager.h"
 #include "engine/Clock.h"
 #include "tools/Tools.h"
 

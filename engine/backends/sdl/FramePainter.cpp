@@ -59,6 +59,7 @@ FramePainter::FramePainter(SDL_Renderer* renderer, TextureStore& textures, TextR
 void FramePainter::paint(const std::vector<const RenderCommand*>& commands, const GLView& view) {
     m_view = &view;
     m_clips.clear();
+    m_placeholders.clear();
     SDL_RenderSetClipRect(m_renderer, nullptr);
     SDL_SetRenderDrawColor(m_renderer, 0, 0, 0, 255);
     SDL_RenderClear(m_renderer);
@@ -254,6 +255,7 @@ void FramePainter::drawPrimitives(const RenderCommand& command) {
 }
 
 void FramePainter::drawPlaceholder(const RenderCommand& command) {
+    m_placeholders.push_back(command.texture);
     SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
     SDL_Color fill = kPlaceholderFill;
     fill.a = static_cast<Uint8>(fill.a * command.opacity / 255);

@@ -94,6 +94,11 @@ void SdlGLView::paintLastFrame() {
     m_painter->paint(Director::getInstance()->getRenderer()->drawOrder(), *this);
 }
 
+const std::vector<std::string>& SdlGLView::placeholdersDrawn() const {
+    static const std::vector<std::string> none;
+    return m_painter ? m_painter->placeholdersDrawn() : none;
+}
+
 void SdlGLView::swapBuffers() {
     paintLastFrame();
     SDL_RenderPresent(m_renderer);

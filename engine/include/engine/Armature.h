@@ -41,6 +41,8 @@ public:
     void setAnchorPoint(const Vec2& anchor) override;
     // Recomputes the content size (and the derived anchor) after a bone's display changed.
     void updateExtent();
+    // Places every bone from its pose, parents first, then recomputes the extent.
+    void layoutBones();
 
     void onEnter() override;
     void update(float dt) override;
@@ -50,6 +52,7 @@ private:
     std::shared_ptr<const ArmatureData> m_data;
     ArmatureAnimation* m_animation = nullptr;  // owned
     std::vector<Bone*> m_bones;                // children, in model order
+    std::vector<const Bone*> m_parentOf;       // by place in m_bones; null for a top bone
     bool m_hasImages = false;
     bool m_anchorSet = false;
 };

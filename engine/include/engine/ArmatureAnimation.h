@@ -6,6 +6,12 @@
 // when each event is raised follow MovementTimeline. The speed scale stays across plays; a
 // negative one holds the movement still and an infinite one reaches the end of the pass at once.
 //
+// Poses: from the play on, each bone the movement keys takes the pose of its key frames at the
+// pass time (see MovementBoneData::sample), and shows the display of a key frame when the pass
+// reaches that key frame, so a display set by hand lasts until the bone's next key frame. Bones
+// the movement does not key keep their set-up pose. During a blend the bones hold the first
+// frame's pose; a stopped or completed movement keeps the pose where it ended.
+//
 // Callbacks run from the armature's update, in the order the events happen. They may play,
 // stop, replace the callbacks, or remove and free the armature: once a callback has started
 // another play or stopped this one, or taken the armature out of the running scene, the rest
@@ -71,11 +77,16 @@ public:
     void update(float dt);
 
 private:
+    // Puts the bones the movement keys where the pass time puts them.
+    void applyPose();
+
     Armature* m_armature;  // the owner; not retained
     std::shared_ptr<const AnimationData> m_data;
     const MovementData* m_movement = nullptr;  // inside m_data
     std::string m_movementID;
     MovementTimeline m_timeline;
+    // By movement bone: the key frame whose display the bone was last given; -1 none yet.
+    std::vector<int> m_keyShown;
     float m_speedScale = 1;
     bool m_paused = false;
     // Bumped by every play and stop, so a dispatch can tell its play was replaced.

@@ -39,17 +39,36 @@ struct ArmatureData {
 };
 
 // A key frame of one bone: from `frameIndex` for `duration` frames the bone shows display
-// `displayIndex` (-1 hides it); a non-empty `event` is raised when the frame is reached.
+// `displayIndex` (-1 hides it); a non-empty `event` is raised when the frame is reached. The
+// bone's pose there is relative to its set-up pose: moved by `offset`, turned by `rotation`
+// (degrees, clockwise, like a node's) and scaled by `scale`; with `tween` the pose moves
+// linearly towards the next key frame's, otherwise it holds until the next key frame.
 struct FrameData {
     int frameIndex = 0;
     int duration = 0;
     int displayIndex = 0;
     std::string event;
+    Vec2 offset;
+    float rotation = 0;
+    Vec2 scale = {1, 1};
+    bool tween = true;
+};
+
+// Where a bone stands relative to its set-up pose: the sum of the key frames' changes.
+struct BonePose {
+    Vec2 offset;
+    float rotation = 0;  // degrees, clockwise
+    Vec2 scale = {1, 1};
 };
 
 struct MovementBoneData {
     std::string name;
     std::vector<FrameData> frames;  // by frame index
+
+    // The key frame in force at `time` frames into a pass (the last one at or before it; the
+    // first before the first) and the pose there, tweened towards the next key frame when the
+    // key frame asks for it. -1 and the set-up pose when there are no key frames.
+    int sample(double time, BonePose& pose) const;
 };
 
 struct MovementData {

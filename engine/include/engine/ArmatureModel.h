@@ -14,7 +14,10 @@
 //                "sc" (speed scale, 1, > 0), "to" (blend frames, 0, >= 0), "mov_bone_data" (array)
 //   movement bone "name" (required), "frame_data" (array)
 //   frame        "fi" (frame index; the running total of the previous frames' "dr" when absent),
-//                "dr" (0), "dI" (display index, 0), "evt" (frame event name, none)
+//                "dr" (0), "dI" (display index, 0), "evt" (frame event name, none), the pose
+//                relative to the set-up pose: "x", "y" (0), "skX" (rotation in radians,
+//                clockwise, 0), "cX", "cY" (scale, 1), and "tweenFrame" (true: move towards
+//                the next key frame)
 //   texture      "name" (required), "width", "height" (0), "pX", "pY" (pivot, 0.5)
 // A file that is not JSON, or whose required fields are missing or of the wrong kind, is
 // refused as a whole with a reason that names the offending entry.

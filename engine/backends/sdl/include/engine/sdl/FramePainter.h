@@ -10,6 +10,7 @@
 
 #include <SDL.h>
 
+#include <string>
 #include <vector>
 
 #include "engine/Renderer.h"
@@ -29,6 +30,9 @@ public:
 
     // Clears the window and draws the commands.
     void paint(const std::vector<const RenderCommand*>& commands, const GLView& view);
+    // The textures the last paint drew as placeholders, in drawing order (a name once per
+    // placeholder): how a check tells that a screen still lacks art.
+    const std::vector<std::string>& placeholdersDrawn() const { return m_placeholders; }
 
 private:
     void drawSprite(const RenderCommand& command);
@@ -56,6 +60,7 @@ private:
     TextRenderer& m_text;
     const GLView* m_view = nullptr;
     std::vector<SDL_Rect> m_clips;
+    std::vector<std::string> m_placeholders;
     // Scratch space reused by every quad.
     std::vector<Vec2> m_outline;
     std::vector<int> m_indices;

@@ -11,6 +11,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/GLView.h"
 
@@ -44,6 +45,9 @@ public:
 
     // Draws the director's last frame and writes what the window shows to a PNG file.
     bool saveScreenshot(const std::string& path);
+
+    // The textures the last drawn frame showed as placeholders (see FramePainter).
+    const std::vector<std::string>& placeholdersDrawn() const;
 
     bool isInBackground() const { return m_minimized || !m_focused; }
     SDL_Window* getWindow() const { return m_window; }

@@ -1,0 +1,193 @@
+// Every key of the key-value store, declared once with its type and the value a read gets
+// when the key was never written. This is the game's one way to its saved state: code reads
+// `SavedKeys::gold.get()` and writes `SavedKeys::gold.set(120)`; keys with a number in them
+// are families, `SavedKeys::levelStar[7]` being the key "levelStar7".
+//
+// Adding a key: declare it here, in the group of the screen or manager that owns it, e.g.
+//     inline const SavedKey<int> chestsOpened{"chestsOpened", 0};
+// with SavedKey<int>, SavedKey<bool> or SavedKey<std::string>; NumberedSavedKey for a name
+// with one "%d"; SavedTime for a 4-byte time record, SavedWideTime for an 8-byte one. The name and the default are what
+// players' devices already hold: never change either for a key that has shipped.
+//
+// Every set commits on its own before it returns (engine/UserDefault.h). Sets that must land
+// together or not at all, such as a purchase's gold, bought flag and counter, go inside one
+// store transaction around the sets; the transaction is the store's, not the keys'.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <utility>
+
+// Reads and writes of one stored value by name: the key classes below use them, nothing else.
+namespace SavedStore {
+
+int read(const std::string& key, int fallback);
+bool read(const std::string& key, bool fallback);
+std::string read(const std::string& key, const std::string& fallback);
+// True once the value is committed; false when the store could not keep it (it logs why).
+bool write(const std::string& key, int value);
+bool write(const std::string& key, bool value);
+bool write(const std::string& key, const std::string& value);
+
+}  // namespace SavedStore
+
+template <typename T>
+class SavedKey {
+public:
+    SavedKey(std::string name, T defaultValue)
+        : m_name(std::move(name)), m_default(std::move(defaultValue)) {}
+
+    const std::string& name() const { return m_name; }
+
+    T get() const { return SavedStore::read(m_name, m_default); }
+    // For the few readers that treat a missing key their own way (the key's comment says who).
+    T getOr(const T& fallback) const { return SavedStore::read(m_name, fallback); }
+    bool set(const T& value) const { return SavedStore::write(m_name, value); }
+
+private:
+    std::string m_name;
+    T m_default;
+};
+
+// Keys named by a format with one "%d" ("levelStar%d"), one key per number.
+template <typename T>
+class NumberedSavedKey {
+public:
+    NumberedSavedKey(const char* format, T defaultValue)
+        : m_format(format), m_default(std::move(defaultValue)) {}
+
+    SavedKey<T> operator[](int number) const;
+
+private:
+    const char* m_format;
+    T m_default;
+};
+
+// `format` with `number` in place of its "%d".
+std::string numberedKeyName(const char* format, int number);
+
+template <typename T>
+SavedKey<T> NumberedSavedKey<T>::operator[](int number) const {
+    return SavedKey<T>(numberedKeyName(m_format, number), m_default);
+}
+
+// A wall-clock time in whole seconds since 1970-01-01 UTC, stored as exactly 4 bytes: a
+// signed 32-bit integer, little-endian. A record of any other length reads as missing.
+class SavedTime {
+public:
+    explicit SavedTime(std::string name) : m_name(std::move(name)) {}
+
+    const std::string& name() const { return m_name; }
+    std::optional<int32_t> get() const;
+    bool set(int32_t seconds) const;
+
+private:
+    std::string m_name;
+};
+
+// A wall-clock time in whole seconds since 1970-01-01 UTC, stored as 8 bytes: a signed 64-bit
+// integer, little-endian, so any machine reads back what any other wrote, past 2038 too. The
+// older 4-byte form (as SavedTime) is still read; a record of any other length reads as missing.
+class SavedWideTime {
+public:
+    explicit SavedWideTime(std::string name) : m_name(std::move(name)) {}
+
+    const std::string& name() const { return m_name; }
+    std::optional<int64_t> get() const;
+    bool set(int64_t seconds) const;
+
+private:
+    std::string m_name;
+};
+
+namespace SavedKeys {
+
+// ---- level, purse and equipment (GameMgr) ------------------------------------------------
+
+// The highest cleared level; -1: no saved game yet. The missions and the achievement log
+// read a missing level as 0.
+inline const SavedKey<int> gameLevel{"gameLevel", -1};
+inline const SavedKey<int> gold{"gold", 0};
+inline const SavedKey<int> experience{"experience", 0};
+// Keys toward the next fever.
+inline const SavedKey<int> keyNum{"KeyNum", 1};
+// Item ids in equipment slots 0 to 4.
+inline const SavedKey<int> useWeapon{"useWeapon", 1};
+inline const SavedKey<int> useClothes{"useClothes", 1};
+inline const SavedKey<int> useHat{"useHat", 1};
+inline const SavedKey<int> useJewel{"useJewel", 1};
+inline const SavedKey<int> useWing{"useWing", 1};
+inline const SavedKey<int> bloodBottleNum{"BloodBottleNum", 0};
+// Per level (1 to LevelRules::kSavedLevels).
+inline const NumberedSavedKey<int> levelStar{"levelStar%d", 0};
+inline const NumberedSavedKey<int> killNum{"killNum%d", 0};
+// Story pictures before level 1 not yet shown.
+inline const SavedKey<bool> pictureStory{"pictureStory", true};
+// The clothes the player's figure wears to match its hat, when the clothes slot holds none of
+// the five bodies (the battle's player).
+inline const SavedKey<int> useClothesMatchingHat{"UseClothes", 0};
+
+// ---- buddies (per buddy id) ----------------------------------------------------------------
+
+inline const NumberedSavedKey<int> buddy{"buddy%d", 0};
+inline const NumberedSavedKey<bool> buddyIsCallUp{"buddy%d_isCallUp", false};
+// The buddy id that newly became callable; -1: none.
+inline const SavedKey<int> newBuddy{"newBuddy", -1};
+
+// ---- mission counters ----------------------------------------------------------------------
+
+// Per monster kind: the enemy id with its last two digits 0.
+inline const NumberedSavedKey<int> missionEnemyKill{"mission_enemyKill%d", 0};
+inline const SavedKey<int> missionAllEnemyKillNum{"mission_allEnemyKillNum", 0};
+inline const SavedKey<int> missionUseSkillNum{"mission_useSkillNum", 0};
+inline const SavedKey<int> missionFeverTimeNum{"mission_feverTimeNum", 0};
+// Read with the player's current gold for a missing key (GameMgr::getAllGold).
+inline const SavedKey<int> missionAllGold{"mission_allGold", 0};
+// Read with the number of owned catalogue items for a missing key (GameMgr::getBuyEquipmentNum).
+inline const SavedKey<int> missionBuyEquipmentNum{"mission_buyEquipmentNum", 0};
+inline const SavedKey<int> missionBuyBloodNum{"mission_buyBloodNum", 0};
+inline const SavedKey<int> missionCollectStars{"mission_collectStars", 0};
+// The mission table index of the first current mission.
+inline const SavedKey<int> missionHaveFinished{"mission_missionHaveFinished", 0};
+// Per mission id.
+inline const NumberedSavedKey<bool> missionFinished{"mission_finished%d", false};
+// Per boss level 10, 20, ... 80: that boss beaten. The mission panel reads a missing key as
+// whether the stored level has passed it.
+inline const NumberedSavedKey<int> missionBossLevel{"mission_BossLevel_%d", 0};
+
+// ---- first-time guides -----------------------------------------------------------------------
+
+inline const NumberedSavedKey<bool> newEnemyIntroduce{"newEnemyIntroduce%d", false};
+inline const SavedKey<bool> newSkillIntroduce{"newSkillIntroduce", false};
+inline const SavedKey<bool> newFevereTimeIntroduce{"newFevereTimeIntroduce", false};
+inline const SavedKey<bool> newBuyThingIntroduce{"newBuyThingIntroduce", false};
+inline const SavedKey<bool> newBuddyIntroduce{"newBuddyIntroduce", false};
+inline const SavedKey<bool> newPatternIntroduce{"newPatternIntroduce", false};
+
+// ---- lives -----------------------------------------------------------------------------------
+
+inline const SavedKey<bool> rebornIsLife{"reborn_isLife", true};
+inline const SavedKey<bool> rebornForeverLife{"Reborn_foreverLife", false};
+// The last death, or the last life the timer gave back; missing: now.
+inline const SavedWideTime rebornLastDeadTime{"Reborn_LastDeadTime"};
+
+// ---- shop, chest and account -------------------------------------------------------------------
+
+// Per catalogue item id.
+inline const NumberedSavedKey<bool> buyThingId{"buyThingId_%d", false};
+// The last chest opening on the level select; missing: now.
+inline const SavedTime lastOpenBoxTime{"LastOpenBoxTime"};
+// The cloud account name. Never the password: the session token lives outside the store.
+inline const SavedKey<std::string> userName{"UserName", ""};
+
+// ---- settings and screens ------------------------------------------------------------------------
+
+// "ch", "en", or anything else for the device's language.
+inline const SavedKey<std::string> language{"language", "def"};
+inline const SavedKey<bool> isBgOpenSound{"isBgOpenSound", true};
+inline const SavedKey<bool> isEfOpenSound{"isEfOpenSound", true};
+// The battle scene is up (set by the battle, cleared by the title screen).
+inline const SavedKey<bool> isGameScene{"isGameScene", false};
+
+}  // namespace SavedKeys

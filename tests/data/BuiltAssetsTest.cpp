@@ -1,0 +1,300 @@
+// The art, sound and fonts the build made (tools/makeassets into the build's asset folder) hold
+// every asset the screens name (the tool's list) and every one the design data points to (the
+// manifest, gathered afresh from the data), each of the kind the code reads: pictures of their
+// size, sheets with their frames, frame animations in their numbering, models with their
+// movements and frame events (whose key frames name displays their bones have), the hero's dressable names,
+// particles, bitmap fonts with their characters, faces and sounds. Each missing asset fails with its name.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <set>
+#include <sstream>
+
+#include "AssetList.h"
+#include "AssetManifest.h"
+#include "DataTest.h"
+#include "FilePathsGuard.h"
+#include "LogCapture.h"
+#include "engine/Armature.h"
+#include "engine/ArmatureDataManager.h"
+#include "engine/AutoreleasePool.h"
+#include "engine/BMFontConfiguration.h"
+#include "engine/CodePoints.h"
+#include "engine/FileUtils.h"
+#include "engine/Image.h"
+#include "engine/ParticleSystemQuad.h"
+#include "engine/SpriteFrameCache.h"
+#include "engine/TextureCache.h"
+
+namespace shipped {
+namespace {
+
+using engine::FileUtils;
+using engine::SpriteFrameCache;
+
+const std::string kBuilt = LANTERN_BUILT_ASSETS_DIR;
+
+std::string readText(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+const art::AssetPlan& plan() {
+    static const art::AssetPlan made = [] {
+        art::AssetPlan read;
+        std::string error;
+        const std::string root = LANTERN_SOURCE_DIR;
+        EXPECT_TRUE(art::readAssetPlan(readText(root + "/tools/makeassets/assets.txt"),
+                                       readText(root + "/assets/manifest.txt"), read, error))
+            << error;
+        return read;
+    }();
+    return made;
+}
+
+bool made(const std::string& path) {
+    return FileUtils::getInstance()->isFileExist(kBuilt + path);
+}
+
+// Everything missing, one name a line, so one failure lists them all.
+class Missing {
+public:
+    void add(const std::string& what) { m_names += "\n  " + what; }
+    void check(bool ok, const std::string& what) {
+        if (!ok) add(what);
+    }
+    std::string names() const { return m_names; }
+    bool empty() const { return m_names.empty(); }
+
+private:
+    std::string m_names;
+};
+
+#define EXPECT_NONE_MISSING(missing) EXPECT_TRUE((missing).empty()) << "missing:" << (missing).names()
+
+class BuiltAssets : public ::testing::Test {
+protected:
+    void SetUp() override { FileUtils::getInstance()->setSearchPaths({kBuilt}); }
+    void TearDown() override {
+        // The armatures and particle systems made here are autoreleased, and no frame drains them.
+        engine::AutoreleasePool::getInstance()->drain();
+        engine::ArmatureDataManager::destroyInstance();
+        SpriteFrameCache::getInstance()->removeSpriteFrames();
+        engine::TextureCache::getInstance()->removeAllTextures();
+        engine::BMFontConfiguration::clearCache();
+    }
+
+    static bool hasFrame(const std::string& name) {
+        return SpriteFrameCache::getInstance()->getSpriteFrameByName(name) != nullptr;
+    }
+
+    test_support::FilePathsGuard guard;
+};
+
+TEST_F(BuiltAssets, PicturesAreOfTheirListedSize) {
+    Missing missing;
+    for (const std::string& path : plan().pictures) {
+        const art::FrameSpec& spec = plan().pictureSpecs.at(path);
+        engine::Image image;
+        const engine::Data bytes = FileUtils::getInstance()->getDataFromFile(kBuilt + path);
+        if (!image.initWithImageData(bytes.getBytes(), bytes.getSize())) {
+            missing.add(path);
+            continue;
+        }
+        missing.check(
+            image.getWidth() == spec.width && image.getHeight() == spec.height,
+            path + " of its size " + std::to_string(spec.width) + "x" + std::to_string(spec.height));
+    }
+    EXPECT_NONE_MISSING(missing);
+}
+
+TEST_F(BuiltAssets, SheetsHoldTheirFramesAtTheirSize) {
+    Missing missing;
+    for (const art::SheetSpec& sheet : plan().sheets) {
+        if (!SpriteFrameCache::getInstance()->addSpriteFramesWithFile(sheet.plist)) {
+            missing.add(sheet.plist);
+            continue;
+        }
+        for (const art::FrameSpec& frame : sheet.frames) {
+            const engine::SpriteFrame* found =
+                SpriteFrameCache::getInstance()->getSpriteFrameByName(frame.name);
+            missing.check(
+                found && found->getOriginalSize() == engine::Size(float(frame.width), float(frame.height)),
+                frame.name + " in " + sheet.plist);
+        }
+    }
+    EXPECT_NONE_MISSING(missing);
+}
+
+TEST_F(BuiltAssets, FrameAnimationsAreNumberedAsTheirSheetSays) {
+    Missing missing;
+    std::set<bool> numberings;
+    for (const art::AnimationSpec& animation : plan().animations) {
+        if (!SpriteFrameCache::getInstance()->addSpriteFramesWithFile(animation.plist())) {
+            missing.add(animation.plist());
+            continue;
+        }
+        numberings.insert(animation.twoDigits);
+        for (int i = 0; i < animation.frames; ++i)
+            missing.check(hasFrame(animation.frameName(i)), animation.frameName(i));
+    }
+    EXPECT_NONE_MISSING(missing);
+    EXPECT_EQ(numberings.size(), 2u) << "both numberings are in use";
+}
+
+TEST_F(BuiltAssets, ModelsHaveTheirMovementsAndShowLoadedPictures) {
+    Missing missing;
+    engine::ArmatureDataManager* models = engine::ArmatureDataManager::getInstance();
+    for (const art::ModelSpec& model : plan().models) {
+        if (!models->addArmatureFileInfo(model.file())) {
+            missing.add(model.file());
+            continue;
+        }
+        std::shared_ptr<const engine::AnimationData> animation = models->getAnimationData(model.name);
+        std::shared_ptr<const engine::ArmatureData> armature = models->getArmatureData(model.name);
+        if (!animation || !armature) {
+            missing.add("the armature " + model.name + " in " + model.file());
+            continue;
+        }
+        for (const std::string& movement : model.movements)
+            missing.check(animation->getMovement(movement) != nullptr, model.name + " movement " + movement);
+        for (const engine::BoneData& bone : armature->bones)
+            for (const engine::DisplayData& display : bone.displays)
+                missing.check(hasFrame(display.name), model.name + " picture " + display.name);
+        // Every key frame names a display its bone has.
+        test_support::LogCapture log;
+        engine::Armature* playing = engine::Armature::create(model.name);
+        for (const std::string& movement : model.movements) playing->getAnimation()->play(movement);
+        for (const std::string& line : log.lines()) missing.add(model.name + ": " + line);
+        if (model.look != "monster") continue;
+        const engine::MovementData* deal = animation->getMovement("deal");
+        std::set<std::string> events;
+        for (const engine::MovementBoneData& keyed :
+             deal ? deal->bones : std::vector<engine::MovementBoneData>{})
+            for (const engine::FrameData& frame : keyed.frames)
+                if (!frame.event.empty()) events.insert(frame.event);
+        missing.check(events == std::set<std::string>{"1119", "1120"},
+                      model.name + " deal events 1119 and 1120");
+    }
+    EXPECT_NONE_MISSING(missing);
+}
+
+TEST_F(BuiltAssets, TheHeroCarriesEachDressableNameWithRoomForItsVariant) {
+    const std::string text = readText(kBuilt + "image/anim/nanzhujiao.ExportJson");
+    ASSERT_FALSE(text.empty()) << "missing: image/anim/nanzhujiao.ExportJson";
+    Missing missing;
+    const std::vector<std::string> parts = {
+        "fazhang1.png", "toushipin.png",       "MZdiaoshi.png", "houbai.png",   "houjin.png",
+        "LDb.png",      "diaoshipin.png",      "Lhand.png",     "Lhand2.png",   "mj.png",
+        "Lhand3",       "lingzi.png",          "Lingdai.png",   "LXb.png",      "RDb.png",
+        "Rhand.png",    "Rlingdai.png",        "RXb.png",       "xiashen.png",  "yaodai.png",
+        "faqiu.png",    "faqiu_guangxiao.png", "Rchibang.png",  "Lchibang.png", "toufa.png"};
+    for (const std::string& part : parts) {
+        // Every occurrence: a spare character, the opening quote, the variant-1 digit, the name.
+        size_t at = text.find(part);
+        missing.check(at != std::string::npos, part);
+        for (; at != std::string::npos; at = text.find(part, at + part.size()))
+            missing.check(at >= 3 && text.compare(at - 3, 3, " \"1") == 0, part + " after ' \"1'");
+    }
+    ASSERT_TRUE(
+        engine::ArmatureDataManager::getInstance()->addArmatureFileInfo("image/anim/nanzhujiao.ExportJson"));
+    missing.check(
+        engine::ArmatureDataManager::getInstance()->getArmatureData("nanzhujiao")->getBoneData("diaoshi"),
+        "the bone diaoshi");
+    for (int variant = 2; variant <= 5; ++variant)
+        missing.check(SpriteFrameCache::getInstance()->addSpriteFramesWithFile(
+                          "image/anim/" + std::to_string(variant) + "Chaifen.plist"),
+                      "image/anim/" + std::to_string(variant) + "Chaifen.plist");
+    ASSERT_TRUE(SpriteFrameCache::getInstance()->addSpriteFramesWithFile("image/anim/fazhang.plist"));
+    for (const std::string& part : parts) {
+        if (part == "fazhang1.png") {
+            for (int variant = 1; variant <= 17; ++variant)
+                missing.check(hasFrame(std::to_string(variant) + part), std::to_string(variant) + part);
+            continue;
+        }
+        for (int variant = 2; variant <= 5; ++variant)
+            missing.check(hasFrame(std::to_string(variant) + part), std::to_string(variant) + part);
+    }
+    EXPECT_NONE_MISSING(missing);
+}
+
+TEST_F(BuiltAssets, ParticlesFontsFacesAndSoundsAreOfTheirKind) {
+    Missing missing;
+    for (const art::ParticleSpec& particle : plan().particles) {
+        engine::ParticleSystemQuad* system = engine::ParticleSystemQuad::create(particle.plist);
+        missing.check(system != nullptr, particle.plist);
+        missing.check(made(particle.texture), particle.texture);
+    }
+    for (const art::BitmapFontSpec& font : plan().bitmapFonts) {
+        std::shared_ptr<const engine::BMFontConfiguration> configuration =
+            engine::BMFontConfiguration::create(font.path);
+        if (!configuration) {
+            missing.add(font.path);
+            continue;
+        }
+        for (char32_t c : engine::decodeUtf8(font.characters))
+            missing.check(configuration->glyph(c) != nullptr,
+                          font.path + " character " + std::to_string(uint32_t(c)));
+        for (const auto& page : configuration->getPages())
+            missing.check(made(page.second) || FileUtils::getInstance()->isFileExist(page.second),
+                          page.second);
+    }
+    for (const art::FaceSpec& face : plan().faces)
+        missing.check(FileUtils::getInstance()->getDataFromFile(kBuilt + face.path).getSize() > 1000,
+                      face.path);
+    for (const art::SoundSpec& sound : plan().sounds) {
+        const std::string bytes = readText(kBuilt + sound.path);
+        missing.check(
+            bytes.size() > 44 && bytes.compare(0, 4, "RIFF") == 0 && bytes.compare(8, 4, "WAVE") == 0,
+            sound.path);
+    }
+    EXPECT_NONE_MISSING(missing);
+}
+
+// The manifest checked directly against the build, not through the tool's own reading of it.
+using ManifestAssets = DataTest;
+
+TEST_P(ManifestAssets, EveryNameTheDataPointsToWasMade) {
+    // Gathered first: loading the data on first use sets search paths of its own.
+    const AssetManifest manifest = gatherAssetManifest(data());
+    test_support::FilePathsGuard guard;
+    FileUtils::getInstance()->setSearchPaths({kBuilt});
+    for (const art::SheetSpec& sheet : plan().sheets)
+        SpriteFrameCache::getInstance()->addSpriteFramesWithFile(sheet.plist);
+    Missing missing;
+    for (const auto& kind : manifest) {
+        const std::string& heading = kind.first;
+        for (const std::string& name : kind.second) {
+            if (heading.find("armatures") != std::string::npos) {
+                const std::string file = "image/anim/" + name + ".ExportJson";
+                missing.check(engine::ArmatureDataManager::getInstance()->addArmatureFileInfo(file), file);
+            } else if (heading.find("frame animations") != std::string::npos) {
+                const std::string plist = "image/frameAnim/" + name + ".plist";
+                missing.check(SpriteFrameCache::getInstance()->addSpriteFramesWithFile(plist) &&
+                                  (SpriteFrameCache::getInstance()->getSpriteFrameByName(name + "_0.png") ||
+                                   SpriteFrameCache::getInstance()->getSpriteFrameByName(name + "_00.png")),
+                              plist + " with its first frame");
+            } else if (heading.find("pictures") != std::string::npos) {
+                missing.check(made("image/png/" + name + ".png"), "image/png/" + name + ".png");
+            } else if (heading.find("sprite frames") != std::string::npos) {
+                missing.check(SpriteFrameCache::getInstance()->getSpriteFrameByName(name) != nullptr,
+                              "the frame " + name);
+            } else if (heading.find("sounds") != std::string::npos) {
+                missing.check(made("sound/" + name), "sound/" + name);
+            } else {
+                ADD_FAILURE() << "a manifest heading this test does not know: " << heading;
+            }
+        }
+    }
+    EXPECT_NONE_MISSING(missing);
+    engine::ArmatureDataManager::destroyInstance();
+    SpriteFrameCache::getInstance()->removeSpriteFrames();
+    engine::TextureCache::getInstance()->removeAllTextures();
+}
+
+SHIPPED_DATA_SUITE(ManifestAssets);
+
+}  // namespace
+}  // namespace shipped

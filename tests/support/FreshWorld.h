@@ -1,0 +1,19 @@
+// One reset for every test fixture: every singleton and static table of the engine and the
+// game goes back to how a launch finds it, so no test sees what an earlier one read, stored,
+// installed or left on screen.
+//
+// Adding a singleton or a static table to the engine or the game: add its reset to
+// freshWorld() once, here; every fixture calls it. What it leaves alone is listed beside it.
+//
+// It does not choose paths, a backend or a view (the fixtures do, after calling it), and it
+// keeps the once-per-process first-run flag of the saved progress, which a test of the first
+// run meets in a process of its own.
+#pragma once
+
+namespace test_support {
+
+// Call at the start of SetUp, before the fixture sets paths and installs a backend, and at
+// the end of TearDown.
+void freshWorld();
+
+}  // namespace test_support
