@@ -65,13 +65,14 @@ bool DesktopHost::chartboostHasLocation(const std::string& location) {
 void DesktopHost::chartboostShowLocation(const std::string& location) {
     m_chartboostCached = false;
     raiseChartboost([location](ChartboostListener& listener) { listener.onChartboostDisplay(location); });
-    AdOverlay::show("Rewarded video", m_videoSeconds, [this, location](bool watched) {
+    std::weak_ptr<int> alive = m_lifetime;
+    AdOverlay::show("Rewarded video", m_videoSeconds, [this, alive, location](bool watched) {
         if (watched) {
             raiseChartboost(
                 [location](ChartboostListener& listener) { listener.onChartboostReward(location, 100); });
         }
         raiseChartboost([location](ChartboostListener& listener) { listener.onChartboostClose(location); });
-        chartboostCacheLocation(location);
+        if (!alive.expired()) chartboostCacheLocation(location);
     });
 }
 
@@ -174,8 +175,9 @@ void DesktopHost::paymentProduct(const std::string& productId) {
     }
     const std::string question = "Buy " + (product->title.empty() ? product->productId : product->title) +
                                  " for " + product->price + "?";
-    engine::MainThreadQueue::getInstance()->post([this, question] {
-        const bool bought = m_dialogs && m_dialogs->confirmPurchase("Store", question);
+    std::weak_ptr<int> alive = m_lifetime;
+    engine::MainThreadQueue::getInstance()->post([this, alive, question] {
+        const bool bought = !alive.expired() && m_dialogs && m_dialogs->confirmPurchase("Store", question);
         engine::log("desktop store: %s %s", question.c_str(), bought ? "bought" : "cancelled");
         HostNatives::nativeOnPaymentResult(bought ? kPaymentSucceeded : kPaymentFailed);
     });

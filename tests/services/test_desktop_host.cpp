@@ -195,3 +195,16 @@ TEST_F(DesktopHostTest, AVideoPaysOnlyWhenWatchedToItsEnd) {
             << "the next video is ready";
     }
 }
+
+TEST_F(DesktopHostTest, WhatOutlivesTheHostFinishesWithoutIt) {
+    Recharge::getInstance()->paymentWithProductId("pinDora200");
+    desktop->chartboostShowLocation(host::VideoPlugin::kChartboostLocation);
+    ASSERT_NE(overlay(), nullptr);
+    desktop.reset();
+    step();
+    EXPECT_TRUE(dialogs.asked.empty()) << "no question for a store that has gone";
+    pressClose();
+    step();
+    EXPECT_EQ(overlay(), nullptr);
+    EXPECT_EQ(Recharge::getInstance()->getPaymentResult(), Recharge::STATE_FAILED);
+}

@@ -84,6 +84,9 @@ private:
     int m_board = 0;
     int m_achievement = 0;
     bool m_chartboostCached = false;
+    // Watched by what outlives a call (a queued question, an overlay on screen): when the host
+    // is gone first, they skip the part that needs it.
+    std::shared_ptr<int> m_lifetime = std::make_shared<int>(0);
 };
 
 }  // namespace host
