@@ -28,6 +28,10 @@ public:
     virtual void subDefense(int n) { setDefense(m_defense - n); }
     virtual int getDefense() const { return m_defense; }
 
+    // A timed buff's bonus comes (positive) or goes (negative). The hero keeps running bonuses
+    // across rebuilds of its attributes.
+    virtual void applyBuffBonus(int attackChange, int defenseChange);
+
     virtual void setHpMax(int hpMax) { m_hpMax = hpMax; }
     virtual int getHpMax() const { return m_hpMax; }
 

@@ -37,6 +37,8 @@ void PlayerAttr::destroyInstance() {
 }
 
 void PlayerAttr::initValue() {
+    m_attackBonus = 0;
+    m_defenseBonus = 0;
     refresh(false);
     m_hp = m_hpMax;
     m_energy = 0;
@@ -85,6 +87,9 @@ void PlayerAttr::refresh(bool showChanges) {
         if (item.defenseRate > 0) defense = grownBy(defense, item.defenseRate, config.defense);
     }
 
+    attack += m_attackBonus;
+    defense += m_defenseBonus;
+
     const int hpMaxChange = hpMax - m_hpMax;
     const int attackChange = attack - m_attackValue;
     const int defenseChange = defense - m_defense;
@@ -127,4 +132,10 @@ void PlayerAttr::subGold(int n) {
     m_gold -= n;
     if (BattleHooks* battle = BattleHooks::get()) battle->refreshGold();
     GameMgr::saveGold(m_gold);
+}
+
+void PlayerAttr::applyBuffBonus(int attackChange, int defenseChange) {
+    m_attackBonus += attackChange;
+    m_defenseBonus += defenseChange;
+    PersionAttr::applyBuffBonus(attackChange, defenseChange);
 }

@@ -25,6 +25,9 @@ public:
     void refresh(bool showChanges);
 
     void setHp(int hp) override;  // at most hp max
+    // Running buff bonuses are kept apart so that `refresh` adds them again on top.
+    void applyBuffBonus(int attackChange, int defenseChange) override;
+    void setCamboNum(int combo) { m_combo = combo; }
     void setAttackValue(int attack) override { m_attackValue = attack; }
     int getAttackValue() const override;
 
@@ -58,4 +61,6 @@ private:
     int m_keys = 0;
     int m_gold = 0;
     int m_experience = 0;
+    int m_attackBonus = 0;
+    int m_defenseBonus = 0;
 };

@@ -7,10 +7,13 @@
 // read. A getter on a row that does not exist answers "none" (null) or the documented default;
 // none reads outside a table.
 //
-// The instance side, the battle controller created on first use and destroyed with the battle
-// scene, joins this class in the section below once the battle is built.
+// The instance side is the battle controller: created on first use by the battle scene and
+// destroyed with it. It keeps the operation names every caller knows and delegates the data and
+// the logic to small parts it owns (Classes/battle/README.md lists them); its operations are
+// defined under Classes/battle/controller/ and Classes/battle/field/.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <string>
@@ -23,8 +26,19 @@
 #include "core/GamePlayerGrowUp.h"
 #include "core/PartnerAttrItem.h"
 #include "core/TipsItem.h"
+#include "engine/Ref.h"
 
-class GameMgr {
+class AttackData;
+class BattleField;
+class Boss;
+class Enemy;
+class FrameAnim;
+class Grid;
+class Grude;
+class LevelStatistics;
+struct LevelTimers;
+
+class GameMgr : public engine::Ref {
 public:
     // ---- Design tables (GameMgrTables.cpp) --------------------------------------------------
 
@@ -187,7 +201,180 @@ public:
 
     // ---- Battle controller (the instance, created with the battle) ---------------------------
 
+    // The battle state: the battle advances only while it is running.
+    enum e_gameState {
+        e_gameState_Ing = 0,
+        e_gameState_Pause = 1,
+        e_gameState_Stop = 2,  // the start count-down and everything after the level ended
+    };
+    // The fight stage; `e_fightState_All` asks the statistics for every stage.
+    enum e_fightState {
+        e_fightState_Normal = 0,
+        e_fightState_Super = 1,
+        e_fightState_All = 4,
+    };
+    static constexpr int STAGE_COUNT = 4;
+
+    // Created by the first call; destroyed only by the battle scene leaving.
+    static GameMgr* getInstance();
+    static void destroyInstance();
+    static bool isInstance() { return m_instance != nullptr; }
+    // The real level is a multiple of 10.
+    static bool isBossLevel();
+
+    // --- the level (controller/GameMgrLevel.cpp) ---
+    // Prepares the level: -1 keeps the level already chosen.
+    void init(int level);
+    // The first spawn of the level: the sky boss, the ground boss, or the first waves.
+    void startGame();
+    void intoNextLevel();
+    void renewThisLevel();
+
+    // --- the tick (controller/GameMgrTick.cpp) ---
+    void timer(float dt);
+    void gameOverTimer(float dt);
+    void switchFightState(e_fightState state);
+    void checkCamboOverTime();
+    void pause();
+    void resume();
+
+    // --- the level's end (controller/LevelEnd.cpp) ---
+    void checkGameOver();
+
+    // --- state ---
+    e_gameState getGameState() const { return m_gameState; }
+    void setGameState(e_gameState state) { m_gameState = state; }
+    bool isGameIng() const { return m_gameState == e_gameState_Ing; }
+    bool isPauseIng() const { return m_gameState == e_gameState_Pause; }
+    bool isStopIng() const { return m_gameState == e_gameState_Stop; }
+    e_fightState getFightState() const { return m_fightState; }
+    int getPauseCountNum() const { return m_pauseCountNum; }
+    void setPauseCountNum(int count) { m_pauseCountNum = count; }
+    bool isBossShowing() const { return m_bossShowing; }
+    void setBossShowing(bool showing) { m_bossShowing = showing; }
+    bool getIsStartGame() const { return m_isStartGame; }
+    void setUsingThing(bool using_) { m_isUsingThing = using_; }
+    bool getIsUsingThing() const { return m_isUsingThing; }
+    void refreshUsingThing() { m_isUsingThing = false; }
+    bool getGestureRecognize() const { return m_gestureRecognize; }
+    void setGestureRecognize(bool pending) { m_gestureRecognize = pending; }
+    float getGameOverTime() const;
+    float getSuperOverTime() const;
+    bool getIsHaveEnemy() const;
+    void setIsHaveEnemy(bool on);
+    bool getIsHaveSkyEnemy() const;
+    void setIsHaveSkyEnemy(bool on);
+    float getSkyEnemySpeed() const;
+
+    // --- statistics of the level, per fight stage ---
+    void addKillEnemyCount(int enemyId);
+    void addDropOutCount(int thingId);
+    // Sums over `stage` (4: all) and `id` (-1: all).
+    int getKillEnemyCount(int stage, int id) const;
+    int getDropOutCount(int stage, int id) const;
+
+    // --- the field (field/*.cpp) ---
+    // The hole for 0-8, the hero's cell for 10, the partner's for 9 and anything else.
+    Grid* getGrid(int index) const;
+    // The sky cell for 0-24, else null.
+    Grude* getGrude(int index) const;
+    static int getEnemyNumMax() { return 9; }
+    static int getEnemyRoute() { return 25; }
+    // Perspective scale of a hole at height y.
+    static float getScale(float y);
+    void initGrid();
+    void initGrude();
+    std::vector<Grid*> getGrids(int index, int range, int type) const;
+    std::vector<Grude*> getGrude(int index, int range, int type) const;
+    std::vector<Grid*> getAllEnemyGrids() const;
+    std::vector<Grude*> getAllEnemySkyGrude() const;
+    int getEnemyNum() const;
+    int getBossNum() const;
+    int getPropNum() const;
+    int getAttachBossNum() const;
+    int getAllNullGridNum() const;
+    int randCreateEnemyGridIndex() const;
+    int randCreateEnemyGrudeIndex(int lane) const;
+    static int randCreateBossGridIndex();
+    static int randCreateBossGrudeIndex() { return 2; }
+
+    // Spawning.
+    int randCreateEnemyId() const;
+    int randCreateSkyEnemyId() const;
+    void createEnemyTimer(float dt);
+    void createEnemy();
+    void createSkyEnemy();
+    void addEnemy(int index);
+    void addEnemy(int index, int id);
+    void addSkyEnemy(int cell);
+    void addSkyEnemy(int cell, int id);
+
+    // Bosses.
+    void addBoss(int cell);
+    void checkBossLeaveReShow(float t);
+    bool bossClearGrid(int index);
+    void enemyBossSkill(int id);
+
+    // Leaving, removal and death.
+    void checkEnemyLeave(float dt);
+    void removeEnemy(Enemy* enemy);
+    void removeBox(Enemy* box);
+    void clearBox();
+    void clearEnemy();
+    void clearSkyEnemy();
+    void clearProp();
+    void clearEnemyByDead();
+    void enemyDisappear();
+    void skyEnemyFlyOut();
+    void enemyDead(Enemy* enemy);
+    bool checkEnemyExist(Enemy* enemy) const;
+    int getEnemyGridIndex(Enemy* enemy) const;
+    int getEnemyBossGride() const;
+    void getPartnerAttack();
+    void eachTimeSubHp(float dt);
+    void setRememberEnemy(int energy) { m_rememberEnemy = energy; }
+    int getRememberEnemy() const { return m_rememberEnemy; }
+
 private:
+    GameMgr();
+    ~GameMgr() override;
+
+    // The tutorial's step while it holds the battle: only the hole actors move.
+    void tutorialStep(float dt);
+    void tickHoleActors(float dt);
+    // Covers (or releases) the three holes of the ground boss standing in `holder`.
+    void coverBossBlock(int holder, Boss* boss);
+    void coverSkyBossCells(Boss* boss);
+    void hideSkyBoss(float t);
+    void reShowSkyBoss(Boss* boss, float t);
+    void reShowGroundBoss(int holder, float t);
+    // Enters a win or a loss.
+    void loseLevel();
+    void winLevel();
+
+    static GameMgr* m_instance;
+    // Opened fever boxes on screen until the fever ends; not held.
+    static std::vector<Enemy*> m_removedBoxes;
+
+    LevelTimers* m_timers;
+    LevelStatistics* m_statistics;
+    BattleField* m_field;
+
+    e_gameState m_gameState = e_gameState_Ing;
+    e_fightState m_fightState = e_fightState_Normal;
+    int m_pauseCountNum = 0;
+    bool m_isStartGame = false;
+    bool m_bossShowing = false;
+    bool m_isUsingThing = false;
+    int m_rememberEnemy = 0;
+    int64_t m_lastKillTime = 0;
+    bool m_gestureRecognize = false;
+    int m_randomPattern = 0;
+    float m_patternOverTime = 0;
+    std::string m_patternName;
+    FrameAnim* m_longTouchAnim = nullptr;
+    int m_moveTouchKillNum = 0;
+
     static std::vector<GameLevelItem> m_gameLevelTable;  // row k at position k - 1
     static GameConfig m_gameConfig;
     static std::vector<GamePlayerGrowUp> m_gamePlayerGrowUp;

@@ -7,34 +7,17 @@
 #include <vector>
 
 #include "GameTest.h"
-#include "battle/BattleHooks.h"
 #include "battle/PlayerAttr.h"
+#include "battle/scene/GameScene.h"
+#include "core/GameMgr.h"
+#include "core/PackageMgr.h"
+#include "core/SkillMgr.h"
 #include "core/Language.h"
 #include "host/RecordingHost.h"
 #include "services/Recharge.h"
 #include "services/StoreHooks.h"
 
 namespace services_test {
-
-// A battle that only records what it is asked to do.
-class BattleRecorder : public BattleHooks {
-public:
-    std::vector<std::string> calls;
-
-    bool isFeverRunning() const override { return false; }
-    void haveReplacePackageThing() override {}
-    void useThingAddAttack(int, float) override {}
-    void useThingAddDefnese(int, float) override {}
-    void addKeyNum(int) override {}
-    void pauseBattle() override { calls.push_back("pauseBattle"); }
-    void resumeBattle() override { calls.push_back("resumeBattle"); }
-    void drawPartnerMode() override {}
-    void refreshSelfBlood() override {}
-    void refreshGold() override {}
-    void refreshBuddyMenu() override {}
-    void firstGameGuid(int) override {}
-    void showAttributeChanges(int, int, int) override {}
-};
 
 // An open shop that records what a video asks of it.
 class ShopRecorder : public StoreHooks {
@@ -54,6 +37,20 @@ protected:
     void TearDown() override {
         GameTest::TearDown();
         host.reset();
+    }
+
+    // The battle scene of level 1 on the real tables, past its count-down: what a video pauses
+    // and resumes.
+    GameMgr* startBattle() {
+        GameMgr::parseLua();
+        SkillMgr::getInstance()->parseLua();
+        PackageMgr::getInstance()->parseLua();
+        GameMgr::setGameLevel(1);
+        GameMgr::saveNewEnemyIntroduce(GameMgr::getGameLevel(), true);
+        runScene(GameScene::createScene());
+        GameMgr* battle = GameMgr::getInstance();
+        battle->setGameState(GameMgr::e_gameState_Ing);
+        return battle;
     }
 
     void setChinese(bool chinese) {

@@ -2,6 +2,9 @@
 
 #include "battle/BattleHooks.h"
 #include "battle/PlayerAttr.h"
+#include "battle/dialogs/NewEnemyIntroduce.h"
+#include "battle/drops/DropOutMgr.h"
+#include "battle/drops/SunProp.h"
 #include "core/BuddyMgr.h"
 #include "core/ELuna.h"
 #include "core/GameApp.h"
@@ -37,7 +40,12 @@ void freshWorld() {
     engine::Director::getInstance()->reset();
     engine::HttpClient::destroyInstance();
 
-    // The game.
+    // The game. The battle's singletons go with their scene; these outlive a scene left
+    // without its exit (a test that never ran one).
+    GameMgr::destroyInstance();
+    NewEnemyIntroduce::destroyInstance();
+    DropOutMgr::destroyInstance();
+    SunProp::clearAll();
     BattleHooks::install(nullptr);
     GameApp::setFirstScene(nullptr);
     GameApp::setBattlePause(nullptr);

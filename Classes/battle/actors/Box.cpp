@@ -1,0 +1,6 @@
+// Fever boxes.
+#include "battle/actors/Box.h"
+
+Box* Box::create(int id) {
+    return createEnemyOfKind(new Box(), id);
+}

@@ -1,0 +1,18 @@
+// Monster numbers.
+#include "battle/actors/EnemyAttr.h"
+
+#include <cstdio>
+
+#include "battle/actors/Persion.h"
+
+void EnemyAttr::subHp(int n) {
+    if (n < 0) n = 0;
+    m_hp = n >= m_hp ? 0 : m_hp - n;
+    char text[16];
+    snprintf(text, sizeof text, "%d", n);
+    m_owner->showSubHpEffect(text);
+}
+
+void EnemyAttr::addHp(int n) {
+    setHp(m_hp + n > m_hpMax ? m_hpMax : m_hp + n);
+}

@@ -1,0 +1,84 @@
+#include "BattleTest.h"
+
+#include <fstream>
+
+#include "battle/PlayerAttr.h"
+#include "battle/actors/Persion.h"
+#include "battle/field/AttackData.h"
+#include "battle/scene/GameScene.h"
+#include "core/Globals.h"
+#include "core/PackageMgr.h"
+#include "core/SkillMgr.h"
+#include "engine/Director.h"
+#include "engine/FileUtils.h"
+
+void BattleTest::SetUp() {
+    GameTest::SetUp();
+    g_fontSizeD = frameSize().width * 20 / 640;
+    GameMgr::parseLua();
+    SkillMgr::getInstance()->parseLua();
+    PackageMgr::getInstance()->parseLua();
+}
+
+void BattleTest::TearDown() {
+    engine::Director::getInstance()->reset();
+    GameMgr::destroyInstance();
+    // Whatever the test did, nothing of its battle outlives it.
+    EXPECT_EQ(Grid::liveCount(), 0);
+    EXPECT_EQ(Grude::liveCount(), 0);
+    EXPECT_EQ(Persion::liveCount(), 0);
+    EXPECT_EQ(AttackData::liveCount(), 0);
+    GameTest::TearDown();
+}
+
+void BattleTest::writeSkills(const std::vector<SkillRow>& rows) {
+    engine::FileUtils::getInstance()->createDirectory(writablePath() + "Lua");
+    std::ofstream script(writablePath() + "Lua/skillTable.lua");
+    script << "skillTable = {\n";
+    for (const SkillRow& row : rows) {
+        script << "    { id = " << row.id << ", hurtValue = " << row.hurtValue
+               << ", hurtPercent = " << row.hurtPercent
+               << ", defensePercent = 0, attackRange = " << row.attackRange << ", buffType = " << row.buffType
+               << ", destIsGrid = " << row.destIsGrid
+               << ", onceHurtValuepercent = " << row.onceHurtValuepercent
+               << ", onceHurtRate = " << row.onceHurtRate << ", continueSumTime = " << row.continueSumTime
+               << " },\n";
+    }
+    script << "}\n";
+    script.close();
+    SkillMgr::getInstance()->parseLua();
+}
+
+GameMgr* BattleTest::startLevel(int level, bool withLesson) {
+    GameMgr::setGameLevel(level);
+    if (!withLesson) GameMgr::saveNewEnemyIntroduce(GameMgr::getGameLevel(), true);
+    runScene(GameScene::createScene());
+    return GameMgr::getInstance();
+}
+
+Enemy* BattleTest::putEnemy(int index, int id) {
+    Enemy* enemy = Enemy::create(id);
+    battle()->getGrid(index)->setPersion(enemy);
+    enemy->chuxian();
+    return enemy;
+}
+
+Enemy* BattleTest::putSkyEnemy(int cell, int id) {
+    Enemy* enemy = Enemy::create(id);
+    battle()->getGrude(cell)->setPersion(enemy);
+    enemy->chuxianSky();
+    return enemy;
+}
+
+EffectItem& BattleTest::effect(int skillId) {
+    EffectItem& script = GameMgr::getEffectItem(skillId);
+    script = EffectItem();
+    script.id = skillId;
+    return script;
+}
+
+void BattleTest::makeHeroSturdy() {
+    PlayerAttr* hero = PlayerAttr::getInstance();
+    hero->setHpMax(1000000);
+    hero->setHp(1000000);
+}

@@ -1,0 +1,50 @@
+// The fixture of the battle suites: a fresh game on the headless backend with the real design
+// tables (assets/Lua), a battle scene entered for a chosen level, and helpers that put actors
+// on the field and author skills and effect scripts for a test.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "GameTest.h"
+#include "battle/actors/Enemy.h"
+#include "battle/field/Grid.h"
+#include "battle/field/Grude.h"
+#include "core/EffectItem.h"
+#include "core/GameMgr.h"
+
+class BattleTest : public GameTest {
+public:
+    // One skill row of a test (defence percent 0).
+    struct SkillRow {
+        int id;
+        int hurtValue;
+        int hurtPercent;
+        int attackRange;
+        int buffType;
+        int destIsGrid;
+        int onceHurtValuepercent;
+        float onceHurtRate;
+        float continueSumTime;
+    };
+
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Skills of a test, written over the real skill table.
+    void writeSkills(const std::vector<SkillRow>& rows);
+
+    // Enters the battle scene of `level` (its lesson marked seen unless `withLesson`) and steps
+    // one frame.
+    GameMgr* startLevel(int level, bool withLesson = false);
+    GameMgr* battle() const { return GameMgr::getInstance(); }
+
+    // A monster of `id` put on hole `index` (or sky cell when flying) and come up.
+    Enemy* putEnemy(int index, int id);
+    Enemy* putSkyEnemy(int cell, int id);
+    // The effect script of `skillId`, replaced.
+    EffectItem& effect(int skillId);
+    // The hero stays alive through a long test.
+    void makeHeroSturdy();
+};
