@@ -5,6 +5,7 @@
 #include "core/BuddyMgr.h"
 #include "core/GameMgr.h"
 #include "core/PackageMgr.h"
+#include "tools/Saturating.h"
 
 namespace {
 
@@ -16,9 +17,9 @@ const int GRADE_THRESHOLDS[] = {49,    104,   164,   374,   539,   724,   929,  
                                 9854,  10829, 11849, 12914, 14024, 15179, 16379, 17624, 18914, 20249,
                                 23054, 26039, 29204, 32549, 36074, 39779, 43664, 47729, 51974};
 
-// value + value × rate, cut to a whole number in single precision.
+// value + base × rate, computed in single precision and cut to a whole number.
 int grownBy(int value, float rate, int base) {
-    return static_cast<int>(static_cast<float>(value) + rate * static_cast<float>(base));
+    return Saturating::toInt(static_cast<float>(value) + rate * static_cast<float>(base));
 }
 
 }  // namespace
@@ -58,20 +59,21 @@ void PlayerAttr::refresh(bool showChanges) {
     const GamePlayerGrowUp& growth =
         GameMgr::getGamePlayerGrowUpOfGrade(chargeGradeByExperience(m_experience));
 
-    int hpMax = config.hp + growth.hp;
-    int attack = growth.attack + config.attack;
-    int defense = growth.defence + config.defense;
+    using Saturating::add;
+    int hpMax = add(config.hp, growth.hp);
+    int attack = add(growth.attack, config.attack);
+    int defense = add(growth.defence, config.defense);
     m_energyMax = config.energyMax;
     m_keyThreshold = config.camboMax;
 
     // A buddy's rates multiply the running value.
     for (const BuddyItem& buddy : BuddyMgr::getInstance()->getBuddyDatas()) {
         if (!buddy.isCallUp) continue;
-        if (buddy.hp > 0) hpMax += buddy.hp;
+        if (buddy.hp > 0) hpMax = add(hpMax, buddy.hp);
         if (buddy.hpRate > 0) hpMax = grownBy(hpMax, buddy.hpRate, hpMax);
-        if (buddy.attack > 0) attack += buddy.attack;
+        if (buddy.attack > 0) attack = add(attack, buddy.attack);
         if (buddy.attackRate > 0) attack = grownBy(attack, buddy.attackRate, attack);
-        if (buddy.defense > 0) defense += buddy.defense;
+        if (buddy.defense > 0) defense = add(defense, buddy.defense);
         if (buddy.defenseRate > 0) defense = grownBy(defense, buddy.defenseRate, defense);
     }
 
@@ -79,20 +81,20 @@ void PlayerAttr::refresh(bool showChanges) {
     PackageMgr* package = PackageMgr::getInstance();
     for (int slot = 0; slot < PACKAGE_SLOT_COUNT; ++slot) {
         const ThingItem& item = package->getPackageThing(static_cast<PackageType>(slot));
-        if (item.hp > 0) hpMax += item.hp;
+        if (item.hp > 0) hpMax = add(hpMax, item.hp);
         if (item.hpRate > 0) hpMax = grownBy(hpMax, item.hpRate, config.hp);
-        if (item.attack > 0) attack += item.attack;
+        if (item.attack > 0) attack = add(attack, item.attack);
         if (item.attackRate > 0) attack = grownBy(attack, item.attackRate, config.attack);
-        if (item.defense > 0) defense += item.defense;
+        if (item.defense > 0) defense = add(defense, item.defense);
         if (item.defenseRate > 0) defense = grownBy(defense, item.defenseRate, config.defense);
     }
 
-    attack += m_attackBonus;
-    defense += m_defenseBonus;
+    attack = Saturating::add(attack, m_attackBonus);
+    defense = Saturating::add(defense, m_defenseBonus);
 
-    const int hpMaxChange = hpMax - m_hpMax;
-    const int attackChange = attack - m_attackValue;
-    const int defenseChange = defense - m_defense;
+    const int hpMaxChange = Saturating::subtract(hpMax, m_hpMax);
+    const int attackChange = Saturating::subtract(attack, m_attackValue);
+    const int defenseChange = Saturating::subtract(defense, m_defense);
     m_hpMax = hpMax;
     m_attackValue = attack;
     m_defense = defense;
@@ -116,7 +118,7 @@ int PlayerAttr::getAttackValue() const {
 }
 
 void PlayerAttr::addGold(int n) {
-    m_gold += n;
+    m_gold = Saturating::add(m_gold, n);
     if (BattleHooks* battle = BattleHooks::get()) {
         if (!GameMgr::getBuyThingIntroduce()) {
             GameMgr::saveBuyThingIntroduce(true);
@@ -129,13 +131,13 @@ void PlayerAttr::addGold(int n) {
 }
 
 void PlayerAttr::subGold(int n) {
-    m_gold -= n;
+    m_gold = Saturating::subtract(m_gold, n);
     if (BattleHooks* battle = BattleHooks::get()) battle->refreshGold();
     GameMgr::saveGold(m_gold);
 }
 
 void PlayerAttr::applyBuffBonus(int attackChange, int defenseChange) {
-    m_attackBonus += attackChange;
-    m_defenseBonus += defenseChange;
+    m_attackBonus = Saturating::add(m_attackBonus, attackChange);
+    m_defenseBonus = Saturating::add(m_defenseBonus, defenseChange);
     PersionAttr::applyBuffBonus(attackChange, defenseChange);
 }

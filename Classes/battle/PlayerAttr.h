@@ -3,10 +3,12 @@
 // gold and experience, and the grade that experience gives. A singleton for the whole run.
 // `refresh` rebuilds hp max, attack and defence from the configuration, the grade's growth row,
 // the called-up buddy and the equipped items. Changes of gold are saved at once; a running
-// battle's head-up display is refreshed through BattleHooks.
+// battle's head-up display is refreshed through BattleHooks. Every sum and product stops at the
+// ends of int instead of overflowing, whatever the design data or a restored save holds.
 #pragma once
 
 #include "battle/PersionAttr.h"
+#include "tools/Saturating.h"
 
 class PlayerAttr : public PersionAttr {
 public:
@@ -47,7 +49,7 @@ public:
 
     int getExperience() const { return m_experience; }
     void setExperience(int experience) { m_experience = experience; }
-    void addExperience(int n) { m_experience += n; }
+    void addExperience(int n) { m_experience = Saturating::add(m_experience, n); }
 
     // 1 to 40 by the fixed experience thresholds.
     static int chargeGradeByExperience(int experience);

@@ -8,6 +8,18 @@
 
 namespace ELuna {
 
+namespace {
+
+// Logs the error value on top of the stack and pops it. Only a string is read as text: turning
+// a number into one would allocate, outside any protection.
+void logError(lua_State* L) {
+    engine::log("error : %s",
+                lua_type(L, -1) == LUA_TSTRING ? lua_tostring(L, -1) : "(error object is not a string)");
+    lua_pop(L, 1);
+}
+
+}  // namespace
+
 std::vector<GenericFunction*> CPPGarbage::m_CPPFunctions;
 std::vector<GenericMethod*> CPPGarbage::m_CPPMethods;
 
@@ -30,18 +42,78 @@ void closeLua(lua_State* L) {
 }
 
 bool doData(lua_State* L, const char* data, size_t size, const char* chunkName) {
-    lua_pushcfunction(L, error_log);
+    if (!detail::pushStoredFunction(L, error_log)) return false;
     const int handler = lua_gettop(L);
     bool ran = false;
     // Text only: a precompiled chunk is not checked by the loader and could corrupt memory.
+    // The loader runs protected itself.
     if (luaL_loadbufferx(L, size ? data : "", size, chunkName, "t") != 0) {
-        engine::log("dofile error: %s", lua_tostring(L, -1) ? lua_tostring(L, -1) : "(no message)");
+        engine::log("dofile error: %s",
+                    lua_type(L, -1) == LUA_TSTRING ? lua_tostring(L, -1) : "(no message)");
     } else {
         ran = lua_pcall(L, 0, 0, handler) == 0;
     }
     lua_settop(L, handler - 1);
     return ran;
 }
+
+namespace detail {
+namespace {
+
+int trampoline(lua_State* L) {
+    ProtectedWork* work = static_cast<ProtectedWork*>(lua_touserdata(L, 1));
+    lua_remove(L, 1);
+    const int argumentCount = lua_gettop(L);
+    work->run(L);
+    return lua_gettop(L) - argumentCount;
+}
+
+struct StoredFunction {
+    lua_CFunction function;
+};
+
+// Keeps the function's closure in the registry under the function's address.
+int storeFunction(lua_State* L) {
+    const lua_CFunction function = static_cast<StoredFunction*>(lua_touserdata(L, 1))->function;
+    lua_pushlightuserdata(L, reinterpret_cast<void*>(function));
+    lua_pushcfunction(L, function);
+    lua_rawset(L, LUA_REGISTRYINDEX);
+    return 0;
+}
+
+}  // namespace
+
+bool pushStoredFunction(lua_State* L, lua_CFunction function) {
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        lua_pushlightuserdata(L, reinterpret_cast<void*>(function));
+        lua_rawget(L, LUA_REGISTRYINDEX);
+        if (lua_isfunction(L, -1)) return true;
+        lua_pop(L, 1);
+        // Making the closure allocates, so that runs protected.
+        StoredFunction stored{function};
+        if (lua_cpcall(L, storeFunction, &stored) != 0) {
+            logError(L);
+            return false;
+        }
+    }
+    return false;
+}
+
+bool callProtected(lua_State* L, int argument, int results, ProtectedWork& work) {
+    if (argument < 0 && argument > LUA_REGISTRYINDEX) argument = lua_gettop(L) + argument + 1;
+    bool ok = pushStoredFunction(L, trampoline);
+    if (ok) {
+        lua_pushlightuserdata(L, &work);
+        if (argument != 0) lua_pushvalue(L, argument);
+        ok = lua_pcall(L, argument != 0 ? 2 : 1, results, 0) == 0;
+        if (!ok) logError(L);
+    }
+    if (!ok)
+        for (int i = 0; i < results; ++i) lua_pushnil(L);
+    return ok;
+}
+
+}  // namespace detail
 
 bool doFile(lua_State* L, const char* fileName) {
     const engine::Data data = engine::FileUtils::getInstance()->getDataFromFile(fileName);

@@ -5,11 +5,10 @@
 #pragma once
 
 #include <cstddef>
+#include <lua.hpp>
 #include <vector>
 
 #include "core/LuaTable.h"
-
-struct lua_State;
 
 namespace ELuna {
 
@@ -47,9 +46,41 @@ bool doData(lua_State* L, const char* data, size_t size, const char* chunkName);
 // file name as chunk name. A missing file is an empty chunk.
 bool doFile(lua_State* L, const char* fileName);
 
+// Runs work(L) in protected mode, so that an error raised inside it, a script's failing
+// finalizer run by a collection step among them, is logged instead of unwinding through the
+// game. Every call into Lua that can raise (any that allocates: pushing a string, converting a
+// number to text, running a chunk) goes through here. When `argument` is a stack index, its
+// value is work's slot 1. What work pushes is adjusted to `results` values
+// and pushed for the caller; on an error they are nils. Returns false on an error.
+template <typename Work>
+bool callProtected(lua_State* L, int argument, int results, Work&& work);
+
 // Message handler of doData: logs the error value as text (any type), then the call trace.
 int error_log(lua_State* L);
 // Logs one line per call level from `level` upward.
 void traceStack(lua_State* L, int level);
+
+namespace detail {
+struct ProtectedWork {
+    virtual void run(lua_State* L) = 0;
+
+protected:
+    ~ProtectedWork() = default;
+};
+bool callProtected(lua_State* L, int argument, int results, ProtectedWork& work);
+// Pushes a closure of `function`, made once per state and kept in the registry, so that pushing
+// it again allocates nothing and so cannot raise. False (nothing pushed) when it cannot be made.
+bool pushStoredFunction(lua_State* L, lua_CFunction function);
+}  // namespace detail
+
+template <typename Work>
+bool callProtected(lua_State* L, int argument, int results, Work&& work) {
+    struct Adapter final : detail::ProtectedWork {
+        explicit Adapter(Work& w) : work(w) {}
+        void run(lua_State* L) override { work(L); }
+        Work& work;
+    } adapter(work);
+    return detail::callProtected(L, argument, results, adapter);
+}
 
 }  // namespace ELuna

@@ -11,11 +11,13 @@
 #include "core/ELuna.h"
 #include "core/Globals.h"
 #include "core/Language.h"
+#include "core/Settings.h"
 #include "core/SoundMgr.h"
 #include "engine/AudioEngine.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
 #include "engine/GLView.h"
+#include "engine/HttpClient.h"
 #include "engine/Scene.h"
 #include "host/VideoPlugin.h"
 #include "services/Ad.h"
@@ -43,13 +45,16 @@ engine::Size designSizeFor(const engine::Size& frame) {
     return {frame.width * kDesignHeight / frame.height, kDesignHeight};
 }
 
-void keepIfPositive(float value, float& into) {
-    if (value > 0 && std::isfinite(value)) into = value;
-}
+// A window side from one pixel to the largest surface a graphics driver gives; a zoom within
+// what a desktop window is shown at. Anything outside (a side of 1e-40 gives an infinite design
+// size, and text sized by it) keeps the value it would replace.
+constexpr float kMinSide = 1;
+constexpr float kMaxSide = 16384;
+constexpr float kMinZoom = 0.25f;
+constexpr float kMaxZoom = 4;
 
-// A side of the window is also written into the title as an int, so it must fit one.
-void keepIfSide(float value, float& into) {
-    if (value < 2147483648.0f) keepIfPositive(value, into);
+void keepIfWithin(float value, float low, float high, float& into) {
+    if (value >= low && value <= high) into = value;
 }
 
 }  // namespace
@@ -84,6 +89,8 @@ bool GameApp::applicationDidFinishLaunching() {
         [](const std::string& name) { return engine::FileUtils::getInstance()->fullPathForFilename(name); });
 
     Language::getInstance()->init();
+    engine::HttpClient::getInstance()->setMaxResponseBodySize(
+        Settings::getCount(settings::kHttpMaxResponseBody));
 
     engine::Director* director = engine::Director::getInstance();
     if (!director->getOpenGLView()) {
@@ -131,9 +138,9 @@ void GameApp::getScreenInfo(engine::Size& size, float& factor) {
     if (ELuna::doFile(L, "screenInfo.lua")) {
         ELuna::LuaTable info(L, "screenInfo");
         if (info.isValid()) {
-            keepIfSide(info.get<float>("width"), size.width);
-            keepIfSide(info.get<float>("height"), size.height);
-            keepIfPositive(info.get<float>("factor"), factor);
+            keepIfWithin(info.get<float>("width"), kMinSide, kMaxSide, size.width);
+            keepIfWithin(info.get<float>("height"), kMinSide, kMaxSide, size.height);
+            keepIfWithin(info.get<float>("factor"), kMinZoom, kMaxZoom, factor);
         }
     }
     ELuna::closeLua(L);

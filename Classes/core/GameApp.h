@@ -45,7 +45,8 @@ public:
     // Overwrites the window size and frame zoom from the optional plain script "screenInfo.lua"
     // (global table "screenInfo" with "width", "height" and "factor"). Without the file both are
     // left alone, and so are both when the script fails to load or run (the error is logged) or
-    // "screenInfo" is not a table (the loader's box). A key that is missing or not a positive
-    // number keeps its value, so a partial table never makes an empty window.
+    // "screenInfo" is not a table (the loader's box). A key that is missing, not a number or out
+    // of range (sides 1 to 16384, zoom 0.25 to 4) keeps its value, so a partial or absurd table
+    // never makes an empty or unbounded window.
     static void getScreenInfo(engine::Size& size, float& factor);
 };

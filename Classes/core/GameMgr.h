@@ -122,7 +122,8 @@ public:
 
     // Loads the saved game into the running game; a fresh install starts a new game first.
     static void readGameData();
-    // Starts a new game (every progress key back to its start), then readGameData().
+    // Starts a new game (every progress key back to its start, all in one store transaction,
+    // so a kill part way leaves the old progress whole), then readGameData().
     static void resetGameData();
     // Sets the level the player is on and, past 80, draws the level-table row it plays.
     static void setGameLevel(int level);
@@ -375,6 +376,8 @@ private:
     FrameAnim* m_longTouchAnim = nullptr;
     int m_moveTouchKillNum = 0;
 
+    // The new game's keys in one transaction; false when it was not committed.
+    static bool writeNewGame();
     static std::vector<GameLevelItem> m_gameLevelTable;  // row k at position k - 1
     static GameConfig m_gameConfig;
     static std::vector<GamePlayerGrowUp> m_gamePlayerGrowUp;

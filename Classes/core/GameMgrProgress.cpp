@@ -12,7 +12,9 @@
 #include "core/SavedKeys.h"
 #include "core/ShopCatalog.h"
 #include "engine/Log.h"
+#include "engine/UserDefault.h"
 #include "services/SessionToken.h"
+#include "tools/Saturating.h"
 
 namespace {
 
@@ -26,8 +28,16 @@ const SavedKey<int>* const EQUIPMENT_KEYS[PACKAGE_SLOT_COUNT] = {&useWeapon, &us
 // 0 the reset wrote.
 bool s_firstRunResetDone = false;
 
+// Read and written in one transaction, so that another process counting at the same time
+// loses none of its counts; a count stops at the end of int.
+void addTo(const SavedKey<int>& key, int amount) {
+    engine::UserDefault::Transaction transaction;
+    key.set(Saturating::add(key.get(), amount));
+    transaction.commit();
+}
+
 void increment(const SavedKey<int>& key) {
-    key.set(key.get() + 1);
+    addTo(key, 1);
 }
 
 // Counts that only grow, except that 0 clears them.
@@ -65,7 +75,17 @@ void GameMgr::readGameData() {
     BuddyMgr::getInstance()->refreshData();
 }
 
+// Every key of the reset is written in one transaction: a new game killed part way leaves the
+// old progress whole, never half old and half new.
 void GameMgr::resetGameData() {
+    if (!writeNewGame()) engine::log("GameMgr: the new game could not be saved; the stored progress is kept");
+    // The session file is outside the store; it goes once the new game is stored.
+    SessionToken::remove();
+    readGameData();
+}
+
+bool GameMgr::writeNewGame() {
+    engine::UserDefault::Transaction transaction;
     for (int level = 1; level <= LevelRules::kSavedLevels; ++level) {
         levelStar[level].set(0);
         saveNewEnemyIntroduce(level, false);
@@ -94,7 +114,6 @@ void GameMgr::resetGameData() {
     }
 
     setUserName("");
-    SessionToken::remove();
 
     setNewBuddy(-1);
     saveNewSkillIntroduce(false);
@@ -111,8 +130,7 @@ void GameMgr::resetGameData() {
 
     pictureStory.set(true);
     ShopCatalog::resetIsBuy();
-
-    readGameData();
+    return transaction.commit();
 }
 
 void GameMgr::setGameLevel(int level) {
@@ -165,7 +183,7 @@ int GameMgr::getLevelKillNum(int level) {
 }
 
 void GameMgr::addBloodBottle(int amount) {
-    bloodBottleNum.set(getBloodBottle() + amount);
+    addTo(bloodBottleNum, amount);
 }
 
 int GameMgr::getBloodBottle() {
@@ -225,7 +243,9 @@ void GameMgr::saveFevereTimeNum() {
 }
 
 void GameMgr::saveAllGold(int amount) {
-    missionAllGold.set(getAllGold() + amount);
+    engine::UserDefault::Transaction transaction;
+    missionAllGold.set(Saturating::add(getAllGold(), amount));
+    transaction.commit();
 }
 
 int GameMgr::getAllGold() {
@@ -233,7 +253,9 @@ int GameMgr::getAllGold() {
 }
 
 void GameMgr::saveBuyEquipmentNum(int amount) {
-    missionBuyEquipmentNum.set(getBuyEquipmentNum() + amount);
+    engine::UserDefault::Transaction transaction;
+    missionBuyEquipmentNum.set(Saturating::add(getBuyEquipmentNum(), amount));
+    transaction.commit();
 }
 
 int GameMgr::getBuyEquipmentNum() {

@@ -1,5 +1,6 @@
 // Stack handles on Lua tables and their typed getters. All element access is raw, so a
-// script's metatables can never raise an error outside a protected call.
+// script's metatables are never consulted, and whatever allocates (pushing a key) runs
+// protected, so a failing finalizer that a collection step runs there is only logged.
 #include "core/LuaTable.h"
 
 #include <cfloat>
@@ -10,6 +11,7 @@
 
 #include <lua.hpp>
 
+#include "core/ELuna.h"
 #include "engine/MessageBox.h"
 
 namespace ELuna {
@@ -62,16 +64,37 @@ float popFloat(lua_State* L) {
     return value;
 }
 
+// A number is written out here as Lua would write it: Lua's own conversion allocates a string.
 std::string popText(lua_State* L) {
     std::string value;
     const int type = lua_type(L, -1);
-    if (type == LUA_TSTRING || type == LUA_TNUMBER) {
+    if (type == LUA_TSTRING) {
         size_t length = 0;
         const char* text = lua_tolstring(L, -1, &length);
         value.assign(text, length);
+    } else if (type == LUA_TNUMBER) {
+        char text[LUAI_MAXNUMBER2STR];
+        snprintf(text, sizeof text, LUA_NUMBER_FMT, lua_tonumber(L, -1));
+        value = text;
     }
     lua_pop(L, 1);
     return value;
+}
+
+// Pushes t[key] for the table at `index`. A raw lookup raises only when a collection step runs
+// a finalizer that fails; that finalizer is done with, so the lookup is tried again. Nil when
+// it keeps failing.
+void pushField(lua_State* L, int index, const char* key) {
+    constexpr int ATTEMPTS = 1000;
+    if (index < 0 && index > LUA_REGISTRYINDEX) index = lua_gettop(L) + index + 1;
+    for (int attempt = 1;; ++attempt) {
+        const bool found = ELuna::callProtected(L, index, 1, [key](lua_State* L) {
+            lua_pushstring(L, key);
+            lua_rawget(L, 1);
+        });
+        if (found || attempt == ATTEMPTS) return;
+        lua_pop(L, 1);
+    }
 }
 
 bool popBool(lua_State* L) {
@@ -83,8 +106,7 @@ bool popBool(lua_State* L) {
 }  // namespace
 
 LuaTable::LuaTable(lua_State* L, const char* name) {
-    lua_pushstring(L, name);
-    lua_rawget(L, LUA_GLOBALSINDEX);
+    pushField(L, LUA_GLOBALSINDEX, name);
     if (lua_istable(L, -1)) {
         m_index = lua_gettop(L);
         m_refCount = new int(1);
@@ -171,8 +193,7 @@ bool LuaTable::pushElement(int position) const {
 bool LuaTable::pushElement(const char* key) const {
     if (!m_L) return false;
     if (isValid()) {
-        lua_pushstring(m_L, key);
-        lua_rawget(m_L, m_index);
+        pushField(m_L, m_index, key);
     } else {
         lua_pushnil(m_L);
     }

@@ -57,13 +57,12 @@ int storedGameLevel() {
     return SavedKeys::gameLevel.getOr(0);
 }
 
-// Stars of every level up to the current one. Computed always: the reset stores 0 under
+// Stars of every stored level, whichever is being played: replaying an early level must not
+// hide the stars of the levels after it. Computed always: the reset stores 0 under
 // "mission_collectStars" and nothing writes it later, so reading the key would leave every
 // star mission unfinishable.
 int collectedStars() {
-    int stars = 0;
-    for (int level = 1; level <= GameMgr::getGameLevelReal(); ++level) stars += GameMgr::getLevelStar(level);
-    return stars;
+    return sumOfStored(SavedKeys::levelStar);
 }
 
 // The progress value a mission is judged with; `forDisplay` switches kinds 8 and 9 to what the

@@ -5,6 +5,8 @@
 
 #include "engine/Data.h"
 #include "engine/UserDefault.h"
+#include "tools/Check.h"
+#include "tools/Saturating.h"
 
 namespace {
 
@@ -42,6 +44,13 @@ std::string numberedKeyName(const char* format, int number) {
     char name[64];
     std::snprintf(name, sizeof name, format, number);
     return name;
+}
+
+int sumOfStored(const NumberedSavedKey<int>& family) {
+    const std::string format = family.format();
+    const size_t number = format.find("%d");
+    GAME_ASSERT(number != std::string::npos && number + 2 == format.size());
+    return Saturating::clampToInt(store().sumIntegersForNumberedKeys(format.substr(0, number)));
 }
 
 std::optional<int32_t> SavedTime::get() const {

@@ -58,6 +58,7 @@ public:
         : m_format(format), m_default(std::move(defaultValue)) {}
 
     SavedKey<T> operator[](int number) const;
+    const char* format() const { return m_format; }
 
 private:
     const char* m_format;
@@ -66,6 +67,10 @@ private:
 
 // `format` with `number` in place of its "%d".
 std::string numberedKeyName(const char* format, int number);
+
+// The values of every stored key of a family whose name ends in its number, added up in one
+// read of the store (however many numbers were ever written), stopping at the end of int.
+int sumOfStored(const NumberedSavedKey<int>& family);
 
 template <typename T>
 SavedKey<T> NumberedSavedKey<T>::operator[](int number) const {

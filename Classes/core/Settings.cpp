@@ -1,6 +1,8 @@
 #include "core/Settings.h"
 
+#include <cerrno>
 #include <cstdlib>
+#include <limits>
 #include <optional>
 #include <sstream>
 
@@ -54,6 +56,28 @@ std::string Settings::get(const SettingDecl& setting) {
     const auto& values = fileValues();
     auto found = values.find(setting.key);
     return found != values.end() ? found->second : setting.defaultValue;
+}
+
+namespace {
+
+bool parseCount(const std::string& text, size_t& count) {
+    if (text.empty() || text.find_first_not_of("0123456789") != std::string::npos) return false;
+    errno = 0;
+    const unsigned long long value = std::strtoull(text.c_str(), nullptr, 10);
+    if (errno == ERANGE || value == 0 || value > std::numeric_limits<size_t>::max()) return false;
+    count = static_cast<size_t>(value);
+    return true;
+}
+
+}  // namespace
+
+size_t Settings::getCount(const SettingDecl& setting) {
+    size_t count = 0;
+    if (parseCount(get(setting), count)) return count;
+    // The text itself is not logged: it may be a secret put on the wrong line.
+    engine::log("settings: %s is not a whole number above 0; using %s", setting.key, setting.defaultValue);
+    parseCount(setting.defaultValue, count);
+    return count;
 }
 
 void Settings::reload() {

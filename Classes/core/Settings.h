@@ -28,6 +28,8 @@ namespace settings {
 inline constexpr SettingDecl kCloudEndpoint{"cloud.endpoint", "LANTERN_CLOUD_ENDPOINT", "", false};
 inline constexpr SettingDecl kCloudApplicationId{"cloud.application_id", "LANTERN_CLOUD_APP_ID", "", true};
 inline constexpr SettingDecl kCloudRestKey{"cloud.rest_key", "LANTERN_CLOUD_REST_KEY", "", true};
+// How many seconds one cloud request may take, connecting included, before it counts as failed.
+inline constexpr SettingDecl kCloudTimeoutSeconds{"cloud.timeout_seconds", "LANTERN_CLOUD_TIMEOUT", "15", false};
 // A PEM file of certificates to trust for HTTPS, besides none else; empty: the system store.
 inline constexpr SettingDecl kCaBundle{"net.ca_bundle", "LANTERN_CA_BUNDLE", "", false};
 // The content server the remote ad configuration is fetched from ("http://host:port");
@@ -36,6 +38,10 @@ inline constexpr SettingDecl kAdConfigServer{"ads.config_server", "LANTERN_AD_CO
 // Seconds the ad-configuration request may take, connecting included; past it the built-in
 // intervals stay. Not a positive number: the default.
 inline constexpr SettingDecl kAdConfigTimeout{"ads.config_timeout", "LANTERN_AD_CONFIG_TIMEOUT", "10", false};
+// The longest HTTP response body accepted, in bytes; a longer one fails its request. The
+// game's replies (saves, the ad configuration) are a few kilobytes.
+inline constexpr SettingDecl kHttpMaxResponseBody{"net.max_response_body", "LANTERN_HTTP_MAX_RESPONSE_BODY",
+                                                  "8388608", false};
 }  // namespace settings
 
 class Settings {
@@ -43,6 +49,8 @@ public:
     static constexpr const char* FILE_NAME = "settings.ini";
 
     static std::string get(const SettingDecl& setting);
+    // The value as a whole number of at least 1; anything else is logged and the default used.
+    static size_t getCount(const SettingDecl& setting);
     // Forgets what was read, so the next get reads the file again (tests, a changed file).
     static void reload();
 

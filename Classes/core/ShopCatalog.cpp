@@ -28,6 +28,17 @@ int readLeadingInt(const std::string& text) {
     return static_cast<int>(value);
 }
 
+// A restored record comes from the server: its numbers are kept within what play can reach, so
+// that adding to them later cannot overflow and a negative amount is never stored.
+constexpr int kMaxRestoredAmount = 999999999;  // gold and experience: nine digits
+constexpr int kMaxRestoredLevel = 100000;      // far past any level played
+
+int restoredCount(const std::string& text, int most) {
+    const int value = readLeadingInt(text);
+    if (value < 0) return 0;
+    return value < most ? value : most;
+}
+
 // The piece as an item id when it is nothing but decimal digits (an optional minus first) that
 // fit an int. The pieces come from the server, so anything else is skipped rather than turned
 // into a key.
@@ -100,14 +111,20 @@ void ShopCatalog::saveIsBuy(const std::string& ids, const std::string& gold, con
         engine::log("%s", SavedKeys::buyThingId[id].name().c_str());
     }
 
-    const int restoredGold = readLeadingInt(gold);
+    const int restoredGold = restoredCount(gold, kMaxRestoredAmount);
     const int restoredLevel = readLeadingInt(gameLevel);
     GameMgr::saveGold(restoredGold);
     GameMgr::saveAllGold(restoredGold);
-    // A record uploaded before any level was won carries -1; storing it would make the next
-    // load start a new game and wipe what was just restored.
-    if (restoredLevel >= 0) SavedKeys::gameLevel.set(restoredLevel);
-    GameMgr::saveExperience(readLeadingInt(experience));
+    // A record uploaded before any level was won carries -1. Stored as it stands, or left out on
+    // a device that has no game yet, it would read as "no saved game", and the next start of
+    // play would begin a new game and wipe what was just restored: a restored record is a game
+    // with nothing cleared (0) unless the device already holds a level.
+    if (restoredLevel >= 0) {
+        SavedKeys::gameLevel.set(restoredLevel < kMaxRestoredLevel ? restoredLevel : kMaxRestoredLevel);
+    } else if (SavedKeys::gameLevel.get() == -1) {
+        SavedKeys::gameLevel.set(0);
+    }
+    GameMgr::saveExperience(restoredCount(experience, kMaxRestoredAmount));
     GameMgr::setForeverLife(readLeadingInt(foreverLife) == 1);
 }
 

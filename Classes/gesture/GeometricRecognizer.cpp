@@ -144,19 +144,25 @@ Path2D GeometricRecognizer::normalizePath(const Path2D& points) const {
 
 // Walks the path placing a point every interval. A placed point starts the next segment, as if
 // it had been inserted into the input before the point it lies towards.
+//
+// Far from the origin the interval can be finer than the coordinates' rounding, so a placed
+// point rounds back onto the segment start and the walk would never advance. Such a stroke
+// cannot be spaced evenly: it resamples to an empty path, as does any walk that does not end
+// with exactly numPoints points.
 Path2D GeometricRecognizer::resample(const Path2D& points) const {
     const double length = pathLength(points);
     if (!(length > 0.0) || !std::isfinite(length)) return {};  // nothing to space points along
 
+    const std::size_t wanted = static_cast<std::size_t>(numPoints);
     const double interval = length / (numPoints - 1);
     Path2D resampled;
-    resampled.reserve(numPoints + 1);
+    resampled.reserve(wanted);
     resampled.push_back(points.front());
 
     double accumulated = 0.0;
     Point2D segmentStart = points.front();
     std::size_t i = 1;
-    while (i < points.size()) {
+    while (i < points.size() && resampled.size() < wanted) {
         const Point2D& segmentEnd = points[i];
         const double d = getDistance(segmentStart, segmentEnd);
         if (accumulated + d >= interval) {
@@ -164,6 +170,7 @@ Path2D GeometricRecognizer::resample(const Path2D& points) const {
             const double t = (interval - accumulated) / d;
             const Point2D q{segmentStart.x + t * (segmentEnd.x - segmentStart.x),
                             segmentStart.y + t * (segmentEnd.y - segmentStart.y)};
+            if (q.x == segmentStart.x && q.y == segmentStart.y) return {};  // below the rounding
             resampled.push_back(q);
             segmentStart = q;
             accumulated = 0.0;
@@ -174,7 +181,8 @@ Path2D GeometricRecognizer::resample(const Path2D& points) const {
         }
     }
     // Rounding can leave the last interval a hair short.
-    if (resampled.size() == static_cast<std::size_t>(numPoints - 1)) resampled.push_back(points.back());
+    if (resampled.size() == wanted - 1) resampled.push_back(points.back());
+    if (resampled.size() != wanted) return {};
     return resampled;
 }
 

@@ -8,7 +8,9 @@
 //
 // A path with no extent on an axis (a straight horizontal or vertical line, a single point, all
 // points equal) cannot be scaled to the square: it normalises to an empty path, which matches
-// nothing. This is decided by explicit checks, never by letting infinities or NaN propagate.
+// nothing. So does a stroke so far from the origin that its points cannot be spaced finer than the
+// coordinates' rounding: resampling always ends, with exactly the fixed number of points or none.
+// This is decided by explicit checks, never by letting infinities or NaN propagate.
 #pragma once
 
 #include <string>

@@ -2,8 +2,13 @@
 //
 // The sixteen sample gestures below are the ones published with the $1 unistroke recogniser
 // (Wobbrock, J.O., Wilson, A.D. and Li, Y., "Gestures without libraries, toolkits or training:
-// a $1 recognizer for user interface prototypes", UIST 2007). The coordinates are published under
-// the authors' BSD-style licence; this attribution stays next to any copy of them.
+// a $1 recognizer for user interface prototypes", UIST 2007), under the New BSD License:
+//
+//     Copyright (C) 2007-2012, Jacob O. Wobbrock, Andrew D. Wilson and Yang Li.
+//     All rights reserved.
+//
+// The licence's full text is in NOTICE at the top of the repository; it stays with any copy of
+// these coordinates.
 #include "gesture/SampleGestures.h"
 
 #include <algorithm>

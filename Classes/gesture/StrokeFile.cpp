@@ -1,6 +1,8 @@
 // Line-based reader of recorded strokes.
 #include "gesture/StrokeFile.h"
 
+#include <sys/stat.h>
+
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
@@ -63,10 +65,20 @@ bool StrokeFile::read(std::istream& in, std::vector<LabelledStroke>& strokes, st
         stroke.label = line.substr(0, bar);
         strokes.push_back(std::move(stroke));
     }
+    if (in.bad()) {
+        error = "read error after line " + std::to_string(lineNumber);
+        return false;
+    }
     return true;
 }
 
 bool StrokeFile::readFile(const std::string& path, std::vector<LabelledStroke>& strokes, std::string& error) {
+    // A folder opens like a file and then reads as empty: refused by name instead.
+    struct stat info {};
+    if (::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode)) {
+        error = path + " is a directory";
+        return false;
+    }
     std::ifstream in(path);
     if (!in) {
         error = "cannot open " + path;

@@ -18,8 +18,9 @@ struct LabelledStroke {
 
 class StrokeFile {
 public:
-    // Appends every stroke of the stream to strokes. On a malformed line stops, leaves the
-    // strokes read so far and describes the line in error.
+    // Appends every stroke of the stream to strokes. On a malformed line or a read error stops,
+    // leaves the strokes read so far and describes the problem in error. A path naming a
+    // directory is an error, not an empty file.
     static bool read(std::istream& in, std::vector<LabelledStroke>& strokes, std::string& error);
     static bool readFile(const std::string& path, std::vector<LabelledStroke>& strokes, std::string& error);
 

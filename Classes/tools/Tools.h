@@ -84,7 +84,8 @@ public:
     // Wall-clock milliseconds since the epoch, from the engine's clock.
     static int64_t millisecondNow();
     // Speeds the armature's current movement up so that it keeps pace with how often this is
-    // called, never below normal speed. `previousTime` is the caller's time of the previous call
+    // called, never below normal speed. Calls less than a frame (1/30 s) apart count as a frame
+    // apart, so the speed stays bounded. `previousTime` is the caller's time of the previous call
     // (0: none yet) and is updated to now.
     static void animSpeedUp(engine::Armature* armature, int64_t& previousTime);
 

@@ -1,5 +1,7 @@
 // The game's millisecond clock and the armature speed-up that follows how often an animation is
 // triggered.
+#include <algorithm>
+
 #include "engine/Armature.h"
 #include "engine/ArmatureAnimation.h"
 #include "engine/ArmatureData.h"
@@ -24,7 +26,10 @@ void Tools::animSpeedUp(engine::Armature* armature, int64_t& previousTime) {
         animation->getAnimationData()->getMovement(animation->getCurrentMovementID());
     if (!movement) return;
 
-    const double elapsedSeconds = static_cast<double>(now - previous) / 1000;
+    // The screen shows no rate finer than a frame, so triggers closer together count as one
+    // frame apart; that bounds the speed.
+    constexpr double kFrameSeconds = 1.0 / 30;
+    const double elapsedSeconds = std::max(static_cast<double>(now - previous) / 1000, kFrameSeconds);
     const double speed = movement->duration * movement->scale * 0.1 / elapsedSeconds;
     animation->setSpeedScale(static_cast<float>(speed > 1 ? speed : 1));
 }

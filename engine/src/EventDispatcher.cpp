@@ -89,6 +89,10 @@ void EventDispatcher::rebuildPriorityOrder() {
         }
     } walker{m_byNode, drawOrder};
     walker.walk(scene);
+    // The renderer draws commands of a higher global z later whatever their place in the tree.
+    std::stable_sort(drawOrder.begin(), drawOrder.end(), [](const Node* l, const Node* r) {
+        return l->getGlobalZOrder() < r->getGlobalZOrder();
+    });
 
     for (auto node = drawOrder.rbegin(); node != drawOrder.rend(); ++node) {
         const auto& listeners = m_byNode.at(*node);
@@ -133,9 +137,11 @@ void EventDispatcher::dispatchTouchEvent(EventTouch::EventCode code, Touch* touc
         event.setCurrentTarget(listener->getSceneGraphPriority());
         bool claimed = false;
         if (code == EventTouch::EventCode::BEGAN) {
-            if (listener->onTouchBegan && listener->onTouchBegan(touch, &event)) {
+            // A listener that left (removed itself or its node) while claiming holds no claim, so
+            // it swallows nothing either.
+            if (listener->onTouchBegan && listener->onTouchBegan(touch, &event) && canHear(listener)) {
                 claimed = true;
-                if (listener->isRegistered()) listener->claim(touch);
+                listener->claim(touch);
             }
         } else if (listener->hasClaimed(touch)) {
             claimed = true;

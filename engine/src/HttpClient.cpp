@@ -65,6 +65,7 @@ struct HttpJob {
     std::vector<char> body;
     long timeoutMs = 0;
     std::string caBundlePath;
+    size_t maxBody = 0;
 };
 
 struct HttpResult {
@@ -73,6 +74,7 @@ struct HttpResult {
     std::vector<std::string> headers;
     std::vector<char> body;
     std::string error;
+    bool bodyTooLarge = false;
 };
 
 // One transfer in the worker: the easy handle and everything whose address curl keeps.
@@ -92,10 +94,17 @@ struct HttpTransfer {
 
 namespace {
 
+// Returning less than was given aborts the transfer.
 size_t onBody(char* data, size_t size, size_t count, void* user) {
     auto* transfer = static_cast<HttpTransfer*>(user);
-    transfer->result.body.insert(transfer->result.body.end(), data, data + size * count);
-    return size * count;
+    std::vector<char>& body = transfer->result.body;
+    const size_t length = size * count;
+    if (length > transfer->job.maxBody - body.size()) {
+        transfer->result.bodyTooLarge = true;
+        return 0;
+    }
+    body.insert(body.end(), data, data + length);
+    return length;
 }
 
 size_t onHeader(char* data, size_t size, size_t count, void* user) {
@@ -127,6 +136,8 @@ bool configure(HttpTransfer& transfer) {
     if (!job.caBundlePath.empty()) curl_easy_setopt(easy, CURLOPT_CAINFO, job.caBundlePath.c_str());
     curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, job.timeoutMs);
     curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, job.timeoutMs);
+    // A declared length past the limit fails before any of the body is read.
+    curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(job.maxBody));
     curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, onBody);
     curl_easy_setopt(easy, CURLOPT_WRITEDATA, &transfer);
     curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, onHeader);
@@ -157,7 +168,11 @@ bool configure(HttpTransfer& transfer) {
 void finish(HttpTransfer& transfer, CURLcode code) {
     HttpResult& result = transfer.result;
     curl_easy_getinfo(transfer.easy, CURLINFO_RESPONSE_CODE, &result.responseCode);
-    if (code != CURLE_OK) {
+    if (result.bodyTooLarge || code == CURLE_FILESIZE_EXCEEDED) {
+        result.succeeded = false;
+        result.body.clear();
+        result.error = "response body larger than " + std::to_string(transfer.job.maxBody) + " bytes";
+    } else if (code != CURLE_OK) {
         result.succeeded = false;
         result.error = transfer.errorBuffer[0] ? transfer.errorBuffer : curl_easy_strerror(code);
     } else if (result.responseCode < 200 || result.responseCode > 299) {
@@ -217,6 +232,7 @@ void HttpClient::send(HttpRequest* request) {
     job.body = request->getRequestData();
     job.timeoutMs = timeoutMs(request->getTimeout());
     job.caBundlePath = m_caBundlePath;
+    job.maxBody = m_maxResponseBody;
     m_inFlight[job.id] = request;
     {
         std::lock_guard<std::mutex> lock(m_mutex);

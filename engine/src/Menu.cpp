@@ -97,8 +97,9 @@ void Menu::onTouchEnded(Touch* touch) {
     item->retain();
     setSelectedItem(nullptr);
     item->unselected();
-    // Lifting over the item is what activates it, and only while menu and item still accept.
-    if (m_enabled && item->getParent() == this && itemForTouch(touch) == item) item->activate();
+    // Only a move of the finger takes the press off an item: one that moved away under a still
+    // finger (a bouncing drop) still activates, while menu and item still accept.
+    if (m_enabled && item->getParent() == this && item->isEnabled() && item->isVisible()) item->activate();
     item->release();
 }
 

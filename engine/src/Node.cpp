@@ -167,9 +167,18 @@ Scene* Node::getScene() const {
 
 // --- order -----------------------------------------------------------------------------------
 
+// A changed z makes the node the newest arrival among its new equals, so it draws (and hears
+// touches) after them, as if it had just been added at that z.
 void Node::setLocalZOrder(int z) {
     if (z == m_localZOrder) return;
     m_localZOrder = z;
+    m_orderOfArrival = ++s_arrivalCounter;
+    ++s_graphGeneration;
+}
+
+void Node::setGlobalZOrder(float z) {
+    if (z == m_globalZOrder) return;
+    m_globalZOrder = z;
     ++s_graphGeneration;
 }
 

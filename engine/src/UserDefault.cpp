@@ -1,22 +1,22 @@
 // The key-value store on SQLite: opening, the damage check, typed reads and committed writes.
 #include "engine/UserDefault.h"
 
-#include <sqlite3.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <memory>
 
+#include "StoreFile.h"
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
 
 namespace engine {
 
-namespace {
+using store_file::execute;
+using store_file::queryText;
 
-// Marks a database as this store so that another program's database is never taken for it.
-constexpr int APPLICATION_ID = 0x4c414e54;  // "LANT"
+namespace {
 
 std::unique_ptr<UserDefault>& instanceSlot() {
     static std::unique_ptr<UserDefault> instance;
@@ -28,17 +28,19 @@ bool pathExists(const std::string& path) {
     return ::lstat(path.c_str(), &info) == 0;
 }
 
-// The first column of the first row of a query, as text; empty on error or no row.
-std::string queryText(sqlite3* db, const char* sql) {
-    sqlite3_stmt* statement = nullptr;
-    std::string result;
-    if (sqlite3_prepare_v2(db, sql, -1, &statement, nullptr) == SQLITE_OK &&
-        sqlite3_step(statement) == SQLITE_ROW) {
-        const unsigned char* text = sqlite3_column_text(statement, 0);
-        if (text) result = reinterpret_cast<const char*>(text);
+// A path as an SQLite file URI: the characters that URIs give a meaning are escaped.
+std::string fileUri(const std::string& path, const char* query) {
+    std::string uri = "file:";
+    for (char c : path) {
+        if (c == '%' || c == '?' || c == '#') {
+            char escaped[4];
+            std::snprintf(escaped, sizeof escaped, "%%%02X", static_cast<unsigned char>(c));
+            uri += escaped;
+        } else {
+            uri += c;
+        }
     }
-    sqlite3_finalize(statement);
-    return result;
+    return uri + "?" + query;
 }
 
 }  // namespace
@@ -55,12 +57,22 @@ void UserDefault::destroyInstance() {
 
 UserDefault::UserDefault() {
     std::string path = FileUtils::getInstance()->getWritablePath() + FILE_NAME;
-    if (open(path)) return;
+    // A salvaged store that was written but not yet moved into place when the game was killed.
+    // A log left beside it is the damaged file's and must never be replayed onto the salvage.
+    if (!pathExists(path) && pathExists(path + ".salvage")) {
+        ::unlink((path + "-wal").c_str());
+        ::unlink((path + "-shm").c_str());
+        std::rename((path + ".salvage").c_str(), path.c_str());
+    }
+    Problem problem;
+    if (open(path, problem) || (problem.writeRefused && openReadOnly(path))) return;
     log("UserDefault: cannot open a store at %s; values are kept in memory for this run", path.c_str());
-    if (!open(":memory:")) log("UserDefault: cannot open an in-memory store either; nothing will be kept");
+    if (!open(":memory:", problem))
+        log("UserDefault: cannot open an in-memory store either; nothing will be kept");
 }
 
 UserDefault::~UserDefault() {
+    if (!m_transactionFailed.empty()) log("UserDefault: closed inside a transaction; its sets are undone");
     close();
 }
 
@@ -70,16 +82,16 @@ void UserDefault::close() {
     sqlite3_close(m_db);
     m_select = m_upsert = nullptr;
     m_db = nullptr;
+    m_transactionFailed.clear();
 }
 
-bool UserDefault::open(const std::string& path) {
+bool UserDefault::open(const std::string& path, Problem& problem) {
     m_path = path;
-    // The second attempt runs on a fresh file, after the damaged one was moved aside.
+    // The second attempt runs on a fresh file, after the damaged one was replaced.
     for (int attempt = 0; attempt < 2; ++attempt) {
-        Problem problem;
         if (sqlite3_open_v2(path.c_str(), &m_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
             SQLITE_OK)
-            problem = {m_db ? sqlite3_errmsg(m_db) : "out of memory", false};
+            problem = m_db ? failure("cannot open") : Problem{"out of memory"};
         else
             problem = checkOpenedStore();
         if (problem.text.empty()) return true;
@@ -90,9 +102,37 @@ bool UserDefault::open(const std::string& path) {
             close();
             return false;
         }
-        moveAside(problem.text);
+        replaceDamaged(problem.text);
     }
     return false;
+}
+
+bool UserDefault::openReadOnly(const std::string& path) {
+    if (!pathExists(path)) return false;
+    m_path = path;
+    const std::string ours = std::to_string(store_file::APPLICATION_ID);
+    auto usable = [&](const std::string& name) {
+        return sqlite3_open_v2(name.c_str(), &m_db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) ==
+                   SQLITE_OK &&
+               queryText(m_db, "PRAGMA quick_check") == "ok" &&
+               queryText(m_db, "PRAGMA application_id") == ours && prepareStatements().text.empty();
+    };
+    bool opened = usable(path);
+    // A store closed cleanly has no write-ahead log, and a read-only folder cannot hold the
+    // index file a reader would make for one: such a file is read as it stands. Never when
+    // another process holds the store's lock, whose writes that reading would not see.
+    const int refusal = m_db ? sqlite3_errcode(m_db) : SQLITE_OK;
+    if (!opened && (refusal == SQLITE_READONLY || refusal == SQLITE_CANTOPEN) && !pathExists(path + "-wal")) {
+        close();
+        opened = usable(fileUri(path, "immutable=1"));
+    }
+    if (!opened) {
+        close();
+        return false;
+    }
+    log("UserDefault: %s cannot be written; its values are read, and nothing new will be saved",
+        path.c_str());
+    return true;
 }
 
 UserDefault::Problem UserDefault::checkOpenedStore() {
@@ -103,18 +143,29 @@ UserDefault::Problem UserDefault::checkOpenedStore() {
     if (integrity.empty()) return failure("cannot check integrity");
     if (integrity != "ok") return {"integrity check failed: " + integrity, true};
 
+    // Deciding whether the file is ours and making it ours is one write transaction, so two
+    // processes opening one fresh file agree on who creates the table.
+    if (!execute(m_db, "BEGIN IMMEDIATE;")) return failure("cannot lock the store");
     std::string applicationId = queryText(m_db, "PRAGMA application_id");
     std::string tableCount = queryText(m_db, "SELECT count(*) FROM sqlite_schema");
-    if (applicationId.empty() || tableCount.empty()) return failure("cannot read the schema");
-    if (applicationId != std::to_string(APPLICATION_ID)) {
-        if (tableCount != "0") return {"the database belongs to another program", true};
-        std::string create =
-            "CREATE TABLE store(key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID; PRAGMA application_id=" +
-            std::to_string(APPLICATION_ID) + ";";
-        if (!execute(create.c_str())) return failure("cannot create the table");
+    Problem problem;
+    if (applicationId.empty() || tableCount.empty())
+        problem = failure("cannot read the schema");
+    else if (applicationId != std::to_string(store_file::APPLICATION_ID) && tableCount != "0")
+        problem = {"the database belongs to another program", true};
+    else if (!store_file::createSchema(m_db))
+        problem = failure("cannot create the table");
+    if (!problem.text.empty() || !execute(m_db, "COMMIT;")) {
+        if (problem.text.empty()) problem = failure("cannot create the table");
+        execute(m_db, "ROLLBACK;");
+        return problem;
     }
-    if (!execute("PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;")) return failure("cannot configure");
+    if (!executeWhileBusy("PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;"))
+        return failure("cannot configure");
+    return prepareStatements();
+}
 
+UserDefault::Problem UserDefault::prepareStatements() {
     if (sqlite3_prepare_v3(m_db, "SELECT value FROM store WHERE key = ?1", -1, SQLITE_PREPARE_PERSISTENT,
                            &m_select, nullptr) != SQLITE_OK ||
         sqlite3_prepare_v3(m_db,
@@ -125,21 +176,33 @@ UserDefault::Problem UserDefault::checkOpenedStore() {
     return {};
 }
 
-bool UserDefault::execute(const char* sql) {
-    char* error = nullptr;
-    int rc = sqlite3_exec(m_db, sql, nullptr, nullptr, &error);
-    sqlite3_free(error);
-    return rc == SQLITE_OK;
-}
-
 UserDefault::Problem UserDefault::failure(const char* what) const {
     int code = sqlite3_errcode(m_db);
     bool damaged = code == SQLITE_NOTADB || code == SQLITE_CORRUPT;
-    return {std::string(what) + ": " + sqlite3_errmsg(m_db), damaged};
+    bool writeRefused = code == SQLITE_READONLY || code == SQLITE_CANTOPEN || code == SQLITE_PERM;
+    return {std::string(what) + ": " + sqlite3_errmsg(m_db), damaged, writeRefused};
 }
 
-void UserDefault::moveAside(const std::string& reason) {
+// Switching to WAL needs the file to itself and, unlike other statements, does not wait out
+// the busy timeout while another process is opening the same file.
+bool UserDefault::executeWhileBusy(const char* sql) {
+    constexpr int RETRY_MS = 5;
+    constexpr int WAIT_MS = 2000;
+    for (int waited = 0;; waited += RETRY_MS) {
+        if (execute(m_db, sql)) return true;
+        if (sqlite3_errcode(m_db) != SQLITE_BUSY || waited >= WAIT_MS) return false;
+        ::usleep(RETRY_MS * 1000);
+    }
+}
+
+// The salvage is written beside the damaged file and only then swapped in, so a kill part-way
+// leaves either the damaged file (salvaged again at the next launch) or the salvaged store.
+void UserDefault::replaceDamaged(const std::string& reason) {
     close();
+    const std::vector<store_file::Row> rows = store_file::salvageRows(m_path);
+    const std::string salvage = m_path + ".salvage";
+    const bool salvaged = !rows.empty() && store_file::writeStore(salvage, rows);
+
     std::string aside;
     for (int n = 1;; ++n) {
         aside = m_path + ".damaged-" + std::to_string(n);
@@ -150,11 +213,75 @@ void UserDefault::moveAside(const std::string& reason) {
     bool moved = std::rename(m_path.c_str(), aside.c_str()) == 0;
     if (pathExists(m_path + "-wal")) std::rename((m_path + "-wal").c_str(), (aside + "-wal").c_str());
     ::unlink((m_path + "-shm").c_str());
-    if (moved)
-        log("UserDefault: %s is damaged (%s); moved it to %s and started a fresh store", m_path.c_str(),
-            reason.c_str(), aside.c_str());
-    else
+    if (!moved) {
+        ::unlink(salvage.c_str());
         log("UserDefault: %s is damaged (%s) and cannot be moved aside", m_path.c_str(), reason.c_str());
+        return;
+    }
+    const bool kept = salvaged && std::rename(salvage.c_str(), m_path.c_str()) == 0;
+    log("UserDefault: %s is damaged (%s); moved it to %s and started a fresh store keeping %zu values that "
+        "still read",
+        m_path.c_str(), reason.c_str(), aside.c_str(), kept ? rows.size() : 0);
+}
+
+// ---- transactions -------------------------------------------------------------------------
+
+UserDefault::Transaction::Transaction(UserDefault* store) : m_store(store), m_open(true) {
+    m_store->beginTransaction();
+}
+
+UserDefault::Transaction::~Transaction() {
+    if (m_open) m_store->endTransaction(false);
+}
+
+bool UserDefault::Transaction::commit() {
+    if (!m_open) return false;
+    m_open = false;
+    return m_store->endTransaction(true);
+}
+
+// A transaction that cannot begin is still counted, as failed, so that its sets are refused
+// rather than committed one by one.
+void UserDefault::beginTransaction() {
+    const bool outermost = m_transactionFailed.empty();
+    const std::string savepoint = "SAVEPOINT nested" + std::to_string(m_transactionFailed.size()) + ";";
+    const bool begun = m_db && execute(m_db, outermost ? "BEGIN IMMEDIATE;" : savepoint.c_str());
+    if (!begun) log("UserDefault: cannot begin a transaction: %s", m_db ? sqlite3_errmsg(m_db) : "no store");
+    m_transactionFailed.push_back(!begun);
+}
+
+bool UserDefault::endTransaction(bool commit) {
+    const bool failed = m_transactionFailed.back();
+    m_transactionFailed.pop_back();
+    const bool outermost = m_transactionFailed.empty();
+    const bool alive = m_db && !sqlite3_get_autocommit(m_db);
+    bool committed = false;
+    if (alive && outermost) {
+        committed = commit && !failed && execute(m_db, "COMMIT;");
+        if (!committed) execute(m_db, "ROLLBACK;");
+    } else if (alive) {
+        const std::string savepoint = "nested" + std::to_string(m_transactionFailed.size());
+        committed = commit && !failed;
+        if (!committed) execute(m_db, ("ROLLBACK TO " + savepoint + ";").c_str());
+        execute(m_db, ("RELEASE " + savepoint + ";").c_str());
+    }
+    if (commit && !committed) log("UserDefault: a transaction was not committed; none of its sets are kept");
+    return committed;
+}
+
+bool UserDefault::canSet() {
+    if (!m_upsert) return false;
+    if (m_transactionFailed.empty() || !sqlite3_get_autocommit(m_db)) return true;
+    // SQLite ended the transaction itself (it does on some I/O errors): a set now would be
+    // committed on its own, outside the group it belongs to.
+    m_transactionFailed.assign(m_transactionFailed.size(), true);
+    log("UserDefault: the transaction was lost; the set is refused");
+    return false;
+}
+
+bool UserDefault::noteSet(bool committed) {
+    if (!committed && !m_transactionFailed.empty()) m_transactionFailed.back() = true;
+    return committed;
 }
 
 bool UserDefault::findValue(const std::string& key) const {
@@ -171,9 +298,9 @@ bool UserDefault::commitValue(const std::string& key) {
     int rc = sqlite3_step(m_upsert);
     sqlite3_reset(m_upsert);
     sqlite3_clear_bindings(m_upsert);
-    if (rc == SQLITE_DONE) return true;
+    if (rc == SQLITE_DONE) return noteSet(true);
     log("UserDefault: cannot save \"%s\": %s", key.c_str(), sqlite3_errmsg(m_db));
-    return false;
+    return noteSet(false);
 }
 
 bool UserDefault::getBoolForKey(const std::string& key, bool defaultValue) const {
@@ -219,12 +346,40 @@ Data UserDefault::getDataForKey(const std::string& key, const Data& defaultValue
     return value;
 }
 
+long long UserDefault::sumIntegersForNumberedKeys(const std::string& prefix) const {
+    if (!m_db) return 0;
+    // GLOB's own characters in the prefix stand for themselves.
+    std::string pattern;
+    for (char c : prefix) {
+        if (c == '*' || c == '?' || c == '[')
+            pattern += std::string("[") + c + "]";
+        else
+            pattern += c;
+    }
+    pattern += "[0-9]*";
+    sqlite3_stmt* sum = nullptr;
+    long long total = 0;
+    if (sqlite3_prepare_v2(m_db,
+                           "SELECT coalesce(sum(value), 0) FROM store WHERE key GLOB ?1 "
+                           "AND substr(key, ?2 + 1) NOT GLOB '*[^0-9]*' AND typeof(value) = 'integer'",
+                           -1, &sum, nullptr) == SQLITE_OK) {
+        sqlite3_bind_text(sum, 1, pattern.data(), static_cast<int>(pattern.size()), SQLITE_TRANSIENT);
+        sqlite3_bind_int64(sum, 2, static_cast<sqlite3_int64>(prefix.size()));
+        if (sqlite3_step(sum) == SQLITE_ROW)
+            total = sqlite3_column_int64(sum, 0);
+        else
+            log("UserDefault: cannot sum \"%s<n>\": %s", prefix.c_str(), sqlite3_errmsg(m_db));
+    }
+    sqlite3_finalize(sum);
+    return total;
+}
+
 bool UserDefault::setBoolForKey(const std::string& key, bool value) {
     return setIntegerForKey(key, value ? 1 : 0);
 }
 
 bool UserDefault::setIntegerForKey(const std::string& key, int value) {
-    if (!m_upsert) return false;
+    if (!canSet()) return noteSet(false);
     sqlite3_bind_int(m_upsert, 2, value);
     return commitValue(key);
 }
@@ -234,19 +389,19 @@ bool UserDefault::setFloatForKey(const std::string& key, float value) {
 }
 
 bool UserDefault::setDoubleForKey(const std::string& key, double value) {
-    if (!m_upsert) return false;
+    if (!canSet()) return noteSet(false);
     sqlite3_bind_double(m_upsert, 2, value);
     return commitValue(key);
 }
 
 bool UserDefault::setStringForKey(const std::string& key, const std::string& value) {
-    if (!m_upsert) return false;
+    if (!canSet()) return noteSet(false);
     sqlite3_bind_text(m_upsert, 2, value.data(), static_cast<int>(value.size()), SQLITE_TRANSIENT);
     return commitValue(key);
 }
 
 bool UserDefault::setDataForKey(const std::string& key, const Data& value) {
-    if (!m_upsert) return false;
+    if (!canSet()) return noteSet(false);
     // An empty block is bound as a zero-length blob: a null pointer would store NULL, which
     // reads back as "never set".
     if (value.isNull())

@@ -61,6 +61,32 @@ TEST_F(LaunchSequence, SetsTheSurfaceAndFrameSettingsWhateverTheyWereBefore) {
     EXPECT_TRUE(director->isAnimating());
 }
 
+TEST_F(LaunchSequence, LimitsHttpResponseBodiesAsTheSettingsSay) {
+    const size_t fallback = engine::HttpClient::DEFAULT_MAX_RESPONSE_BODY;
+    const struct {
+        const char* line;
+        size_t limit;
+        bool complains;
+    } cases[] = {
+        {"", fallback, false},
+        {"net.max_response_body = 4096", 4096, false},
+        {"net.max_response_body = 0", fallback, true},
+        {"net.max_response_body = 12kb", fallback, true},
+        {"net.max_response_body = 99999999999999999999999", fallback, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        engine::HttpClient::destroyInstance();
+        engine::Director::getInstance()->reset();
+        writeFile(Settings::FILE_NAME, c.line);
+        Settings::reload();
+        m_log.clear();
+        ASSERT_TRUE(launch());
+        EXPECT_EQ(engine::HttpClient::getInstance()->getMaxResponseBodySize(), c.limit);
+        EXPECT_EQ(logged("settings: net.max_response_body is not a whole number"), c.complains);
+    }
+}
+
 TEST_F(LaunchSequence, RunsTheFirstSceneOnTheFinishedWindow) {
     engine::Size winSizeWhenMade;
     engine::Scene* made = nullptr;

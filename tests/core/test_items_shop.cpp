@@ -1,4 +1,6 @@
 // The shop catalogue, the bought flags and the owned-item list the cloud record carries.
+#include <climits>
+
 #include "engine/AutoreleasePool.h"
 #include "engine/SpriteFrame.h"
 #include "engine/SpriteFrameCache.h"
@@ -108,7 +110,7 @@ TEST_F(Shop, ImportReadsNumbersTheWayATextStreamDoes) {
     const Case cases[] = {
         {"abc", "3", "9", "1", 0, 3, 9, true},
         {" 42x", "12abc", "", "2", 42, 12, 0, false},
-        {"-5", "  7", "1e3", " 1", -5, 7, 1, true},
+        {"-5", "  7", "1e3", " 1", 0, 7, 1, true},  // never a negative amount
     };
     for (const Case& c : cases) {
         ShopCatalog::saveIsBuy("", c.gold, c.level, c.experience, c.forever);
@@ -117,6 +119,37 @@ TEST_F(Shop, ImportReadsNumbersTheWayATextStreamDoes) {
         EXPECT_EQ(store().getIntegerForKey("experience", 999), c.expectedExperience) << c.experience;
         EXPECT_EQ(GameMgr::getForeverLife(), c.expectedForever) << c.forever;
     }
+}
+
+TEST_F(Shop, ImportKeepsRestoredNumbersWithinWhatPlayReaches) {
+    struct Case {
+        const char* gold;
+        const char* level;
+        const char* experience;
+        int expectedGold;
+        int expectedLevel;
+        int expectedExperience;
+    };
+    const Case cases[] = {
+        {"99999999999", "2000000000", "99999999999", 999999999, 100000, 999999999},
+        {"999999999", "100000", "999999999", 999999999, 100000, 999999999},
+        {"-2147483649", "2147483648", "-7", 0, 100000, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.gold);
+        store().setIntegerForKey("mission_allGold", 0);
+        ShopCatalog::saveIsBuy("", c.gold, c.level, c.experience, "0");
+        EXPECT_EQ(store().getIntegerForKey("gold", -1), c.expectedGold);
+        EXPECT_EQ(store().getIntegerForKey("gameLevel", -1), c.expectedLevel);
+        EXPECT_EQ(store().getIntegerForKey("experience", -1), c.expectedExperience);
+        EXPECT_EQ(store().getIntegerForKey("mission_allGold", -1), c.expectedGold);
+    }
+}
+
+TEST_F(Shop, TheAllTimeGoldCounterStopsAtTheEndOfInt) {
+    store().setIntegerForKey("mission_allGold", INT_MAX - 10);
+    ShopCatalog::saveIsBuy("", "999999999", "0", "0", "0");
+    EXPECT_EQ(store().getIntegerForKey("mission_allGold", 0), INT_MAX);
 }
 
 TEST_F(Shop, ImportAddsTheRestoredGoldToTheAllTimeCounter) {
@@ -130,6 +163,17 @@ TEST_F(Shop, ARestoredLevelOfMinusOneKeepsTheLocalLevelSoTheNextLoadStartsNoNewG
     ShopCatalog::saveIsBuy("12", "500", "-1", "40", "0");
     EXPECT_EQ(store().getIntegerForKey("gameLevel", 0), 7);
     EXPECT_EQ(store().getIntegerForKey("gold", 0), 500);
+}
+
+// On a device with no game, a record of -1 still leaves a saved game behind (nothing cleared),
+// so starting play loads it instead of beginning a new game over it.
+TEST_F(Shop, ARestoredLevelOfMinusOneOnAFreshDeviceStoresAGameWithNothingCleared) {
+    ShopCatalog::saveIsBuy("12", "500", "-1", "40", "0");
+    EXPECT_EQ(store().getIntegerForKey("gameLevel", -1), 0);
+    GameMgr::readGameData();
+    EXPECT_EQ(store().getIntegerForKey("gold", 0), 500);
+    EXPECT_TRUE(PackageMgr::checkIsBuy(12));
+    EXPECT_EQ(GameMgr::getGameLevelReal(), 1);
 }
 
 TEST_F(Shop, SplittingKeepsInnerEmptyPiecesAndDropsATrailingOne) {

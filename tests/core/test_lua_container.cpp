@@ -1,5 +1,7 @@
 // Design scripts on disk: plain and scrambled containers, the scrambling tool, and reading rows
 // through LuaScript from the engine's search paths.
+#include <sys/wait.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -137,6 +139,17 @@ TEST_F(LuaContainer, TheToolRefusesToScrambleTwiceOrWithoutInput) {
     EXPECT_NE(scramble(m_dir / "b.lua", m_dir / "c.lua"), 0);
     EXPECT_FALSE(fs::exists(m_dir / "c.lua"));
     EXPECT_NE(scramble(m_dir / "missing.lua", m_dir / "d.lua"), 0);
+}
+
+TEST_F(LuaContainer, TheToolGivenADirectorySaysSoAndExitsWithAFailure) {
+    const fs::path errors = m_dir / "errors.txt";
+    const std::string command = std::string("'") + LANTERN_TOOLS_DIR + "/scramble' '" + m_dir.string() +
+                                "' '" + (m_dir / "out.lua").string() + "' 2>'" + errors.string() + "'";
+    const int status = std::system(command.c_str());
+    ASSERT_TRUE(WIFEXITED(status)) << "the tool was ended by a signal";
+    EXPECT_EQ(WEXITSTATUS(status), 1);
+    EXPECT_EQ(readFile(errors), "scramble: cannot read " + m_dir.string() + ": it is a directory\n");
+    EXPECT_FALSE(fs::exists(m_dir / "out.lua"));
 }
 
 TEST_F(LuaContainer, ASignatureWrongInAnyByteRunsAsPlainTextAndFails) {

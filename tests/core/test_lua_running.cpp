@@ -170,4 +170,32 @@ TEST(LuaStates, OpenedStatesHaveTheStandardAndDebugLibraries) {
     ELuna::closeLua(L);
 }
 
+// A collection can run a script's finalizer inside any call that allocates, a getter's key
+// push among them; the finalizer's error must stay inside Lua.
+TEST_F(LuaRunning, AFailingFinalizerDuringAReadIsLoggedAndTheReadGoesOn) {
+    const char* const chunk =
+        "armed = false\n"
+        "row = { hp = 7, name = 'slime', speed = 2.5 }\n"
+        "for i = 1, 200 do\n"
+        "  local p = newproxy(true)\n"
+        "  getmetatable(p).__gc = function() if armed then error('finalizer failed') end end\n"
+        "end\n"
+        "collectgarbage('setpause', 0)\n"
+        "collectgarbage('setstepmul', 100000)\n"
+        "armed = true\n";
+    ASSERT_TRUE(run(chunk));
+    ELuna::LuaTable row(L, "row");
+    ASSERT_TRUE(row.isValid());
+    const int top = lua_gettop(L);
+    int wrong = 0;
+    for (int i = 0; i < 2000; ++i) {
+        const std::string key = "unset" + std::to_string(i);  // a fresh string for Lua each time
+        if (row.get<int>(key.c_str()) != 0 || row.get<int>("hp") != 7 || row.get<char*>("name") != "slime")
+            ++wrong;
+    }
+    EXPECT_EQ(wrong, 0);
+    EXPECT_EQ(lua_gettop(L), top);
+    EXPECT_TRUE(m_log.contains("finalizer failed"));
+}
+
 }  // namespace

@@ -1,4 +1,6 @@
 // Missions: the window of four, finishing and what enters, the progress of each kind, rewards.
+#include <climits>
+
 #include "test_progress_fixture.h"
 
 using namespace progress_test;
@@ -105,14 +107,20 @@ TEST_F(Missions, LevelMissionsShowTheStoredLevelButAreJudgedByThePlayedOne) {
     EXPECT_TRUE(missions()->chargeMissionIsFinished(205));
 }
 
-TEST_F(Missions, StarMissionsCountTheStarsEvenAfterANewGameStoredZero) {
+// Mission 206 asks for 5 stars. Replaying an early level must not hide the later levels' stars,
+// and a restored level of two billion is one store read, not one per level.
+TEST_F(Missions, StarMissionsCountTheStarsOfEveryStoredLevel) {
     store().setIntegerForKey("mission_collectStars", 0);
     GameMgr::saveLevelStar(1, 3);
-    GameMgr::saveLevelStar(2, 2);
-    GameMgr::saveLevelStar(5, 3);  // beyond the current level
-    GameMgr::setGameLevel(3);
-    EXPECT_EQ(missions()->getScheduleByID(206), 5);
-    EXPECT_TRUE(missions()->chargeMissionIsFinished(206));
+    GameMgr::saveLevelStar(2, 1);
+    GameMgr::saveLevelStar(5, 3);
+    GameMgr::saveLevelStar(250, 1);
+    for (int playing : {6, 1, 3, 2000000000, INT_MAX}) {
+        SCOPED_TRACE(playing);
+        GameMgr::setGameLevel(playing);
+        EXPECT_EQ(missions()->getScheduleByID(206), 8);
+        EXPECT_TRUE(missions()->chargeMissionIsFinished(206));
+    }
 }
 
 TEST_F(Missions, RewardsPayByTheirType) {

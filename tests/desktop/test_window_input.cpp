@@ -8,6 +8,7 @@
 
 #include "desktop_fixture.h"
 #include "engine/Application.h"
+#include "engine/EditBox.h"
 #include "engine/EventDispatcher.h"
 #include "engine/EventListenerKeyboard.h"
 #include "engine/EventListenerTouchOneByOne.h"
@@ -161,6 +162,65 @@ TEST_F(InputTest, EscapeAndBackspaceAreBackAndF1IsMenu) {
     pushKey(SDL_KEYUP, SDLK_F1);
     frame();
     EXPECT_EQ(keys, (std::vector<std::string>{"down 6", "up 6", "down 6", "down 8", "up 8"}));
+}
+
+void pushText(const char* text) {
+    SDL_Event event{};
+    event.type = SDL_TEXTINPUT;
+    SDL_strlcpy(event.text.text, text, sizeof event.text.text);
+    SDL_PushEvent(&event);
+}
+
+class ReturnCounter : public engine::EditBoxDelegate {
+public:
+    void editBoxReturn(engine::EditBox*) override { ++returns; }
+    int returns = 0;
+};
+
+// Typing on the desktop reaches the box being edited: text events whole, Backspace erasing
+// (held, it keeps erasing) rather than going back, Return ending the edit; with no box being
+// edited, Backspace is the back key again.
+TEST_F(InputTest, TypingReachesTheEditBoxBeingEditedAndBackspaceErasesInsteadOfGoingBack) {
+    std::vector<int> backKeys;
+    auto* keys = engine::EventListenerKeyboard::create();
+    keys->onKeyPressed = [&](EventKeyboard::KeyCode code, engine::Event*) { backKeys.push_back(int(code)); };
+    engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(keys,
+                                                                                                  scene);
+    auto* box = engine::EditBox::create({300, 40}, nullptr);
+    box->setInputMode(engine::EditBox::InputMode::SINGLE_LINE);
+    box->setMaxLength(4);
+    ReturnCounter delegate;
+    box->setDelegate(&delegate);
+    scene->addChild(box);
+    box->beginEditing();
+
+    pushText("ab");
+    pushText("\xe5\xaf\x86");  // one Chinese letter, three bytes
+    pushText("cd");            // only one more letter fits
+    frame();
+    EXPECT_EQ(std::string(box->getText()),
+              "ab\xe5\xaf\x86"
+              "c");
+
+    pushKey(SDL_KEYDOWN, SDLK_BACKSPACE);
+    pushKey(SDL_KEYDOWN, SDLK_BACKSPACE, true);
+    pushKey(SDL_KEYUP, SDLK_BACKSPACE);
+    frame();
+    EXPECT_EQ(std::string(box->getText()), "ab");
+    EXPECT_TRUE(backKeys.empty());
+
+    pushKey(SDL_KEYDOWN, SDLK_RETURN);
+    pushKey(SDL_KEYUP, SDLK_RETURN);
+    frame();
+    EXPECT_FALSE(box->isEditing());
+    EXPECT_EQ(delegate.returns, 1);
+
+    pushText("zz");
+    pushKey(SDL_KEYDOWN, SDLK_BACKSPACE);
+    frame();
+    EXPECT_EQ(std::string(box->getText()), "ab");
+    EXPECT_EQ(backKeys, (std::vector<int>{int(EventKeyboard::KeyCode::KEY_BACK)}));
+    box->setDelegate(nullptr);
 }
 
 struct LifecycleCase {

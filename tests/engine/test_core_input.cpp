@@ -69,6 +69,64 @@ TEST_F(InputTest, TheNodeDrawnLastIsAskedFirst) {
                                                "scene began", "behind began"}));
 }
 
+TEST_F(InputTest, AZChangeMakesTheNodeTheNewestAmongItsNewEquals) {
+    Node* sun = child(scene, 0);
+    Node* field = child(scene, 0);
+    listen(sun, "sun", false);
+    listen(field, "field", false);
+    const struct {
+        const char* what;
+        int sunZ;
+        std::vector<std::string> expected;
+    } cases[] = {
+        {"added last goes first", 0, {"field began", "sun began"}},
+        {"raised above", 1, {"sun began", "field began"}},
+        {"back to its old z, now the newest", 0, {"sun began", "field began"}},
+        {"the same z again changes nothing", 0, {"sun began", "field began"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        heard.clear();
+        sun->setLocalZOrder(c.sunZ);
+        tap({1, 1});
+        EXPECT_EQ(heard, c.expected);
+        EXPECT_EQ(scene->getSortedChildren().back() == sun, c.expected.front() == "sun began")
+            << "draw order agrees";
+    }
+}
+
+TEST_F(InputTest, GlobalZPutsANodeAheadWhateverItsPlaceInTheTree) {
+    Node* hud = child(scene, 5);
+    Node* field = child(scene, 0);
+    Node* prop = child(field, 0);
+    listen(hud, "hud", false);
+    listen(field, "field", false);
+    listen(prop, "prop", false);
+    prop->setGlobalZOrder(1);
+    tap({1, 1});
+    EXPECT_EQ(heard, (std::vector<std::string>{"prop began", "hud began", "field began"}));
+    heard.clear();
+    prop->setGlobalZOrder(-1);
+    tap({1, 1});
+    EXPECT_EQ(heard, (std::vector<std::string>{"hud began", "field began", "prop began"}));
+}
+
+TEST_F(InputTest, AListenerThatRemovesItsNodeWhileClaimingSwallowsNothing) {
+    listen(child(scene, 0), "bottom");
+    Node* drop = child(scene, 1);
+    auto* listener = EventListenerTouchOneByOne::create();
+    listener->setSwallowTouches(true);
+    listener->onTouchBegan = [&](Touch*, Event*) {
+        heard.push_back("drop began");
+        drop->removeFromParent();
+        return true;
+    };
+    listener->onTouchEnded = [&](Touch*, Event*) { heard.push_back("drop ended"); };
+    dispatcher()->addEventListenerWithSceneGraphPriority(listener, drop);
+    tap({1, 1});
+    EXPECT_EQ(heard, (std::vector<std::string>{"drop began", "bottom began", "bottom ended"}));
+}
+
 TEST_F(InputTest, ClaimingAndSwallowingDecideWhoHearsEachPhase) {
     struct Case {
         const char* what;

@@ -84,7 +84,7 @@ TEST_F(NodesTest, LayersAndScenesAreTheSizeOfTheWindow) {
     EXPECT_EQ(LayerColor::create(Color4B::BLACK, 100, 50)->getContentSize(), Size(100, 50));
 }
 
-TEST_F(NodesTest, ChildrenDrawByLocalZWithTiesInInsertionOrder) {
+TEST_F(NodesTest, ChildrenDrawByLocalZWithTiesInArrivalOrder) {
     Node* parent = Node::create();
     const struct {
         const char* name;
@@ -101,11 +101,13 @@ TEST_F(NodesTest, ChildrenDrawByLocalZWithTiesInInsertionOrder) {
         return names;
     };
     EXPECT_EQ(order(), "becfad");
-    // Changing z moves a node among its new peers by when it was added, not by when it moved.
+    // Changing z makes a node the newest among its new peers, as if it had just been added.
     parent->getChildByName("a")->setLocalZOrder(0);
-    EXPECT_EQ(order(), "beacfd");
-    parent->reorderChild(parent->getChildByName("a"), 1);
     EXPECT_EQ(order(), "becfad");
+    parent->reorderChild(parent->getChildByName("a"), 1);
+    EXPECT_EQ(order(), "becfda");
+    parent->getChildByName("d")->setLocalZOrder(1);
+    EXPECT_EQ(order(), "becfda") << "setting the same z changes nothing";
 }
 
 TEST_F(NodesTest, LookupByTagAndNameFindsTheFirstMatch) {

@@ -211,6 +211,40 @@ TEST_F(HttpClientTest, FailuresAreReportedOnTheMainThreadWithTheirReason) {
     }
 }
 
+TEST_F(HttpClientTest, ABodyPastTheLimitFailsTheRequestWithoutKeepingIt) {
+    const size_t defaultLimit = HttpClient::DEFAULT_MAX_RESPONSE_BODY;
+    const struct {
+        const char* label;
+        size_t limit;  // 0: as the client starts
+        HttpRequest::Type type;
+        std::string path;
+        std::string body;
+        bool succeeds;
+    } cases[] = {
+        {"chunked, exactly the limit", 10000, HttpRequest::Type::GET, "/bytes/10000", "", true},
+        {"chunked, one byte past", 10000, HttpRequest::Type::GET, "/bytes/10001", "", false},
+        {"declared length past", 10000, HttpRequest::Type::POST, "/echo", std::string(20000, 'b'), false},
+        {"past the default", 0, HttpRequest::Type::GET, "/bytes/" + std::to_string(defaultLimit + 1), "",
+         false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        HttpClient::destroyInstance();
+        if (c.limit) HttpClient::getInstance()->setMaxResponseBodySize(c.limit);
+        const size_t limit = c.limit ? c.limit : defaultLimit;
+        Seen seen;
+        send(c.type, server->url(c.path), &seen, {}, c.body);
+        ASSERT_TRUE(waitFor(seen));
+        EXPECT_EQ(seen.succeeded, c.succeeds);
+        if (c.succeeds) {
+            EXPECT_EQ(seen.body.size(), limit);
+        } else {
+            EXPECT_TRUE(seen.body.empty());
+            EXPECT_EQ(seen.error, "response body larger than " + std::to_string(limit) + " bytes");
+        }
+    }
+}
+
 TEST_F(HttpClientTest, NoHeaderValueQueryOrPasswordReachesTheLog) {
     std::vector<std::string> lines;
     std::mutex linesMutex;

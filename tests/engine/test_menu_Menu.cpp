@@ -92,6 +92,34 @@ TEST_F(MenuTest, AnItemActivatesWhenTheFingerLiftsOverIt) {
     EXPECT_EQ(lastSender, item);
 }
 
+// Drops bounce while they are tapped: the item moves, the finger does not.
+TEST_F(MenuTest, OnlyAMoveOfTheFingerTakesThePressOffAnItem) {
+    const struct {
+        const char* what;
+        bool fingerFollows;  // the finger moves to where the item went
+        bool fingerMovesInPlace;
+        int activations;
+    } cases[] = {
+        {"item moves away under a still finger", false, false, 1},
+        {"finger moves a little where the item was", false, true, 0},
+        {"finger follows the item", true, false, 1},
+    };
+    const Vec2 away(400, 400);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        activations = 0;
+        item->setPosition(INSIDE);
+        touchDown(INSIDE);
+        item->setPosition(away);
+        step();
+        if (c.fingerMovesInPlace) touchMoveTo(INSIDE + Vec2(1, 0));
+        if (c.fingerFollows) touchMoveTo(away);
+        touchUp(c.fingerFollows ? away : INSIDE);
+        EXPECT_EQ(activations, c.activations);
+        EXPECT_FALSE(item->isSelected());
+    }
+}
+
 TEST_F(MenuTest, SwitchesOnTheMenuItsItemsAndTheirAncestorsRefuseTaps) {
     struct Case {
         const char* what;

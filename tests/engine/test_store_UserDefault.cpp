@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <climits>
 #include <cstring>
 
 #include "LogCapture.h"
@@ -100,6 +101,31 @@ TEST_F(UserDefaultTest, KeysAreDataNotSql) {
     EXPECT_EQ(UserDefault::getInstance()->getIntegerForKey("other"), 2);
 }
 
+std::string storeKeyFor(int i) {
+    return "key" + std::to_string(i);
+}
+
+TEST_F(UserDefaultTest, NumberedIntegersAreSummedInOneQuery) {
+    UserDefault* store = UserDefault::getInstance();
+    const struct {
+        const char* key;
+        int value;
+    } stored[] = {
+        {"levelStar1", 3},  {"levelStar2", 1},    {"levelStar250", 2},  // counted
+        {"levelStar", 100}, {"levelStar2x", 100}, {"levelStarX1", 100}, {"xlevelStar1", 100},
+    };
+    for (const auto& s : stored) store->setIntegerForKey(s.key, s.value);
+    store->setStringForKey("levelStar3", "7");
+    store->setIntegerForKey("level*1", 5);
+    store->setIntegerForKey("levelA1", 100);
+    EXPECT_EQ(store->sumIntegersForNumberedKeys("levelStar"), 6);
+    EXPECT_EQ(store->sumIntegersForNumberedKeys("level*"), 5) << "the prefix is text, not a pattern";
+    EXPECT_EQ(store->sumIntegersForNumberedKeys("none"), 0);
+    store->setIntegerForKey("big1", INT_MAX);
+    store->setIntegerForKey("big2", INT_MAX);
+    EXPECT_EQ(store->sumIntegersForNumberedKeys("big"), 2LL * INT_MAX);
+}
+
 // Writes a store file in the temporary folder that the store must refuse.
 struct BadStore {
     const char* name;
@@ -156,6 +182,38 @@ INSTANTIATE_TEST_SUITE_P(Stores, UserDefaultDamageTest,
                          [](const ::testing::TestParamInfo<BadStore>& info) {
                              return std::string(info.param.name);
                          });
+
+// A few damaged pages in the middle of a store cost only the values on them.
+TEST_F(UserDefaultTest, EveryValueThatStillReadsIsKeptFromADamagedStore) {
+    constexpr int KEYS = 400;
+    for (int i = 0; i < KEYS; ++i)
+        UserDefault::getInstance()->setStringForKey(storeKeyFor(i), std::string(100, 'a' + i % 26));
+    UserDefault::getInstance()->setDoubleForKey("volume", 0.25);
+    UserDefault::destroyInstance();  // the last close folds the log into the file
+    std::string bytes = FileUtils::getInstance()->getStringFromFile(storePath());
+    ASSERT_GT(bytes.size(), 40000u);
+    std::memset(&bytes[bytes.size() / 2], 0x5a, 3000);
+    FileUtils::getInstance()->writeStringToFile(bytes, storePath());
+
+    LogCapture log;
+    UserDefault* store = reopen();
+    int kept = 0;
+    int wrong = 0;
+    for (int i = 0; i < KEYS; ++i) {
+        const std::string value = store->getStringForKey(storeKeyFor(i), "<missing>");
+        if (value == std::string(100, 'a' + i % 26))
+            ++kept;
+        else if (value != "<missing>")
+            ++wrong;
+    }
+    EXPECT_EQ(wrong, 0);
+    EXPECT_GE(kept, KEYS * 3 / 4);
+    EXPECT_DOUBLE_EQ(store->getDoubleForKey("volume"), 0.25) << "values keep their type";
+    EXPECT_TRUE(log.contains("keeping " + std::to_string(kept + 1) + " values")) << log.lines().front();
+    EXPECT_TRUE(FileUtils::getInstance()->isFileExist(storePath() + ".damaged-1"));
+    EXPECT_TRUE(store->setIntegerForKey("gold", 10));
+    EXPECT_EQ(reopen()->getIntegerForKey("gold"), 10);
+}
 
 TEST_F(UserDefaultTest, EarlierDamagedFilesAreKept) {
     writeText(storePath());

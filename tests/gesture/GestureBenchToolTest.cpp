@@ -8,6 +8,8 @@
 #include <fstream>
 #include <string>
 
+#include "TempFolder.h"
+
 namespace {
 
 const std::string kTool = std::string(LANTERN_TOOLS_DIR) + "/gesture-bench";
@@ -17,22 +19,28 @@ struct ToolRun {
     std::string out;
 };
 
-ToolRun runTool(const std::string& arguments) {
-    ToolRun run{-1, ""};
-    FILE* pipe = popen((kTool + " " + arguments + " 2>/dev/null").c_str(), "r");
-    if (pipe == nullptr) return run;
-    char buffer[256];
-    while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) run.out += buffer;
-    const int status = pclose(pipe);
-    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
-}
+class GestureBenchTool : public ::testing::Test {
+protected:
+    // The tool's standard output and exit status; its standard error goes to `errors()`.
+    ToolRun runTool(const std::string& arguments) const {
+        ToolRun run{-1, ""};
+        FILE* pipe = popen((kTool + " " + arguments + " 2>'" + errorsPath() + "'").c_str(), "r");
+        if (pipe == nullptr) return run;
+        char buffer[256];
+        while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) run.out += buffer;
+        const int status = pclose(pipe);
+        run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        return run;
+    }
 
-std::string writeInput(const std::string& name, const std::string& text) {
-    const std::string path = testing::TempDir() + name;
-    std::ofstream(path) << text;
-    return path;
-}
+    std::string errors() const { return folder.read("errors.txt"); }
+    std::string writeInput(const std::string& name, const std::string& text) const {
+        return folder.write(name, text);
+    }
+    std::string errorsPath() const { return folder.path() + "errors.txt"; }
+
+    test_support::TempFolder folder{"lantern-gesture-bench"};
+};
 
 // The zigzag sample in each line format and direction, with a flat line between them.
 const char kStrokes[] =
@@ -41,7 +49,7 @@ const char kStrokes[] =
     "flat|0,0 10,0 20,0\n"
     "zigzag|418,186 399,216 375,186 356,215 333,186 307,216\n";
 
-TEST(GestureBenchTool, PrintsOneResultPerStrokeInOrder) {
+TEST_F(GestureBenchTool, PrintsOneResultPerStrokeInOrder) {
     const std::string input = writeInput("gesture-bench-in.txt", kStrokes);
     const std::string expected =
         "Zigzag 0.998145455\n"
@@ -55,14 +63,23 @@ TEST(GestureBenchTool, PrintsOneResultPerStrokeInOrder) {
     }
 }
 
-TEST(GestureBenchTool, FailsOnUnreadableInput) {
+TEST_F(GestureBenchTool, FailsOnUnreadableInputSayingWhy) {
     const std::string malformed = writeInput("gesture-bench-bad.txt", "zigzag|1,2\nzigzag|1,x\n");
-    for (const std::string& arguments :
-         {malformed, std::string("/nonexistent/strokes.txt"), std::string("--unknown-flag")}) {
-        SCOPED_TRACE(arguments);
-        const ToolRun run = runTool(arguments);
+    const struct {
+        std::string arguments;
+        std::string complaint;
+    } cases[] = {
+        {malformed, "gesture-bench: line 2: expected label|x,y x,y ..."},
+        {"/nonexistent/strokes.txt", "gesture-bench: cannot open /nonexistent/strokes.txt"},
+        {folder.path(), "gesture-bench: " + folder.path() + " is a directory"},
+        {"--unknown-flag", "usage: gesture-bench [--timing] [FILE]"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.arguments);
+        const ToolRun run = runTool(c.arguments);
         EXPECT_NE(run.status, 0);
         EXPECT_EQ(run.out, "");
+        EXPECT_EQ(errors(), c.complaint + "\n");
     }
 }
 

@@ -66,6 +66,25 @@ TEST(Resample, PathWithoutLengthGivesNoPoints) {
     EXPECT_TRUE(recognizer.resample({{3, 4}, {3, 4}, {3, 4}}).empty());
 }
 
+// Far out, the interval is finer than the coordinates' rounding: a placed point would round back
+// onto its segment's start and the walk would never end.
+TEST(Resample, StrokeTooFarOutToSpaceGivesNoPointsAndMatchesNothing) {
+    const struct {
+        const char* label;
+        Path2D path;
+    } cases[] = {
+        {"three points at x = 1e15", {{1e15, 0}, {1e15, 10}, {1e15 + 1, 10}}},
+        {"both axes far out", {{-1e16, 1e16}, {-1e16 + 2, 1e16 + 2}, {-1e16 + 8, 1e16}}},
+    };
+    GeometricRecognizer recognizer;
+    recognizer.loadTemplates();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        EXPECT_TRUE(recognizer.resample(c.path).empty());
+        EXPECT_EQ(recognizer.recognize(c.path).name, "Unknown");
+    }
+}
+
 TEST(NormalizePath, FitsTheSquareWithTheCentroidAtTheOrigin) {
     const GeometricRecognizer recognizer;
     const Path2D normalized = recognizer.normalizePath(SampleGestures::getGestureCheckMark());

@@ -30,6 +30,7 @@
 #include "host/VideoPlugin.h"
 #include "services/Ad.h"
 #include "services/GameSharing.h"
+#include "services/Parse.h"
 #include "services/Recharge.h"
 #include "services/StoreHooks.h"
 
@@ -58,6 +59,7 @@ void freshWorld() {
     MissionMgr::clearTable();
     SkillMgr::destroyInstance();
     ShopCatalog::m_shopItemTable.clear();
+    Parse::destroyInstance();
     GameMgr::clearTables();
     Language::destroyInstance();
     Language::setDeviceLanguageSource(nullptr);

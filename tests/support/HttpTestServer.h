@@ -3,12 +3,12 @@
 // of the main-thread queue.
 #pragma once
 
-#include <sys/types.h>
-
 #include <chrono>
 #include <functional>
 #include <string>
 #include <vector>
+
+#include "ChildProcess.h"
 
 namespace http_test {
 
@@ -32,13 +32,11 @@ public:
 private:
     bool launch(const std::vector<std::string>& options);
 
-    pid_t m_pid = -1;
+    test_support::ChildProcess m_process;
     int m_port = 0;
 };
 
-// Writes a self-signed certificate and its key for `subjectAltName` (e.g. "IP:127.0.0.1").
-bool makeSelfSignedCertificate(const std::string& certPath, const std::string& keyPath,
-                               const std::string& commonName, const std::string& subjectAltName);
+using test_support::makeSelfSignedCertificate;
 
 // A port on 127.0.0.1 that nothing listens on (bound once, then released).
 int unusedPort();

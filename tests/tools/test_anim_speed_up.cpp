@@ -38,12 +38,14 @@ TEST_F(AnimSpeedUpTest, TheFirstTriggerOnlyNotesTheTime) {
     EXPECT_FLOAT_EQ(armature->getAnimation()->getSpeedScale(), 0.5f);
 }
 
-TEST_F(AnimSpeedUpTest, TheSpeedFollowsTheTimeBetweenTriggersButNeverDropsBelowNormal) {
+TEST_F(AnimSpeedUpTest, TheSpeedFollowsTheTimeBetweenTriggersWithinNormalAndOneFrame) {
     struct Case {
         double secondsBetween;
         float expectedSpeed;
     };
-    const Case cases[] = {{0.1, 60}, {1.0, 6}, {3.0, 2}, {6.0, 1}, {10.0, 1}};
+    // Closer than a frame (1/30 s) counts as a frame apart.
+    const Case cases[] = {{0.001, 180}, {0.02, 180}, {1.0 / 30, 180}, {0.1, 60},
+                          {1.0, 6},     {3.0, 2},    {6.0, 1},        {10.0, 1}};
     armature->getAnimation()->play("Animation1");
     for (const Case& c : cases) {
         Tools::animSpeedUp(armature, previous);

@@ -6,20 +6,39 @@
 // Tools::encrypt applies, so that loading the output gives back the input byte for byte.
 // Input that already starts with the signature is refused: scrambling it twice would hide it
 // behind a chunk the game can no longer read.
+#include <sys/stat.h>
+
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
-#include <iterator>
+#include <sstream>
 #include <string>
 
 #include "tools/Tools.h"
 
 namespace {
 
-bool readAll(const char* path, std::string& bytes) {
+// A folder opens like a file but fails the first read, so it is refused before that.
+bool readAll(const char* path, std::string& bytes, std::string& why) {
+    struct stat info {};
+    if (::stat(path, &info) != 0) {
+        why = std::strerror(errno);
+        return false;
+    }
+    if (S_ISDIR(info.st_mode)) {
+        why = "it is a directory";
+        return false;
+    }
     std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    return !in.bad();
+    std::ostringstream contents;
+    // The stream operator reports a failed read as a state, never as an exception.
+    if (!in || !(contents << in.rdbuf())) {
+        why = "it cannot be read";
+        return false;
+    }
+    bytes = contents.str();
+    return true;
 }
 
 }  // namespace
@@ -30,8 +49,9 @@ int main(int argc, char** argv) {
         return 2;
     }
     std::string bytes;
-    if (!readAll(argv[1], bytes)) {
-        fprintf(stderr, "scramble: cannot read %s\n", argv[1]);
+    std::string why;
+    if (!readAll(argv[1], bytes, why)) {
+        fprintf(stderr, "scramble: cannot read %s: %s\n", argv[1], why.c_str());
         return 1;
     }
     if (bytes.compare(0, Tools::kScriptSignatureLength, Tools::kScriptSignature) == 0) {

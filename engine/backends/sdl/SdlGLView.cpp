@@ -6,6 +6,7 @@
 
 #include "engine/Application.h"
 #include "engine/Director.h"
+#include "engine/EditBox.h"
 #include "engine/Log.h"
 #include "engine/Renderer.h"
 #include "engine/sdl/FramePainter.h"
@@ -164,8 +165,12 @@ void SdlGLView::handleEvent(const SDL_Event& event) {
                 handleTouchEnd(kLeftButtonTouch, float(event.button.x), float(event.button.y));
             }
             break;
+        case SDL_TEXTINPUT:
+            if (EditBox* box = EditBox::getEditingBox()) box->insertText(event.text.text);
+            break;
         case SDL_KEYDOWN:
         case SDL_KEYUP: {
+            if (handleEditingKey(event)) break;
             if (event.key.repeat) break;
             const EventKeyboard::KeyCode key = engineKey(event.key.keysym.sym);
             if (key != EventKeyboard::KeyCode::KEY_NONE) handleKey(key, event.type == SDL_KEYDOWN);
@@ -174,6 +179,21 @@ void SdlGLView::handleEvent(const SDL_Event& event) {
         default:
             break;
     }
+}
+
+bool SdlGLView::handleEditingKey(const SDL_Event& event) {
+    EditBox* box = EditBox::getEditingBox();
+    if (!box) return false;
+    const SDL_Keycode key = event.key.keysym.sym;
+    const bool erase = key == SDLK_BACKSPACE;
+    const bool finish = key == SDLK_RETURN || key == SDLK_KP_ENTER;
+    if (!erase && !finish) return false;
+    // Held down, Backspace keeps erasing; both keys are the box's alone, on press and release.
+    if (event.type == SDL_KEYDOWN) {
+        if (erase) box->deleteBackward();
+        if (finish && !event.key.repeat) box->pressReturn();
+    }
+    return true;
 }
 
 void SdlGLView::handleMouseMotion(int x, int y) {

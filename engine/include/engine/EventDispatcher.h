@@ -1,11 +1,15 @@
 // Hands touches and keys to listeners, in scene-graph priority: the listener whose node is
-// drawn last (highest in draw order) is asked first; several listeners of one node are asked
-// in the order they were added. Listeners of nodes outside the running scene are skipped;
-// hidden nodes still hear.
+// drawn last is asked first. Draw order is global z first, then the tree walked by local z with
+// ties by arrival (a z change makes a node the newest arrival); several listeners of one node
+// are asked in the order they were added. Listeners of nodes outside the running scene are
+// skipped; hidden nodes still hear.
 //
-// Adding or removing listeners (or their nodes) inside a callback never disturbs the dispatch
-// under way: an added listener first hears the next event, and a removed one is not called
-// again, not even for the rest of the current event. A node's destructor removes its listeners.
+// Changes made inside a callback. Who is asked about the current event, and in which order, is
+// fixed when its dispatch starts: a listener added (or a node moved in z) inside a callback is
+// first placed for the next event. Removals take effect at once: a listener removed, or whose
+// node left the running scene, is not called again, not even for the rest of the current
+// event; one that did so in onTouchBegan holds no claim even when it returned true, so it does
+// not swallow the touch. A node's destructor removes its listeners.
 #pragma once
 
 #include <cstddef>

@@ -7,6 +7,11 @@
 // http and https URLs are fetched, and redirects are not followed. No header value and no
 // query string is ever logged: a failure is logged with the URL cut before its query.
 //
+// A response body longer than the maximum (8 MiB unless set) fails its request as soon as the
+// excess arrives, declared or chunked: no body, and the error "response body larger than N
+// bytes". A game's replies are a few kilobytes; the limit keeps a broken or hostile server from
+// filling memory.
+//
 // `destroyInstance` aborts what is in flight, joins the worker and releases the requests it held;
 // responses already queued for the main thread are dropped without their callbacks.
 #pragma once
@@ -38,6 +43,11 @@ public:
     void setCABundlePath(const std::string& path) { m_caBundlePath = path; }
     const std::string& getCABundlePath() const { return m_caBundlePath; }
 
+    static constexpr size_t DEFAULT_MAX_RESPONSE_BODY = 8u << 20;
+    // The longest response body accepted, in bytes (at least 1). Applies to later sends.
+    void setMaxResponseBodySize(size_t bytes) { m_maxResponseBody = bytes > 0 ? bytes : 1; }
+    size_t getMaxResponseBodySize() const { return m_maxResponseBody; }
+
     // Requests sent whose callbacks have not run yet.
     size_t getInFlightCount() const { return m_inFlight.size(); }
 
@@ -49,6 +59,7 @@ private:
     void deliver(uint64_t id, HttpResult& result);
 
     std::string m_caBundlePath;
+    size_t m_maxResponseBody = DEFAULT_MAX_RESPONSE_BODY;
     uint64_t m_serial;  // tells this instance's queued responses from a destroyed one's
     uint64_t m_nextJobId = 1;
     std::map<uint64_t, HttpRequest*> m_inFlight;  // main thread only

@@ -2,7 +2,9 @@
 //
 // A finger landing on an enabled, visible item selects (presses) it and claims the touch;
 // moving onto another item presses that one instead, moving off every item releases the
-// pressed one; lifting the finger over a pressed item releases and activates it. A touch is
+// pressed one; lifting the finger releases the pressed item and activates it. Only a move of the
+// finger takes the press off an item: an item that moves away under a still finger (a drop
+// bouncing while it is tapped) still activates when the finger lifts. A touch is
 // refused while the menu is disabled or it or an ancestor is hidden. Items are hit-tested
 // topmost first. Like the engine's usual menu it is centred in the window, filling it.
 #pragma once

@@ -69,18 +69,22 @@ public:
     // The first child with the tag or name, or null.
     Node* getChildByTag(int tag) const;
     Node* getChildByName(const std::string& name) const;
-    // Children in draw order: by local z, ties in insertion order.
+    // Children in draw order: by local z, ties in arrival order (added, or last changed in z).
     std::vector<Node*> getSortedChildren() const;
     // The scene this node is in, or null.
     Scene* getScene() const;
 
     // --- order -------------------------------------------------------------------------------
+    // A changed local z also makes the node the newest arrival among the siblings of its new z:
+    // it draws after them and is asked about touches before them. Setting the same z changes
+    // nothing.
     virtual void setLocalZOrder(int z);
     int getLocalZOrder() const { return m_localZOrder; }
     // Changes a child's local z order (the same as the child's own setter).
     virtual void reorderChild(Node* child, int localZOrder);
-    // The draw layer across the whole frame; commands of a higher global z draw later.
-    virtual void setGlobalZOrder(float z) { m_globalZOrder = z; }
+    // The draw layer across the whole frame; commands of a higher global z draw later, and the
+    // node's touch listeners are asked before those of every node of a lower global z.
+    virtual void setGlobalZOrder(float z);
     float getGlobalZOrder() const { return m_globalZOrder; }
 
     // --- identity ----------------------------------------------------------------------------

@@ -4,8 +4,10 @@
 // The window is the frame: `createWithRect` opens one of the rectangle's size times the zoom
 // factor, and the design resolution maps onto it like any frame. The left mouse button is touch
 // 0 (pressed: began, dragged: moved, released: ended; leaving the window while pressed cancels
-// it). Escape and Backspace are the back key, F1 the menu key. Minimising or losing focus sends
-// the application to the background once; restoring and regaining focus brings it back once.
+// it). Escape and Backspace are the back key, F1 the menu key. While an edit box is being edited,
+// typed text (SDL text input events, whole UTF-8 characters) goes to its `insertText`, Backspace
+// erases its last character instead of being the back key, and Return is its return key. Minimising or losing
+// focus sends the application to the background once; restoring and regaining focus brings it back once.
 // Closing the window ends the director, which closes the view at its next frame.
 #pragma once
 
@@ -54,6 +56,8 @@ public:
 
 private:
     void handleWindowEvent(const SDL_Event& event);
+    // Backspace and Return for the edit box being edited; false when the key is not its.
+    bool handleEditingKey(const SDL_Event& event);
     void handleMouseMotion(int x, int y);
     void cancelMouseTouch();
     // Tells the application when the window's background state changes.
