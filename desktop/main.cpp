@@ -7,11 +7,13 @@
 #include "engine/sdl/Desktop.h"
 #include "host/DesktopHost.h"
 #include "host/SdlDialogs.h"
+#include "menus/HomeScene.h"
 
 int main(int argc, char** argv) {
     engine::log("lanternA: starting on the desktop");
     host::SdlDialogs dialogs;
     host::DesktopHost desktopHost("host/products.txt", &dialogs);
+    GameApp::setFirstScene(&HomeScene::createScene);
     GameApp app;
     return engine::sdl::runApplication(app, argc, argv);
 }

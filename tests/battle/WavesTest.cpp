@@ -6,7 +6,6 @@
 #include "battle/actors/Boss.h"
 #include "battle/actors/Shamofashi.h"
 #include "battle/drops/SunProp.h"
-#include "host/RecordingHost.h"
 #include "services/Chartboost.h"
 
 namespace {
@@ -123,11 +122,9 @@ TEST_F(Waves, AGoblinComesOnlyWhileAVideoIsReady) {
     mgr->addEnemy(0, 4900);
     EXPECT_EQ(static_cast<Enemy*>(mgr->getGrid(0)->getPersion())->getEnemyId(), 3800);
 
-    host::RecordingHost plugin;
     Chartboost* videos = Chartboost::create();
     videos->retain();
-    plugin.setChartboostCached(true);
-    videos->onChartboostCached(host::VideoPlugin::kChartboostLocation);  // as the plug-in reports it
+    videos->setIsAdColony(true);
     mgr->addEnemy(1, 4900);
     EXPECT_EQ(static_cast<Enemy*>(mgr->getGrid(1)->getPersion())->getEnemyId(), 4900);
     videos->release();

@@ -28,6 +28,8 @@
 #include "host/HostBridge.h"
 #include "host/HostNatives.h"
 #include "host/VideoPlugin.h"
+#include "menus/HomeScene.h"
+#include "menus/Loading.h"
 #include "services/Ad.h"
 #include "services/GameSharing.h"
 #include "services/Parse.h"
@@ -50,6 +52,9 @@ void freshWorld() {
     BattleHooks::install(nullptr);
     GameApp::setFirstScene(nullptr);
     GameApp::setBattlePause(nullptr);
+    HomeScene::resetSplash();
+    Loading::setBattleScene(nullptr);
+    Loading::m_loadingTipsItemTable.clear();
     PlayerAttr::destroyInstance();
     PackageMgr::destroyInstance();
     PackageMgr::clearCatalogue();
