@@ -1,6 +1,7 @@
 // What the upper layers answer for the layers below them (Classes/README.md, "Upward calls").
 #include "Launch.h"
 
+#include "battle/dialogs/NewEnemyIntroduce.h"
 #include "battle/scene/GameScene.h"
 #include "core/Language.h"
 #include "menus/HomeScene.h"
@@ -36,6 +37,7 @@ void installGameImport() {
         GameScene* scene = GameScene::getGameScene();
         return scene && scene->isRunning() ? scene->getHooks() : nullptr;
     };
+    game.isLessonRunning = [] { return NewEnemyIntroduce::isInstance(); };
     game.pauseBattleForBackground = [] {
         GameScene* scene = GameScene::getGameScene();
         if (scene && scene->isRunning()) scene->pauseForBackground();
@@ -49,6 +51,9 @@ void installGameImport() {
         if (AdColony* videos = AdColony::create()) layers.push_back(videos);
         if (Chartboost* videos = Chartboost::create()) layers.push_back(videos);
         return layers;
+    };
+    game.openGiftBox = [] {
+        if (Chartboost* videos = Chartboost::getchartboost()) videos->isShowBox();
     };
     game.showPauseAd = [] { Ad::getInstance()->show(AD_SHOW_PAUSE_OR_STAGE, AD_POINT_PAUSE); };
     game.battleSceneClosed = [](const void* scene) {

@@ -1,6 +1,8 @@
 // The hero's attributes: the rebuild from configuration, growth, buddy and equipment, and gold.
 #include "core/PlayerAttr.h"
 
+#include <cstdio>
+
 #include "core/BuddyMgr.h"
 #include "core/GameMgr.h"
 #include "core/PackageMgr.h"
@@ -42,7 +44,7 @@ void PlayerAttr::initValue() {
     m_defenseBonus = 0;
     refresh(false);
     m_hp = m_hpMax;
-    m_energy = 0;
+    resetEnergy();
     m_combo = 0;
 }
 
@@ -109,6 +111,36 @@ void PlayerAttr::refresh(bool showChanges) {
 void PlayerAttr::setHp(int hp) {
     m_hp = hp < m_hpMax ? hp : m_hpMax;
     if (BattleHooks* battle = runningBattle()) battle->refreshSelfBlood();
+}
+
+void PlayerAttr::subHp(int n) {
+    if (const GameImport& game = gameImport(); !game.isLessonRunning || !game.isLessonRunning()) {
+        PersionAttr::subHp(n);
+    }
+    BattleHooks* battle = runningBattle();
+    if (!battle) return;
+    char text[16];
+    snprintf(text, sizeof text, "%d", n);
+    battle->showHeroDamage(text);
+}
+
+void PlayerAttr::setEnergy(int energy) {
+    if (m_energy >= m_energyMax) return;
+    m_energy = energy;
+    BattleHooks* battle = runningBattle();
+    if (m_energy >= m_energyMax) {
+        m_energy = m_energyMax;
+        if (battle) battle->refreshSkill();
+    }
+    if (battle) battle->refreshEnergy();
+}
+
+void PlayerAttr::resetEnergy() {
+    m_energy = 0;
+    if (BattleHooks* battle = runningBattle()) {
+        battle->refreshSkill();
+        battle->refreshEnergy();
+    }
 }
 
 int PlayerAttr::getAttackValue() const {

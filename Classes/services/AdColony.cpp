@@ -84,7 +84,7 @@ void AdColony::onAdColonyFinished(const std::string& info) {
     onAdColonyReward(info, "coin", Chartboost::drawRewardAmount(), true);
     if (m_rewardKind == AD_TYPE_GIFT_BOX) {
         if (Chartboost* chartboost = Chartboost::getchartboost()) chartboost->clearBox();
-        if (BattleHooks* battle = runningBattle()) battle->resumeBattle();
+        if (GameMgr::isInstance()) GameMgr::getInstance()->resume();
     } else if (m_rewardKind == AD_TYPE_SHOP) {
         if (StoreHooks* store = StoreHooks::get()) store->addGoldEffect();
     }

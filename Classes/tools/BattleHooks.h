@@ -1,9 +1,8 @@
-// What the application core (items, buddies, missions, player attributes) and the services
-// (rewarded videos) ask of a running battle: the hero, the partner, the battle's state, the
-// head-up display and the battle scene. They reach the running battle's hooks through
-// `runningBattle()` (tools/GameImport.h); outside a battle (menus, the title, headless tests of
-// the core) there are none, the callers skip the battle part and only the saved progress and
-// the attributes change.
+// What the application core (items, buddies, missions, player attributes) asks of a running
+// battle: the hero, the partner, the head-up display and the battle scene. The core reaches the
+// running battle's hooks through `runningBattle()` (tools/GameImport.h); outside a battle (menus,
+// the title, headless tests of the core) there are none, the callers skip the battle part and
+// only the saved progress and the attributes change.
 #pragma once
 
 class BattleHooks {
@@ -20,15 +19,16 @@ public:
     virtual void useThingAddDefnese(int value, float seconds) = 0;
     virtual void addKeyNum(int keys) = 0;
 
-    // --- the battle's state (a rewarded video pauses it and resumes it) ---
-    virtual void pauseBattle() = 0;
-    virtual void resumeBattle() = 0;
-
     // --- the partner ---
     virtual void drawPartnerMode() = 0;
 
     // --- the head-up display ---
     virtual void refreshSelfBlood() = 0;
+    virtual void refreshEnergy() = 0;
+    // The special skill became ready (or was spent).
+    virtual void refreshSkill() = 0;
+    // The hero shows `text` as damage text.
+    virtual void showHeroDamage(const char* text) = 0;
     virtual void refreshGold() = 0;
     virtual void refreshBuddyMenu() = 0;
     virtual void firstGameGuid(int guide) = 0;

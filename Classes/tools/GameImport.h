@@ -27,6 +27,8 @@ struct GameImport {
 
     // core -> battle: the hooks of the battle that runs now, null outside a battle.
     std::function<BattleHooks*()> runningBattle;
+    // core -> battle: while the new-monster lesson holds the battle, the hero takes no damage.
+    std::function<bool()> isLessonRunning;
     // core -> battle: on the way to the background, pauses a live battle that no dialog covers
     // and opens its pause dialog.
     std::function<void()> pauseBattleForBackground;
@@ -45,6 +47,9 @@ struct GameImport {
     // video layers a battle scene holds, in the order it adds them.
     std::function<bool()> isRewardedVideoReady;
     std::function<std::vector<engine::Layer*>()> createRewardedVideoLayers;
+    // battle -> services (rewarded videos): a goblin killed in a running battle opens the gift
+    // box when a video is ready.
+    std::function<void()> openGiftBox;
     // battle -> services (ads): the pause interstitial; a battle scene going away (`scene`: the
     // owner of any interstitial-end call it left) shows the scene-closing one.
     std::function<void()> showPauseAd;

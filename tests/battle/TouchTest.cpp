@@ -180,9 +180,10 @@ TEST_F(Touch, TheSunPropKillsThePharaohAndIsUsedUp) {
 
     swipe(centreOf(prop), centreOf(pharaoh.get()));
     EXPECT_EQ(SunProp::getPropGridNum(), 0) << "used up";
+    // Read before it leaves the field: a killed monster is gone a moment later.
+    EXPECT_TRUE(static_cast<Xiaofalao*>(pharaoh.get())->isKilledBySun());
     stepSeconds(1.5);
     EXPECT_EQ(kills(), 1);
-    EXPECT_TRUE(static_cast<Xiaofalao*>(pharaoh.get())->isKilledBySun());
 }
 
 TEST_F(Touch, TheSunPropDroppedOffAPharaohSlidesHome) {

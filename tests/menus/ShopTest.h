@@ -180,10 +180,11 @@ public:
     void useThingAddAttack(int, float) override {}
     void useThingAddDefnese(int, float) override {}
     void addKeyNum(int) override {}
-    void pauseBattle() override {}
-    void resumeBattle() override {}
     void drawPartnerMode() override {}
     void refreshSelfBlood() override {}
+    void refreshEnergy() override {}
+    void refreshSkill() override {}
+    void showHeroDamage(const char*) override {}
     void refreshGold() override {}
     void refreshBuddyMenu() override {}
     void firstGameGuid(int) override {}

@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "RebornTest.h"
+#include "core/Language.h"
+#include "core/PlayerAttr.h"
 #include "engine/ActionInterval.h"
 #include "engine/Director.h"
 #include "engine/Label.h"

@@ -24,9 +24,16 @@
 #include "engine/TextureCache.h"
 #include "engine/UserDefault.h"
 #include "engine/headless/Headless.h"
+#include "host/HostBridge.h"
+#include "host/HostNatives.h"
+#include "host/VideoPlugin.h"
 #include "menus/HomeScene.h"
 #include "menus/Loading.h"
+#include "services/Ad.h"
+#include "services/GameSharing.h"
 #include "services/Parse.h"
+#include "services/Recharge.h"
+#include "services/StoreHooks.h"
 #include "tools/GameImport.h"
 #include "tools/Globals.h"
 
@@ -67,6 +74,19 @@ void freshWorld() {
     g_winSize = engine::Size();
     g_fontSizeS = g_fontSizeL = g_fontSizeD = g_fontSizeH = 0;
     Settings::reload();
+
+    // The services and the host they reach (a fixture installs a host of its own).
+    Recharge::destroyInstance();
+    Ad::destroyInstance();
+    StoreHooks::install(nullptr);
+    GameSharing::localPlayerScore = -1;
+    GameSharing::requestCallback = nullptr;
+    GameSharing::requestIsBeingProcessed = false;
+    GameSharing::errorHandler = nullptr;
+    host::PurchaseBridge::reset();
+    host::HostNatives::setScoreReadyHandler(nullptr);
+    host::HostBridge::install(nullptr);
+    host::VideoPlugin::install(nullptr);
 
     // The engine's stores and caches.
     engine::MenuItem::setDefaultClickSound(nullptr);
