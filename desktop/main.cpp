@@ -3,9 +3,11 @@
 #include "core/GameApp.h"
 #include "engine/Log.h"
 #include "engine/sdl/Desktop.h"
+#include "menus/HomeScene.h"
 
 int main(int argc, char** argv) {
     engine::log("lanternA: starting on the desktop");
+    GameApp::setFirstScene(&HomeScene::createScene);
     GameApp app;
     return engine::sdl::runApplication(app, argc, argv);
 }

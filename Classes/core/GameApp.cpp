@@ -19,6 +19,8 @@
 #include "engine/GLView.h"
 #include "engine/HttpClient.h"
 #include "engine/Scene.h"
+#include "host/VideoPlugin.h"
+#include "services/Ad.h"
 
 namespace {
 
@@ -77,6 +79,9 @@ void GameApp::initGLContextAttrs() {
 }
 
 bool GameApp::applicationDidFinishLaunching() {
+    Ad::getInstance()->init();
+    if (host::VideoPlugin* plugin = host::VideoPlugin::installed()) plugin->initReviewPrompt();
+
     engine::FileUtils* files = engine::FileUtils::getInstance();
     const std::string writable = files->getWritablePath();
     files->setSearchPaths({writable, writable + "assets", "assets", LANTERN_BUILT_ASSETS_DIR});

@@ -1,7 +1,7 @@
 // The game's application object: what the engine calls when launching has finished, when the
-// app leaves the screen and when it comes back. It prepares the file search paths, the texts,
-// the window and its design resolution, the frame rate and the screen-size globals, seeds the
-// random generator and runs the first scene.
+// app leaves the screen and when it comes back. It prepares the ad facade and the review prompt,
+// the file search paths, the texts, the window and its design resolution, the frame rate and the
+// screen-size globals, seeds the random generator and runs the first scene.
 //
 // Search paths: the writable folder, its "assets", the "assets" folder, then the folder of art,
 // sound and fonts the build made (tools/makeassets), whose place the build writes into the game.

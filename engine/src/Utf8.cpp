@@ -43,6 +43,16 @@ std::string truncate(const std::string& text, size_t maxCharacters) {
     return text.substr(0, offset);
 }
 
+std::string truncateBytes(const std::string& text, size_t maxBytes) {
+    size_t offset = 0;
+    while (offset < text.size()) {
+        const size_t next = offset + characterLength(text, offset);
+        if (next > maxBytes) break;
+        offset = next;
+    }
+    return text.substr(0, offset);
+}
+
 std::vector<std::string> splitCharacters(const std::string& text) {
     std::vector<std::string> characters;
     for (size_t offset = 0; offset < text.size();) {

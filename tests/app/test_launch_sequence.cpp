@@ -7,6 +7,8 @@
 #include "AppTest.h"
 #include "engine/FileUtils.h"
 #include "engine/Scene.h"
+#include "host/RecordingHost.h"
+#include "services/Ad.h"
 
 namespace {
 
@@ -114,3 +116,19 @@ TEST_F(LaunchSequence, FailsWhenTheFirstSceneCannotBeMade) {
 }
 
 }  // namespace
+
+TEST_F(LaunchSequence, PreparesTheAdFacadeAndTheReviewPromptFirst) {
+    host::RecordingHost host;
+    Ad::getInstance()->setAdPointShowTimes(AD_POINT_PAUSE, 7);
+    Ad::getInstance()->setInterstitialEndFunc(
+        [] { ADD_FAILURE() << "a launch forgets an earlier callback"; });
+    ASSERT_TRUE(launch());
+
+    for (AdPoint point : {AD_POINT_PAUSE, AD_POINT_STAGE, AD_POINT_TOPBANNER}) {
+        EXPECT_EQ(Ad::getInstance()->getAdPointShowTimes(point), 1);
+        EXPECT_EQ(Ad::getInstance()->getAdPointCounter(point), 0);
+    }
+    EXPECT_FALSE(Ad::getInstance()->hasInterstitialEndFunc());
+    EXPECT_EQ(host.callsOf("initReviewPrompt").size(), 1u);
+    Ad::destroyInstance();
+}

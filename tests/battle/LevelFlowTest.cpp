@@ -1,6 +1,8 @@
 // Moving on from a level: a repeat or the next level leaves nothing of the old one behind; the
 // lesson is keyed by one number and needs its text.
+#include <chrono>
 #include <fstream>
+#include <thread>
 
 #include "BattleTest.h"
 #include "battle/actors/Persion.h"
@@ -11,7 +13,20 @@
 
 namespace {
 
-class LevelFlow : public BattleTest {};
+class LevelFlow : public BattleTest {
+protected:
+    // Steps through the loading screen that comes between: its pictures load in the
+    // background, then the new battle replaces the scene. False when no new battle came.
+    bool stepThroughLoading(const GameScene* oldScene) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (GameScene::getGameScene() == oldScene || !GameScene::getGameScene()) {
+            if (std::chrono::steady_clock::now() > deadline) return false;
+            step();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return true;
+    }
+};
 
 TEST_F(LevelFlow, ARepeatOrTheNextLevelStartsFromAnEmptyField) {
     struct Case {
@@ -26,8 +41,7 @@ TEST_F(LevelFlow, ARepeatOrTheNextLevelStartsFromAnEmptyField) {
         ASSERT_GT(Persion::liveCount(), 2) << c.name;
         GameScene* oldScene = GameScene::getGameScene();
         c.next ? mgr->intoNextLevel() : mgr->renewThisLevel();
-        step(2);
-        ASSERT_NE(GameScene::getGameScene(), oldScene) << c.name;
+        ASSERT_TRUE(stepThroughLoading(oldScene)) << c.name;
         step(10);  // the old level's vanishing monsters have gone with its scene
         EXPECT_EQ(GameMgr::getGameLevelReal(), c.level) << c.name;
         EXPECT_EQ(Grid::liveCount(), 11) << c.name;
@@ -46,8 +60,10 @@ TEST_F(LevelFlow, ASeenLessonIsNotShownAgain) {
     startLevel(6, true);
     ASSERT_TRUE(NewEnemyIntroduce::isInstance());
     GameMgr::saveNewEnemyIntroduce(GameMgr::getGameLevel(), true);
+    const GameScene* oldScene = GameScene::getGameScene();
     battle()->renewThisLevel();
-    step(3);
+    ASSERT_TRUE(stepThroughLoading(oldScene));
+    step(2);
     EXPECT_FALSE(NewEnemyIntroduce::isInstance());
 }
 

@@ -129,7 +129,7 @@ TEST_F(Waves, AGoblinComesOnlyWhileAVideoIsReady) {
 
     Chartboost* videos = Chartboost::create();
     videos->retain();
-    videos->setIsHaveLoading(true);
+    videos->setIsAdColony(true);
     mgr->addEnemy(1, 4900);
     EXPECT_EQ(static_cast<Enemy*>(mgr->getGrid(1)->getPersion())->getEnemyId(), 4900);
     videos->release();

@@ -83,6 +83,8 @@ public:
         buffSeconds.push_back(seconds);
     }
     void addKeyNum(int keys) override { keysAdded += keys; }
+    void pauseBattle() override { calls.push_back("pauseBattle"); }
+    void resumeBattle() override { calls.push_back("resumeBattle"); }
     void drawPartnerMode() override { calls.push_back("drawPartnerMode"); }
     void refreshSelfBlood() override { calls.push_back("refreshSelfBlood"); }
     void refreshGold() override { calls.push_back("refreshGold"); }

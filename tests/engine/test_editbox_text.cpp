@@ -69,6 +69,23 @@ INSTANTIATE_TEST_SUITE_P(Texts, Utf8TruncateTest,
                                                    "a"}),
                          [](const ::testing::TestParamInfo<CutCase>& info) { return info.param.name; });
 
+class Utf8TruncateBytesTest : public ::testing::TestWithParam<CutCase> {};
+
+TEST_P(Utf8TruncateBytesTest, KeepsAsManyBytesAsFitWithoutSplittingACharacter) {
+    EXPECT_EQ(utf8::truncateBytes(GetParam().text, GetParam().max), GetParam().kept);
+}
+
+// "玩家名" is three characters of three bytes each.
+INSTANTIATE_TEST_SUITE_P(
+    Texts, Utf8TruncateBytesTest,
+    ::testing::Values(
+        CutCase{"shorter", "abc", 5, "abc"}, CutCase{"exact", "abc", 3, "abc"}, CutCase{"zero", "abc", 0, ""},
+        CutCase{"inside_a_character", "\xE7\x8E\xA9\xE5\xAE\xB6\xE5\x90\x8D", 7, "\xE7\x8E\xA9\xE5\xAE\xB6"},
+        CutCase{"on_a_boundary", "\xE7\x8E\xA9\xE5\xAE\xB6\xE5\x90\x8D", 6, "\xE7\x8E\xA9\xE5\xAE\xB6"},
+        CutCase{"before_the_first", "\xE7\x8E\xA9", 2, ""},
+        CutCase{"malformed_bytes_one_each", "\x80\x80\xE7\x8E", 3, "\x80\x80\xE7"}),
+    [](const ::testing::TestParamInfo<CutCase>& info) { return info.param.name; });
+
 TEST(Utf8SplitTest, DeliversCharactersOneByOneAndLosesNoByte) {
     std::string text = "a\xC3\xA9\xE7\x8E\xA9\x80\xF0\x9F\x98\x80";
     std::vector<std::string> characters = utf8::splitCharacters(text);

@@ -13,7 +13,7 @@
 #include "engine/HttpResponse.h"
 #include "engine/Log.h"
 #include "engine/MainThreadQueue.h"
-#include "test_http_server.h"
+#include "HttpTestServer.h"
 
 namespace {
 

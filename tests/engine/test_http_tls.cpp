@@ -9,7 +9,7 @@
 #include "engine/HttpRequest.h"
 #include "engine/HttpResponse.h"
 #include "engine/MainThreadQueue.h"
-#include "test_http_server.h"
+#include "HttpTestServer.h"
 
 namespace {
 

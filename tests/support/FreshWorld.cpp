@@ -26,6 +26,8 @@
 #include "engine/TextureCache.h"
 #include "engine/UserDefault.h"
 #include "services/Parse.h"
+#include "menus/HomeScene.h"
+#include "menus/Loading.h"
 
 namespace test_support {
 
@@ -43,6 +45,9 @@ void freshWorld() {
     BattleHooks::install(nullptr);
     GameApp::setFirstScene(nullptr);
     GameApp::setBattlePause(nullptr);
+    HomeScene::resetSplash();
+    Loading::setBattleScene(nullptr);
+    Loading::m_loadingTipsItemTable.clear();
     PlayerAttr::destroyInstance();
     PackageMgr::destroyInstance();
     PackageMgr::clearCatalogue();

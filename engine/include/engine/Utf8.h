@@ -17,6 +17,9 @@ size_t characterLength(const std::string& text, size_t offset);
 size_t countCharacters(const std::string& text);
 // The first `maxCharacters` characters, never cutting one in half.
 std::string truncate(const std::string& text, size_t maxCharacters);
+// The longest start of `text` that is at most `maxBytes` bytes long and ends where a character
+// ends, for byte limits that must never leave half a character behind.
+std::string truncateBytes(const std::string& text, size_t maxBytes);
 // The characters one by one, as a keyboard would deliver them.
 std::vector<std::string> splitCharacters(const std::string& text);
 

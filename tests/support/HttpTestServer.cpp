@@ -1,5 +1,5 @@
 // The HTTP test helpers: child-process server, certificates, main-thread pump.
-#include "test_http_server.h"
+#include "HttpTestServer.h"
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -16,8 +16,17 @@
 namespace http_test {
 
 bool TestServer::start(const std::string& certPath, const std::string& keyPath) {
+    if (certPath.empty()) return launch({});
+    return launch({"--cert", certPath, "--key", keyPath});
+}
+
+bool TestServer::startServing(const std::string& root) {
+    return launch({"--root", root});
+}
+
+bool TestServer::launch(const std::vector<std::string>& options) {
     std::vector<std::string> argv = {"python3", std::string(LANTERN_FIXTURES_DIR) + "/net/http_server.py"};
-    if (!certPath.empty()) argv.insert(argv.end(), {"--cert", certPath, "--key", keyPath});
+    argv.insert(argv.end(), options.begin(), options.end());
     if (!m_process.start(argv)) return false;
     m_port = atoi(
         m_process.waitForLine([](const std::string&) { return true; }, std::chrono::seconds(10)).c_str());

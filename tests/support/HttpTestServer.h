@@ -1,4 +1,4 @@
-// Helpers for the HTTP client tests: the fixture server (tests/fixtures/net/http_server.py) run as
+// Helpers for tests that speak HTTP: the fixture server (tests/fixtures/net/http_server.py) run as
 // a child process on 127.0.0.1, self-signed certificates made with openssl, and a bounded pump
 // of the main-thread queue.
 #pragma once
@@ -6,6 +6,7 @@
 #include <chrono>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "ChildProcess.h"
 
@@ -21,12 +22,16 @@ public:
     // Starts the server (HTTPS when a certificate and key are given) and waits up to ten seconds
     // for it to report its port. False when it did not come up.
     bool start(const std::string& certPath = "", const std::string& keyPath = "");
+    // Starts a plain HTTP server that also serves the files below `root`.
+    bool startServing(const std::string& root);
     void stop();
 
     int port() const { return m_port; }
     std::string url(const std::string& path, const char* scheme = "http") const;
 
 private:
+    bool launch(const std::vector<std::string>& options);
+
     test_support::ChildProcess m_process;
     int m_port = 0;
 };

@@ -1,0 +1,7 @@
+#include "services/Platform.h"
+
+#include "host/HostBridge.h"
+
+std::string Platform::getGameVersion() {
+    return host::HostBridge::getVersionName();
+}

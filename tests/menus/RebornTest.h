@@ -1,0 +1,65 @@
+// The fixture of the lives tests: a fresh world with a recording host, the purchase client, the
+// player's attributes and the texts started afresh, and helpers for the wall clock.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "GameTest.h"
+#include "battle/PlayerAttr.h"
+#include "core/GameMgr.h"
+#include "core/Language.h"
+#include "core/SoundMgr.h"
+#include "engine/Clock.h"
+#include "engine/Data.h"
+#include "engine/UserDefault.h"
+#include "host/HostNatives.h"
+#include "host/RecordingHost.h"
+#include "menus/Reborn.h"
+#include "services/Recharge.h"
+
+namespace reborn_test {
+
+class RebornTest : public GameTest {
+protected:
+    void SetUp() override {
+        GameTest::SetUp();
+        resetServices();
+        host = std::make_unique<host::RecordingHost>();
+    }
+
+    void TearDown() override {
+        GameTest::TearDown();
+        host.reset();
+        resetServices();
+    }
+
+    static void resetServices() {
+        host::PurchaseBridge::reset();
+        Recharge::destroyInstance();
+        PlayerAttr::destroyInstance();
+        SoundMgr::destroyInstance();
+        Language::destroyInstance();
+    }
+
+    static int64_t now() { return Reborn::getSystemTime(); }
+    // Moves the wall clock to `seconds` since the epoch (back as well as forward).
+    static void setClock(int64_t seconds) { engine::Clock::getInstance()->useVirtualTime(seconds * 1000); }
+
+    static void storeRawDeathTime(const std::vector<unsigned char>& bytes) {
+        engine::UserDefault::getInstance()->setDataForKey("Reborn_LastDeadTime", engine::Data(bytes));
+    }
+    static std::vector<unsigned char> rawDeathTime() {
+        return engine::UserDefault::getInstance()->getDataForKey("Reborn_LastDeadTime").bytes();
+    }
+
+    // A level lost now.
+    static void loseALife() {
+        GameMgr::setPersionLife(false);
+        Reborn::saveNewDeathTime();
+    }
+
+    std::unique_ptr<host::RecordingHost> host;
+};
+
+}  // namespace reborn_test
