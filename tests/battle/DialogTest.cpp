@@ -34,18 +34,21 @@ MenuItem* DialogTest::buttonTagged(Node* root, int tag) {
     return nullptr;
 }
 
-bool DialogTest::showsPicture(Node* root, const std::string& name) {
-    if (!root) return false;
+int DialogTest::countPictures(Node* root, const std::string& name) {
+    if (!root) return 0;
+    const SpriteFrame* named = SpriteFrameCache::getInstance()->getSpriteFrameByName(name);
+    int count = 0;
     for (Node* child : root->getChildren()) {
         if (auto* sprite = dynamic_cast<Sprite*>(child)) {
             const SpriteFrame* frame = sprite->getSpriteFrame();
-            if (frame && frame == SpriteFrameCache::getInstance()->getSpriteFrameByName(name)) return true;
             const Texture2D* texture = sprite->getTexture();
-            if (texture && texture->getPath().find(name) != std::string::npos) return true;
+            const bool byFrame = frame && frame == named;
+            const bool byFile = texture && texture->getPath().find(name) != std::string::npos;
+            count += byFrame || byFile;
         }
-        if (showsPicture(child, name)) return true;
+        count += countPictures(child, name);
     }
-    return false;
+    return count;
 }
 
 void DialogTest::tapOn(Node* node) {
@@ -55,7 +58,17 @@ void DialogTest::tapOn(Node* node) {
 }
 
 bool DialogTest::continueReview() {
-    if (!stepUntil([this] { return scene() && scene()->getContinueItem() != nullptr; })) return false;
+    // A new grade shows its tips first; a tap on them leads on to the review.
+    const bool reviewOpened = stepUntil(
+        [this] {
+            if (Dialog* tips = topDialog();
+                tips && showsPicture(tips, "recharge_bg.png") && tips->getNumberOfRunningActions() == 0) {
+                tap(Vec2(scene()->getContentSize().width / 2, scene()->getContentSize().height / 2));
+            }
+            return scene() && scene()->getContinueItem() != nullptr;
+        },
+        15);
+    if (!reviewOpened) return false;
     step(12);  // popped in
     tapOn(scene()->getContinueItem());
     return stepUntil([this] { return scene()->getPopDialogNum() == GameScene::PopDialog_Result; }, 2);

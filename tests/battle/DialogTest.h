@@ -17,8 +17,11 @@ protected:
     int dialogCount() const;
     // The first visible button below `root` with `tag`, or null.
     static engine::MenuItem* buttonTagged(engine::Node* root, int tag);
-    // Every sprite frame or picture shown below `root`, by its frame or file name.
-    static bool showsPicture(engine::Node* root, const std::string& name);
+    // Sprites below `root` showing the sprite frame or the picture file `name`.
+    static int countPictures(engine::Node* root, const std::string& name);
+    static bool showsPicture(engine::Node* root, const std::string& name) {
+        return countPictures(root, name) > 0;
+    }
     // A tap on the middle of `node`.
     void tapOn(engine::Node* node);
     // Steps until `done` holds, at most `seconds`; false when it never did.
