@@ -104,8 +104,7 @@ TEST_F(Touch, SlidingOffTheDrainedMonsterEndsTheDrain) {
 
 TEST_F(Touch, ASwipeKillsOneSwipeMonsterPerTouch) {
     // Three snowmen along the top row; each dies to a swipe to the right that starts on it.
-    Enemy* row[] = {standingEnemy(0, SWIPE_MONSTER), standingEnemy(1, SWIPE_MONSTER),
-                    standingEnemy(2, SWIPE_MONSTER)};
+    Enemy* row[] = {standingEnemy(0, SWIPE_MONSTER), standingEnemy(1, SWIPE_MONSTER), standingEnemy(2, SWIPE_MONSTER)};
     const Vec2 across(centreOf(row[2]).x + 60, centreOf(row[2]).y);
 
     swipe(centreOf(row[0]), across);
