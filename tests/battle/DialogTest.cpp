@@ -1,5 +1,8 @@
 #include "DialogTest.h"
 
+#include <chrono>
+#include <thread>
+
 #include "battle/PlayerAttr.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteFrame.h"
@@ -72,6 +75,16 @@ bool DialogTest::continueReview() {
     step(12);  // popped in
     tapOn(scene()->getContinueItem());
     return stepUntil([this] { return scene()->getPopDialogNum() == GameScene::PopDialog_Result; }, 2);
+}
+
+bool DialogTest::stepThroughLoading(const GameScene* oldScene) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (scene() == oldScene || !scene()) {
+        if (std::chrono::steady_clock::now() > deadline) return false;
+        step();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
 }
 
 void DialogTest::winToResult() {

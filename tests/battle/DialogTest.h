@@ -33,6 +33,10 @@ protected:
         }
         return done();
     }
+    // Steps until a new battle scene has replaced `oldScene`: the loading screen between loads
+    // its pictures in the background, so this waits in real time (up to 10 s). False when no
+    // new battle came.
+    bool stepThroughLoading(const GameScene* oldScene);
     // Wins the level by its rule's counters and taps through the review to the result dialog.
     void winToResult();
     // The review has opened: its continue is tapped.

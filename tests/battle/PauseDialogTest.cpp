@@ -123,7 +123,7 @@ TEST_F(Pause, RestartSavesGoldEquipmentAndKeysThenReloadsTheLevel) {
     EXPECT_EQ(SavedKeys::gold.get(), 777);
     EXPECT_EQ(SavedKeys::keyNum.get(), 3);
     EXPECT_EQ(SavedKeys::useWeapon.get(), weapon);
-    EXPECT_TRUE(stepUntil([oldScene, this] { return scene() && scene() != oldScene; }));
+    EXPECT_TRUE(stepThroughLoading(oldScene));
     EXPECT_EQ(GameMgr::getGameLevelReal(), 7);
 }
 

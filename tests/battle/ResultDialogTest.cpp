@@ -158,7 +158,7 @@ TEST_F(Result, NextWaitsForTheStageInterstitialThenStartsTheNextLevel) {
     EXPECT_EQ(GameMgr::getGameLevelReal(), 3) << "nothing moves before the ad has ended";
     EXPECT_NE(ResultDialog::getWaitingForAd(), nullptr);
     host.answerAdEnd(0);
-    EXPECT_TRUE(stepUntil([oldScene, this] { return scene() && scene() != oldScene; }));
+    EXPECT_TRUE(stepThroughLoading(oldScene));
     EXPECT_EQ(GameMgr::getGameLevelReal(), 4);
 }
 
@@ -193,7 +193,7 @@ TEST_F(Result, RepeatWithALifeReloadsTheLevel) {
     host.clearCalls();
     tapOn(buttonTagged(topDialog(), ResultDialog::Tag_Repeat));
     EXPECT_EQ(host.callsOf("showAdStatic"), (std::vector<host::HostCall>{{"showAdStatic", {"3"}}}));
-    EXPECT_TRUE(stepUntil([oldScene, this] { return scene() && scene() != oldScene; }));
+    EXPECT_TRUE(stepThroughLoading(oldScene));
     EXPECT_EQ(GameMgr::getGameLevelReal(), 3);
 }
 
