@@ -249,10 +249,9 @@ void ResultDialog::accountDialogCallback(Ref* sender, Dialog* dialog) {
         case Tag_Repeat:
             repeatLevel(dialog);
             break;
-        case Tag_Shop:
-            // The shop opens over the dialog through the HUD (GameUI::intoStore).
-            break;
         default:
+            // Tag_Shop: the shop opens over the dialog through the HUD (GameUI::intoStore),
+            // which the shop screen brings.
             break;
     }
 }
