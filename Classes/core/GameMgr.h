@@ -123,8 +123,9 @@ public:
 
     // Loads the saved game into the running game; a fresh install starts a new game first.
     static void readGameData();
-    // Starts a new game (every progress key back to its start, all in one store transaction,
-    // so a kill part way leaves the old progress whole), then readGameData().
+    // Starts a new game (every progress key back to its start, the starting equipment worn and
+    // owned, all in one store transaction, so a kill part way leaves the old progress whole),
+    // then readGameData().
     static void resetGameData();
     // Sets the level the player is on and, past 80, draws the level-table row it plays.
     static void setGameLevel(int level);

@@ -130,6 +130,9 @@ bool GameMgr::writeNewGame() {
 
     pictureStory.set(true);
     ShopCatalog::resetIsBuy();
+    // The starting gear is the player's own: going back to it in the shop costs nothing, and
+    // it does not count as a piece of gear bought.
+    for (const int item : startingItems) PackageMgr::saveIsBuy(item);
     return transaction.commit();
 }
 

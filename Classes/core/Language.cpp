@@ -1,6 +1,7 @@
 // The language table, the stored language choice and the device fallback.
 #include "core/Language.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "core/LuaScript.h"
@@ -71,4 +72,35 @@ std::string Language::getLanguageByInfo(const std::string& key) const {
         if (item.key == key) return isChinese() ? item.chinese : item.english;
     }
     return std::string();
+}
+
+void Language::chooseLanguage(LanguageIndex index) {
+    m_languageIndex = index;
+    SavedKeys::language.set(index == LANGUAGE_CHINESE ? "ch" : "en");
+    std::vector<const void*> owners;
+    owners.reserve(m_changeListeners.size());
+    for (const auto& entry : m_changeListeners) owners.push_back(entry.first);
+    for (const void* owner : owners) {
+        const auto found = std::find_if(m_changeListeners.begin(), m_changeListeners.end(),
+                                        [owner](const auto& entry) { return entry.first == owner; });
+        if (found == m_changeListeners.end()) continue;
+        const ChangeListener listener = found->second;  // a listener may remove itself
+        listener();
+    }
+}
+
+void Language::addChangeListener(const void* owner, ChangeListener listener) {
+    for (auto& entry : m_changeListeners) {
+        if (entry.first == owner) {
+            entry.second = std::move(listener);
+            return;
+        }
+    }
+    m_changeListeners.emplace_back(owner, std::move(listener));
+}
+
+void Language::removeChangeListener(const void* owner) {
+    m_changeListeners.erase(std::remove_if(m_changeListeners.begin(), m_changeListeners.end(),
+                                           [owner](const auto& entry) { return entry.first == owner; }),
+                            m_changeListeners.end());
 }

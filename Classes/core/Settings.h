@@ -35,13 +35,13 @@ inline constexpr SettingDecl kCaBundle{"net.ca_bundle", "LANTERN_CA_BUNDLE", "",
 // The content server the remote ad configuration is fetched from ("http://host:port");
 // empty: no request is made and the built-in intervals stay.
 inline constexpr SettingDecl kAdConfigServer{"ads.config_server", "LANTERN_AD_CONFIG_SERVER", "", false};
-// Seconds the ad-configuration request may take, connecting included; past it the built-in
-// intervals stay. Not a positive number: the default.
-inline constexpr SettingDecl kAdConfigTimeout{"ads.config_timeout", "LANTERN_AD_CONFIG_TIMEOUT", "10", false};
 // The longest HTTP response body accepted, in bytes; a longer one fails its request. The
 // game's replies (saves, the ad configuration) are a few kilobytes.
 inline constexpr SettingDecl kHttpMaxResponseBody{"net.max_response_body", "LANTERN_HTTP_MAX_RESPONSE_BODY",
                                                   "8388608", false};
+// Seconds the ad-configuration request may take, connecting included; past it the built-in
+// intervals stay. Not a positive number: the default.
+inline constexpr SettingDecl kAdConfigTimeout{"ads.config_timeout", "LANTERN_AD_CONFIG_TIMEOUT", "10", false};
 }  // namespace settings
 
 class Settings {

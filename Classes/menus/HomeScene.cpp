@@ -29,11 +29,13 @@
 #include "engine/SpriteFrameCache.h"
 #include "engine/TextureCache.h"
 #include "engine/UserDefault.h"
+#include "menus/Help.h"
 #include "menus/LevelSelect.h"
 #include "menus/Loading.h"
 #include "menus/Login.h"
 #include "menus/MenuPictures.h"
 #include "menus/MenuScreen.h"
+#include "menus/SetUp.h"
 #include "services/Ad.h"
 #include "services/AdColony.h"
 #include "services/Analytics.h"
@@ -271,10 +273,9 @@ void HomeScene::refreshLanguage() {
                           [this](Ref* sender) { menuIntoCallback(sender); });
     m_recoveryButton = button(languageVariant("hs_Button_Restroe", "_ch.png", "_en.png"),
                               [this](Ref* sender) { menuRecoveryCallback(sender); });
-    // The help and settings buttons open the help and settings dialogs, which are wired in with
-    // those dialogs.
-    m_helpButton = button(languageVariant("hs_Button_Help", "_ch.png", "_en.png"), nullptr);
-    m_setUpButton = button("hs_SetUp.png", nullptr);
+    m_helpButton = button(languageVariant("hs_Button_Help", "_ch.png", "_en.png"),
+                          [this](Ref* sender) { menuHelpCallback(sender); });
+    m_setUpButton = button("hs_SetUp.png", [this](Ref* sender) { menuSetUpCallback(sender); });
     m_leaderboardButton =
         button("hs_ShowLeaderboard.png", [this](Ref* sender) { menuShowLeaderCallback(sender); });
 
@@ -396,6 +397,34 @@ void HomeScene::menuRecoveryCallback(Ref*) {
     ERR_FAIL_NULL(m_logindialog);
     Parse::getInstance()->restore();
     m_popUpState = POPUP_ACCOUNT;
+}
+
+void HomeScene::popUpDialog(Dialog* dialog, int tag, PopUp state) {
+    ERR_FAIL_NULL(dialog);
+    dialog->setIgnoreAnchorPointForPosition(false);
+    dialog->setPosition(getContentSize().width / 2, getContentSize().height / 2);
+    addChild(dialog, 5, tag);
+    Tools::dialogIn(dialog, nullptr, 0.5f, 0, 0.3f);
+    m_popUpState = state;
+}
+
+void HomeScene::menuHelpCallback(Ref*) {
+    Analytics::getInstance()->sendEvent("Home", "Click", "Help", -1);
+    Help* help = Help::create();
+    ERR_FAIL_NULL(help);
+    help->drawHelp();
+    help->setCloseFun([this] { onPopDialogClose(); });
+    popUpDialog(help, kHelpDialogTag, POPUP_HELP);
+}
+
+void HomeScene::menuSetUpCallback(Ref*) {
+    Analytics::getInstance()->sendEvent("Home", "Click", "Setting", -1);
+    SetUp* settings = SetUp::create();
+    ERR_FAIL_NULL(settings);
+    settings->setShowSoundMenu(true);
+    settings->drawSet();
+    settings->setCloseFun([this] { onPopDialogClose(); });
+    popUpDialog(settings, kSettingsDialogTag, POPUP_SETTINGS);
 }
 
 void HomeScene::menuShowLeaderCallback(Ref*) {

@@ -25,6 +25,7 @@ class Scene;
 class Sprite;
 }  // namespace engine
 
+class Dialog;
 class Login;
 
 class HomeScene : public engine::Layer {
@@ -63,6 +64,9 @@ public:
     void menuIntoCallback(engine::Ref* sender);
     // Restore: the account dialog over the title, and the cloud restore behind it.
     void menuRecoveryCallback(engine::Ref* sender);
+    // Help and settings: the dialog over the title, closing back to no pop-up.
+    void menuHelpCallback(engine::Ref* sender);
+    void menuSetUpCallback(engine::Ref* sender);
     // The hidden leaderboard button: the games service's leaderboard, when it is available.
     void menuShowLeaderCallback(engine::Ref* sender);
 
@@ -84,6 +88,7 @@ public:
     static void resetSplash();
 
 private:
+    void popUpDialog(Dialog* dialog, int tag, PopUp state);
     engine::Sprite* addPicture(const std::string& frameName, const engine::Vec2& position, int zOrder);
     void drawClouds();
     void drawCorners();

@@ -25,9 +25,9 @@
 #include "engine/SpriteFrameCache.h"
 #include "engine/TextureCache.h"
 #include "engine/UserDefault.h"
-#include "services/Parse.h"
 #include "menus/HomeScene.h"
 #include "menus/Loading.h"
+#include "services/Parse.h"
 
 namespace test_support {
 
