@@ -4,6 +4,7 @@
 #include "BattleTest.h"
 #include "battle/PersionAttr.h"
 #include "battle/PlayerAttr.h"
+#include "battle/RefPtr.h"
 #include "battle/actors/enemies/Xiaofalao.h"
 #include "battle/drops/SunProp.h"
 #include "battle/scene/GameScene.h"
@@ -104,7 +105,8 @@ TEST_F(Touch, SlidingOffTheDrainedMonsterEndsTheDrain) {
 
 TEST_F(Touch, ASwipeKillsOneSwipeMonsterPerTouch) {
     // Three snowmen along the top row; each dies to a swipe to the right that starts on it.
-    Enemy* row[] = {standingEnemy(0, SWIPE_MONSTER), standingEnemy(1, SWIPE_MONSTER), standingEnemy(2, SWIPE_MONSTER)};
+    Enemy* row[] = {standingEnemy(0, SWIPE_MONSTER), standingEnemy(1, SWIPE_MONSTER),
+                    standingEnemy(2, SWIPE_MONSTER)};
     const Vec2 across(centreOf(row[2]).x + 60, centreOf(row[2]).y);
 
     swipe(centreOf(row[0]), across);
@@ -158,6 +160,7 @@ TEST_F(Touch, TouchesDoNothingWhileTheBattleDoesNotRun) {
 
 TEST_F(Touch, TheSunPropKillsThePharaohAndIsUsedUp) {
     Enemy* pharaoh = standingEnemy(4, PHARAOH);
+    const RefPtr<Enemy> kept(pharaoh);  // read after its death, when the field has let it go
     SunProp::addSunProp(0);
     SunProp* prop = SunProp::getSunProps().at(0);
 
