@@ -34,6 +34,8 @@ public:
     int getAttackValue() const override;
 
     int getEnergyMax() const { return m_energyMax; }
+    // A special-skill charge: 1 once energy has reached its maximum.
+    int getSkillNum() const { return m_energy >= m_energyMax ? 1 : 0; }
     int getCamboMax() const { return m_keyThreshold; }
     int getCamboNum() const { return m_combo; }
 

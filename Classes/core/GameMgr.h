@@ -27,6 +27,7 @@
 #include "core/PartnerAttrItem.h"
 #include "core/TipsItem.h"
 #include "engine/Ref.h"
+#include "engine/Types.h"
 
 class AttackData;
 class BattleField;
@@ -337,6 +338,42 @@ public:
     void setRememberEnemy(int energy) { m_rememberEnemy = energy; }
     int getRememberEnemy() const { return m_rememberEnemy; }
 
+    // --- touch (input/TouchInput.cpp) ---
+    // Touch locations in world points; `start` is where the touch began. Only a touch that
+    // begins while the battle runs and no boss entrance plays strikes anything; moves and ends
+    // always end drains and reach the sun props.
+    void onTouchBegan(const engine::Vec2& point);
+    void onTouchMoved(const engine::Vec2& start, const engine::Vec2& point);
+    void onTouchEnded(const engine::Vec2& start, const engine::Vec2& point);
+    void onTouchCancelled(const engine::Vec2& start, const engine::Vec2& point);
+    // Strikes (or starts draining) the monster under the point: sky cells 24 to 0 first, then
+    // holes 0 to 8; swipe and sun monsters are passed over. True when one was touched.
+    bool checkTouch(const engine::Vec2& point);
+    void checkLongTouchBegin(const engine::Vec2& point);
+    void checkLongTouchMove(const engine::Vec2& point);
+    void longTouchEnd();
+    // One swipe kill per touch.
+    void checkMoveTouch(const engine::Vec2& start, const engine::Vec2& point);
+    // A sun prop let go at `point`: kills the sun monster under it; true when there was one.
+    bool checkSunPropTouch(const engine::Vec2& point);
+    FrameAnim* getLongTouchAnim() const { return m_longTouchAnim; }
+    void resetLongTouchAnim();
+
+    // --- the drawing challenge (input/DrawingChallenge.cpp) ---
+    // Number of patterns and the name the recogniser gives each, by index.
+    static constexpr int PATTERN_COUNT = 6;
+    static const char* patternNameOf(int index);
+    // Seconds the real level allows for a drawing.
+    static float patternTimeLimit();
+    int randomPattern();
+    int getRandomPattern() const { return m_randomPattern; }
+    const std::string& getPatternName() const { return m_patternName; }
+    float getPatternOverTime() const { return m_patternOverTime; }
+    void showPattern(int index);
+    void showPatternTimer(float dt);
+    // Takes the prompt (and on a sky boss level its shields) off the fight layer.
+    void removePatternPrompt();
+
 private:
     GameMgr();
     ~GameMgr() override;
@@ -353,6 +390,11 @@ private:
     // Enters a win or a loss.
     void loseLevel();
     void winLevel();
+    // Puts up the hold beam towards the monster in `hole`, replacing any other.
+    void showLongTouchAnim(Grid* hole);
+    // What the hero and the boss do when a drawing challenge ran out of time.
+    void skyBossStrikesBack();
+    void groundBossStrikesBack();
 
     static GameMgr* m_instance;
     // Opened fever boxes on screen until the fever ends; not held.

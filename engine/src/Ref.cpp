@@ -1,11 +1,28 @@
 // Reference counting: retain, release and hand-over to the autorelease pool.
 #include "engine/Ref.h"
 
+#include <atomic>
+
 #include "engine/AutoreleasePool.h"
 
 namespace engine {
 
-Ref::~Ref() = default;
+namespace {
+// Atomic: HTTP responses are made on the network worker.
+std::atomic<long> s_liveCount{0};
+}  // namespace
+
+Ref::Ref() {
+    ++s_liveCount;
+}
+
+Ref::~Ref() {
+    --s_liveCount;
+}
+
+long Ref::liveCount() {
+    return s_liveCount;
+}
 
 void Ref::retain() {
     assert(m_referenceCount > 0 && "retain on a freed object");

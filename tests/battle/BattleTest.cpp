@@ -52,7 +52,17 @@ void BattleTest::writeSkills(const std::vector<SkillRow>& rows) {
 GameMgr* BattleTest::startLevel(int level, bool withLesson) {
     GameMgr::setGameLevel(level);
     if (!withLesson) GameMgr::saveNewEnemyIntroduce(GameMgr::getGameLevel(), true);
+    // The first-time guides hold the battle until a tap; these tests play past them.
+    GameMgr::saveBuyThingIntroduce(true);
+    GameMgr::saveNewSkillIntroduce(true);
+    GameMgr::saveFevereTimeIntroduce(true);
     runScene(GameScene::createScene());
+    // A boss level opens with its count-down (stopped from the next frame on); these tests
+    // start from the running battle.
+    if (GameMgr::isBossLevel()) {
+        step();
+        for (int frame = 0; frame < 5 * 30 && GameMgr::getInstance()->isStopIng(); ++frame) step();
+    }
     return GameMgr::getInstance();
 }
 

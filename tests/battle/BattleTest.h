@@ -35,8 +35,8 @@ protected:
     // Skills of a test, written over the real skill table.
     void writeSkills(const std::vector<SkillRow>& rows);
 
-    // Enters the battle scene of `level` (its lesson marked seen unless `withLesson`) and steps
-    // one frame.
+    // Enters the battle scene of `level` (its lesson marked seen unless `withLesson`, the
+    // first-time guides seen) and steps one frame, or through a boss level's count-down.
     GameMgr* startLevel(int level, bool withLesson = false);
     GameMgr* battle() const { return GameMgr::getInstance(); }
 

@@ -24,8 +24,9 @@ protected:
     void SetUp() override {
         BattleTest::SetUp();
         writeSkills(kSkills);
-        for (int id : {90001, 20000, 20001, 90002, 90003}) effect(id).hurtTimes = {{0.5f, false}};
         startLevel(7);
+        // After entering: the scene reads the design tables again.
+        for (int id : {90001, 20000, 20001, 90002, 90003}) effect(id).hurtTimes = {{0.5f, false}};
         makeHeroSturdy();
         // No waves: the test places its own monsters.
         battle()->setIsHaveEnemy(false);

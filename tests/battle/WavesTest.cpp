@@ -10,7 +10,12 @@
 
 namespace {
 
-class Waves : public BattleTest {};
+// The rates are checked over a couple of dozen arrivals, so a seed can be unlucky; every user of
+// the one generator (the backdrop's ambient loops draw from it too) moves the sequence along.
+class Waves : public BattleTest {
+protected:
+    long randomSeed() const override { return 1; }
+};
 
 // Every monster that came onto the field, by id: a cell whose occupant changed since the
 // previous frame has a new arrival (a monster's address may be reused by a later one, but a

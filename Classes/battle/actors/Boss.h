@@ -20,6 +20,12 @@ public:
     void onAnimEnd(engine::Armature* armature, engine::MovementEventType type,
                    const std::string& name) override;
 
+protected:
+    // Crossing 80, 60, 40 or 20 percent of hp max stops the boss just below that gate and starts
+    // the drawing challenge (input/BossGate.cpp). One hit crosses one gate at most, and none
+    // while a challenge is already asked for.
+    int passHpGate(int damage) override;
+
 private:
     float m_reShowOverTime = 0;
     bool m_entering = false;

@@ -6,6 +6,8 @@
 #include "battle/PlayerAttr.h"
 #include "battle/actors/EnemyAttr.h"
 #include "battle/actors/Shamofashi.h"
+#include "battle/actors/enemies/Xiaofalao.h"
+#include "battle/actors/enemies/Xueyuan.h"
 #include "battle/dialogs/NewEnemyIntroduce.h"
 #include "battle/field/AttackData.h"
 #include "battle/field/Grid.h"
@@ -32,6 +34,14 @@ Enemy* makeOfKind(int id) {
             return new Shamofashi();
         case -Shamofashi::KIND:
             return new Shamofashifenshen();
+        case Xueyuan::KIND:
+            return new Xueyuan();
+        case Xueren::KIND:
+            return new Xueren();
+        case Shitouguai::KIND:
+            return new Shitouguai();
+        case Xiaofalao::KIND:
+            return new Xiaofalao();
         default:
             return new Enemy();
     }
@@ -64,6 +74,7 @@ bool Enemy::init(int id) {
     m_enemyAttr->setEnergy(m_item.energy);
     m_leaveOverTime = static_cast<float>(m_item.leave);
     m_attackWaitTime = m_item.firstAttackWaitTime + m_item.attackRate;
+    initLongTouch();
 
     GameScene* scene = GameScene::getGameScene();
     const Size cell = scene ? scene->getGridSize() : Size();
@@ -100,7 +111,9 @@ void Enemy::xiaoshi(float seconds) {
 
 void Enemy::attack(int kind) {
     GameMgr* battle = GameMgr::getInstance();
-    if (!battle->isGameIng() || !isVisible() || isImprisoning() || NewEnemyIntroduce::isInstance()) return;
+    if (!battle->isGameIng() || !isVisible() || isImprisoning() || m_holding ||
+        NewEnemyIntroduce::isInstance())
+        return;
     const bool special = kind == 1 && m_item.specialSkill > 0;
     const int skill = special ? m_item.specialSkill : m_item.commonSkill;
     if (skill <= 0) return;
@@ -115,12 +128,18 @@ void Enemy::attack(int kind) {
 void Enemy::timer(float dt) {
     Persion::timer(dt);
     GameMgr* battle = GameMgr::getInstance();
-    if (battle->getFightState() != GameMgr::e_fightState_Normal || m_state != PersionState_Stand) return;
+    if (battle->getFightState() != GameMgr::e_fightState_Normal) {
+        endLongTouchSubHp();
+        return;
+    }
+    if (m_state != PersionState_Stand) return;
     m_attackWaitTime -= dt;
-    if (m_attackWaitTime > 0) return;
-    m_attackWaitTime = m_item.attackRate > 0 ? m_item.attackRate : 1.0f;
-    const bool special = lrand48() % 100 < static_cast<long>(m_item.specialSkillRate);
-    attack(special ? 1 : 0);
+    if (m_attackWaitTime <= 0) {
+        m_attackWaitTime = m_item.attackRate > 0 ? m_item.attackRate : 1.0f;
+        const bool special = lrand48() % 100 < static_cast<long>(m_item.specialSkillRate);
+        attack(special ? 1 : 0);
+    }
+    longTouchTimer(dt);
 }
 
 int Enemy::damageOf(const AttackData& hit) const {
@@ -141,7 +160,7 @@ void Enemy::hurt(const AttackData* hit) {
         Persion::hurt(hit);
         return;
     }
-    const int damage = damageOf(*hit);
+    const int damage = passHpGate(damageOf(*hit));
     m_attr->subHp(damage);
     Grid* attacker = hit->getGrid();
     if (m_attr->getHp() <= 0) {
@@ -164,7 +183,9 @@ void Enemy::onAnimEnd(Armature* armature, MovementEventType type, const std::str
 void Enemy::switchState(PersionState state) {
     if (m_dead) return;
     Persion::switchState(state);
-    if (state == PersionState_Dead) dead();
+    if (state != PersionState_Dead) return;
+    endLongTouchSubHp();
+    dead();
 }
 
 void Enemy::hurtEnd() {

@@ -46,6 +46,8 @@ public:
     virtual void xiaoshi(float seconds);
     virtual void attack(int kind);
 
+    // Restarts the attack clock.
+    void waitAttack() { m_attackWaitTime = m_item.attackRate; }
     void subLeaveOverTime(float dt) { m_leaveOverTime -= dt; }
     float getLeaveOverTime() const { return m_leaveOverTime; }
 
@@ -59,13 +61,38 @@ public:
     // The kill: the hero's energy, then the controller's death processing.
     virtual void dead();
 
+    // --- touch (input/EnemyTouch.cpp) ---------------------------------------------------------
+    TouchDeadType getTouchDeadType() const { return m_touchDeadType; }
+    // Visible, not dead, and the world point lies on the monster.
+    virtual bool checkPointAtThis(const engine::Vec2& worldPoint) const;
+    // Whether the swipe from `start` to `end` kills it; only swipe kinds ever say yes.
+    virtual bool checkTouchMoveDead(const engine::Vec2& start, const engine::Vec2& end) const;
+    // Drained by a held finger (its row's "longDeadTime" is above 0).
+    bool isLongTouchSubHp() const { return m_holdTime > 0; }
+    bool isLongTouchSubHping() const { return m_holding; }
+    void startLongTouchSubHp();
+    void endLongTouchSubHp();
+    float getLongTouchTime() const { return m_holdTime; }
+
 protected:
     virtual void drawAnimMode();
     // Hp lost by this hit after defence.
-    int damageOf(const AttackData& hit) const;
+    virtual int damageOf(const AttackData& hit) const;
+    // The share of `damage` the monster takes; a boss stops just below its next hp gate.
+    virtual int passHpGate(int damage) { return damage; }
+
+    // The drain of a held finger for this frame; a released monster heals twice as fast.
+    void longTouchTimer(float dt);
+    void initLongTouch();
 
     _EnemyAttrItem m_item;
     std::unique_ptr<EnemyAttr> m_enemyAttr;
+    TouchDeadType m_touchDeadType = TouchDeadType_Tap;
+    float m_holdTime = 0;
+    float m_heldTime = 0;
+    float m_holdTextTime = 0.2f;
+    bool m_holding = false;
+    unsigned int m_holdSoundId = 0;
     float m_leaveOverTime = 0;
     float m_attackWaitTime = 0;
     bool m_dead = false;

@@ -5,9 +5,10 @@
 
 #include "battle/actors/Persion.h"
 
-void EnemyAttr::subHp(int n) {
+void EnemyAttr::subHp(int n, bool showText) {
     if (n < 0) n = 0;
     m_hp = n >= m_hp ? 0 : m_hp - n;
+    if (!showText) return;
     char text[16];
     snprintf(text, sizeof text, "%d", n);
     m_owner->showSubHpEffect(text);

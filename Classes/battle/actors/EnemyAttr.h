@@ -10,7 +10,9 @@ public:
     explicit EnemyAttr(Persion* owner) : m_owner(owner) {}
 
     // Stores hp − n (not below 0) and shows n as damage text.
-    void subHp(int n) override;
+    void subHp(int n) override { subHp(n, true); }
+    // Stores hp − n (not below 0); shows n as damage text when asked.
+    void subHp(int n, bool showText);
     void addHp(int n) override;
 
 private:

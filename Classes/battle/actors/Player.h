@@ -8,6 +8,8 @@
 
 #include "battle/actors/Persion.h"
 
+class Enemy;
+
 class Player : public Persion {
 public:
     static Player* create();
@@ -18,6 +20,13 @@ public:
 
     PersionType getPersionType() const override { return PersionType_Player; }
     void hurt(const AttackData* hit) override;
+
+    // A tap on `enemy`: the weapon's skill at it (1206 costs a gold a tap; 1208 now and then hits
+    // every monster). A weapon without a skill makes no attack.
+    void commonAttack(Enemy* enemy);
+    // `skill` at `enemy` (a monster no longer on the field: nothing), or at every monster when
+    // null, from the hero's cell.
+    void attack(Enemy* enemy, int skill);
 
     void addCamboNum(int n);
     void resetCamboNum();

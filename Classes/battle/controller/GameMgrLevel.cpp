@@ -41,6 +41,7 @@ GameMgr::GameMgr()
 GameMgr::~GameMgr() {
     // The lesson belongs to this battle.
     NewEnemyIntroduce::destroyInstance();
+    resetLongTouchAnim();
     m_removedBoxes.clear();
     delete m_field;
     delete m_statistics;
@@ -59,7 +60,7 @@ void GameMgr::init(int level) {
     m_isUsingThing = false;
     m_rememberEnemy = 0;
     m_gestureRecognize = false;
-    m_longTouchAnim = nullptr;
+    resetLongTouchAnim();
     m_removedBoxes.clear();
 
     PlayerAttr::getInstance()->initValue();

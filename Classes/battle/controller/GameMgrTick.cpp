@@ -62,7 +62,7 @@ void GameMgr::timer(float dt) {
     }
     checkCamboOverTime();
     createEnemyTimer(dt);
-    // The drawing challenge's timer joins here once touch input is built.
+    if (m_gestureRecognize) showPatternTimer(dt);
     DropOutMgr::getInstance()->dropOutOverTimer(dt);
     tickHoleActors(dt);
     for (Grude* cell : m_field->skyCells()) {

@@ -1,30 +1,150 @@
-// The battle's head-up display, reachable through `getGameUI()` while it is on screen.
+// The battle's head-up display, reachable through `getGameUI()` while it is on screen: hp with
+// the low-hp glow, grade and experience with the grade's head icon, gold, the kill counts, the
+// level (or fever) time, keys towards the fever, the combo, the special-skill ball with its
+// energy ring, and the pause, shop, buddy and blood-bottle buttons. It draws nothing by itself
+// after start: the battle calls a refresh whenever a value changes. Each refresh replaces what
+// it drew before, so calling one again never piles nodes up.
 //
-// Built here: the refreshes the controller calls (the level and fever time, the kill count and
-// the fight stage), shown as plain labels. The bars, buttons, guides and overlays are the HUD's
-// own work still to come.
+// Its timed overlays (HudOverlays.cpp): the 3-2-1 start count-down, the fever banner, the
+// first-time guides and the buddy-available show.
+//
+// Choices made here:
+// - The pause and buddy buttons are off before the level's clock has run a full second and in
+//   its last second; a guide's end turns them on again only inside that window.
+// - A guide's dismissing tap is swallowed: it ends the guide and strikes nothing.
+// - A guide holds the battle (GameScene::holdBattle) until it ends, as a dialog would.
+// - The fever banner, and the count-down it arms, act only on a running battle: keys picked up
+//   after the level ended start nothing.
+// - The buddy show opens the buddy's page by its place in the buddy table.
+// - A jewel slot without one of the five balls shows the first ball; data that would divide by
+//   zero (no energy or key maximum, no hp maximum) shows an empty bar.
 #pragma once
+
+#include <optional>
+#include <string>
 
 #include "engine/Layer.h"
 
 namespace engine {
+class Event;
+class EventListenerTouchOneByOne;
 class Label;
-}
+class Menu;
+class MenuItemSprite;
+class ProgressTimer;
+class Scale9Sprite;
+class Sprite;
+class Touch;
+}  // namespace engine
 
 class GameUI : public engine::Layer {
 public:
+    // Tags of the skill layer's ring and needle, and of the grade glows on the fight layer.
+    static constexpr int TAG_ENERGY_RING = 10;
+    static constexpr int TAG_ENERGY_NEEDLE = 5;
+    static constexpr int TAG_GRADE_GLOW = 15;
+    static constexpr int TAG_TOP_GRADE_GLOW = 16;
+
     static GameUI* create();
-    static GameUI* getGameUI() { return s_gameUI; }
+    static GameUI* getGameUI() { return m_gameUI; }
     GameUI();
     ~GameUI() override;
     bool init() override;
 
-    void refreshGameOverTime();
+    // --- refreshes, each called by the battle when its value changes ---
     void refreshKillNum();
+    void refreshSelfBlood();
+    void refreshExp();
+    void refreshGold();
+    void refreshGameOverTime();
+    void refreshSkill();
+    void refreshEnergy();
+    void refreshCambo();
+    void refreshKey();
     void refreshGameState();
+    void refreshBloodNum();
+    // The buddy show, when a buddy has just become callable.
+    void refreshBuddyMenu();
+
+    // --- where flying pickups go (world points) ---
+    // The hp label, the gold label, the key bar's fill, the buddy button; none while the HUD
+    // does not show that display (a boss level has no key bar, the fever hides it).
+    std::optional<engine::Vec2> getBloodPosition() const;
+    std::optional<engine::Vec2> getGoldPosition() const;
+    std::optional<engine::Vec2> getKeyPosition() const;
+    std::optional<engine::Vec2> getBuddyBtnPosition() const;
+
+    // --- buttons ---
+    void pauseMenuCallback(engine::Ref* sender);
+    void addBloodMenuCallback(engine::Ref* sender);
+
+    // --- overlays ---
+    // One step of the start count-down; at its end the battle runs.
+    void countDown(float dt);
+    void getFevereTime();
+    void endFevereTime();
+    // A first-time guide: 1 coins, 2 special skill, 3 keys.
+    void firstGameGuid(int kind);
+    // Ends a guide; claims the touch.
+    bool touchGoOn(engine::Touch* touch, engine::Event* event);
+
+    // --- what tests and the overlays read ---
+    engine::Menu* getPauseMenu() const { return m_pauseMenu; }
+    engine::Menu* getBuddyMenu() const { return m_buddyMenu; }
+    engine::Menu* getShopMenu() const { return m_shopMenu; }
+    engine::Menu* getSkillMenu() const { return m_skillMenu; }
+    engine::MenuItemSprite* getSkillItem() const { return m_skillItem; }
+    engine::Layer* getSkillLayer() const { return m_skillLayer; }
+    engine::Sprite* getKeyBarFill() const { return m_keyBarFill; }
+    float getKeyBarFullWidth() const { return m_keyBarFullWidth; }
+    engine::Layer* getGuideLayer() const { return m_guideLayer; }
+    engine::Layer* getFeverLayer() const { return m_feverLayer; }
+    engine::EventListenerTouchOneByOne* getGuideListener() const { return m_guideListener; }
+    int getBuddyPageIndex() const { return m_buddyPageIndex; }
 
 private:
-    static GameUI* s_gameUI;
-    engine::Label* m_timeLabel = nullptr;
+    void drawBg();
+    engine::Menu* addButton(const std::string& frame, void (GameUI::*callback)(engine::Ref*), int z);
+    void setTimedButtonsEnabled(bool enabled);
+    bool timedButtonsAllowed() const;
+    void showDigit(const char* digit, const char* font, float delay);
+    void listenForGuideEnd();
+    void endGuide();
+
+    static GameUI* m_gameUI;
+
+    engine::Label* m_bestKillLabel = nullptr;
     engine::Label* m_killLabel = nullptr;
+    engine::Sprite* m_hpBar = nullptr;
+    float m_hpBarFullWidth = 0;
+    engine::Label* m_hpLabel = nullptr;
+    engine::Label* m_gradeLabel = nullptr;
+    engine::Label* m_expLabel = nullptr;
+    engine::Sprite* m_headIcon = nullptr;
+    engine::Label* m_goldLabel = nullptr;
+    engine::Sprite* m_goldIcon = nullptr;
+    engine::Label* m_bloodNumLabel = nullptr;
+    engine::Sprite* m_bloodBarBg = nullptr;
+    engine::Label* m_timeLabel = nullptr;
+    engine::Menu* m_pauseMenu = nullptr;
+    engine::Menu* m_shopMenu = nullptr;
+    engine::Menu* m_buddyMenu = nullptr;
+    engine::Menu* m_bloodMenu = nullptr;
+    engine::MenuItemSprite* m_buddyItem = nullptr;
+    engine::MenuItemSprite* m_bloodItem = nullptr;
+    engine::MenuItemSprite* m_skillItem = nullptr;
+    engine::Menu* m_skillMenu = nullptr;
+    engine::Layer* m_skillLayer = nullptr;
+    engine::Layer* m_feverLayer = nullptr;
+    engine::Layer* m_guideLayer = nullptr;
+    engine::EventListenerTouchOneByOne* m_guideListener = nullptr;
+    bool m_guideHolds = false;
+    engine::Sprite* m_comboSprite = nullptr;
+    engine::Label* m_comboNumber = nullptr;
+    engine::Sprite* m_keyBarFill = nullptr;
+    float m_keyBarFullWidth = 0;
+    engine::Label* m_levelTitle = nullptr;
+    engine::Scale9Sprite* m_feverOverlay = nullptr;
+    engine::Scale9Sprite* m_lowHpOverlay = nullptr;
+    int m_buddyPageIndex = 0;
 };

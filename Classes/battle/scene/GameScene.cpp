@@ -1,12 +1,37 @@
-// The battle scene's life and tick.
+// The battle scene's life, its tick, the back key and its effects.
 #include "battle/scene/GameScene.h"
 
+#include <algorithm>
+#include <cstdlib>
+
+#include "battle/BattleHooks.h"
 #include "battle/drops/DropOutMgr.h"
+#include "battle/hud/GameUI.h"
+#include "battle/input/ChallengeStroke.h"
+#include "battle/scene/Backdrop.h"
+#include "battle/scene/SceneHooks.h"
+#include "core/GameApp.h"
 #include "core/GameMgr.h"
+#include "core/PackageMgr.h"
+#include "core/SkillMgr.h"
+#include "core/SoundMgr.h"
 #include "engine/ActionComposite.h"
+#include "engine/ActionInstant.h"
 #include "engine/ActionInterval.h"
+#include "engine/Armature.h"
+#include "engine/ArmatureDataManager.h"
 #include "engine/Director.h"
+#include "engine/EventDispatcher.h"
+#include "engine/EventListenerKeyboard.h"
+#include "engine/GLView.h"
+#include "engine/LayerColor.h"
+#include "engine/Log.h"
+#include "engine/MenuItem.h"
 #include "engine/Scene.h"
+#include "engine/UserDefault.h"
+#include "tools/Check.h"
+#include "tools/Dialog.h"
+#include "tools/Tools.h"
 
 using namespace engine;
 
@@ -25,23 +50,54 @@ GameScene* GameScene::create() {
     return layer;
 }
 
+GameScene::GameScene() = default;
+
 GameScene::~GameScene() {
     if (m_gameScene == this) m_gameScene = nullptr;
 }
 
 void GameScene::onEnter() {
     Layer::onEnter();
-    m_gameScene = this;
+    GameMgr::parseLua();
+    SkillMgr::getInstance()->parseLua();
+    PackageMgr::getInstance()->parseLua();
     initMap();
-    GameMgr::getInstance()->init(-1);
+    GameMgr* battle = GameMgr::getInstance();
+    battle->init(-1);
+    drawUI();
+    setTouch();
+
+    auto* keys = EventListenerKeyboard::create();
+    keys->onKeyReleased = [this](EventKeyboard::KeyCode code, Event* event) { onKeyReleased(code, event); };
+    Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(keys, this);
+
+    m_hooks = std::make_unique<SceneHooks>();
+    BattleHooks::install(m_hooks.get());
+    GameApp::setBattlePause([] {
+        if (GameScene* scene = GameScene::getGameScene()) scene->pauseForBackground();
+    });
+
+    const int level = GameMgr::getGameLevelReal();
+    const int perMap = std::max(1, GameMgr::getGameLevelUpLimit());
+    // The first level of a map opens with the story or the introduction, which start the music
+    // and the count-down when the player closes them.
+    if (level % perMap != 1) {
+        if (GameMgr::isBossLevel()) runAction(CallFunc::create(this, &GameScene::startCountDown));
+        SoundMgr::getInstance()->playBackgroundMusic(GameMgr::getGameConfig().bgSound_gaming, true);
+    }
     schedule(&GameScene::timer);
 }
 
 void GameScene::onExit() {
     Layer::onExit();
+    if (BattleHooks::get() == m_hooks.get()) BattleHooks::install(nullptr);
+    if (m_gameScene == this || !m_gameScene) GameApp::setBattlePause(nullptr);
     GameMgr::destroyInstance();
     DropOutMgr::destroyInstance();
-    if (m_gameScene == this) m_gameScene = nullptr;
+}
+
+void GameScene::drawUI() {
+    if (GameUI* hud = GameUI::create()) addChild(hud, 1);
 }
 
 void GameScene::initMap() {
@@ -50,17 +106,154 @@ void GameScene::initMap() {
     m_fightLayer = Layer::create();
     m_fightLayer->setContentSize(size);
     addChild(m_fightLayer, 0);
-    if (m_gridSize.width <= 0 || m_gridSize.height <= 0) {
-        m_gridSize = Size((size.width - 80) / 3, size.height / 9);
+    m_storyLayer = Layer::create();
+    m_storyLayer->setContentSize(size);
+    addChild(m_storyLayer, 5);
+    UserDefault::getInstance()->setBoolForKey("isGameScene", true);
+
+    float scale = 1;
+    if (GLView* view = Director::getInstance()->getOpenGLView()) {
+        const Size frame = view->getFrameSize();
+        if (frame.width > 0 && frame.height > 0) scale = std::max(768 / frame.width, 1024 / frame.height);
+    }
+    ArmatureDataManager::getInstance()->addArmatureFileInfo("image/anim/yunduo.ExportJson");
+    m_cloud = Armature::create("yunduo");
+    if (m_cloud) {
+        m_cloud->setPosition(size.width * 0.5f - 60, size.height * 0.5f + 9);
+        m_cloud->setScale(scale);
+        m_cloud->getAnimation()->play("dead");
+        addChild(m_cloud, 10);
+        runAction(Sequence::create(DelayTime::create(1.0f),
+                                   CallFunc::create([this] { m_cloud->setVisible(false); })));
+    }
+
+    switch (Backdrop::themeOfLevel(GameMgr::getGameLevelReal(), GameMgr::getGameLevelUpLimit())) {
+        case Backdrop::Theme::Forest:
+            initMap1();
+            break;
+        case Backdrop::Theme::Desert:
+            initMap2();
+            break;
+        case Backdrop::Theme::Canyon:
+            initMap3();
+            break;
+        case Backdrop::Theme::Snow:
+            initMap4();
+            break;
     }
 }
 
+void GameScene::setGridSizeFrom(const Size& cell) {
+    // Only a live battle lays its field out by the picture.
+    if (m_gameScene) m_gameScene->setGridSize(cell);
+}
+
+void GameScene::initMap1(Layer* layer) {
+    setGridSizeFrom(Backdrop::build(Backdrop::Theme::Forest, layer));
+}
+
+void GameScene::initMap2(Layer* layer) {
+    setGridSizeFrom(Backdrop::build(Backdrop::Theme::Desert, layer));
+}
+
+void GameScene::initMap3(Layer* layer) {
+    setGridSizeFrom(Backdrop::build(Backdrop::Theme::Canyon, layer));
+}
+
+void GameScene::initMap4(Layer* layer) {
+    setGridSizeFrom(Backdrop::build(Backdrop::Theme::Snow, layer));
+}
+
 void GameScene::timer(float dt) {
-    GameMgr::getInstance()->timer(dt);
+    GameMgr* battle = GameMgr::getInstance();
+    battle->timer(dt);
+    if (battle->isStopIng() && m_countDown > 0 && !isBattleHeld()) {
+        if (GameUI* hud = GameUI::getGameUI()) hud->countDown(dt);
+    }
+}
+
+void GameScene::startCountDown() {
+    GameMgr::getInstance()->setGameState(GameMgr::e_gameState_Stop);
+    m_countDown = START_COUNT_DOWN;
+}
+
+void GameScene::releaseBattle() {
+    GAME_ASSERT(m_holds > 0);
+    if (m_holds > 0) --m_holds;
+}
+
+void GameScene::recordPauseDialog(Dialog* dialog, MenuItem* continueItem) {
+    m_pauseDialog = RefPtr<Dialog>(dialog);
+    m_continueItem = RefPtr<MenuItem>(continueItem);
+}
+
+Dialog* GameScene::getPauseDialog() const {
+    Dialog* dialog = m_pauseDialog.get();
+    return dialog && dialog->getParent() ? dialog : nullptr;
+}
+
+MenuItem* GameScene::getContinueItem() const {
+    return getPauseDialog() ? m_continueItem.get() : nullptr;
+}
+
+void GameScene::setPlayMenuItem(bool visible) {
+    if (MenuItem* item = getContinueItem()) item->setVisible(visible);
+}
+
+void GameScene::pauseForBackground() {
+    GameMgr* battle = GameMgr::getInstance();
+    if (m_popDialogNum != PopDialog_None || isBattleHeld() || !battle->isGameIng()) return;
+    battle->pause();
+}
+
+void GameScene::onKeyReleased(EventKeyboard::KeyCode code, Event*) {
+    if (code != EventKeyboard::KeyCode::KEY_BACK) return;
+    if (m_popDialogNum < PopDialog_None || m_popDialogNum > PopDialog_Result) return;
+    GameMgr* battle = GameMgr::getInstance();
+    switch (m_popDialogNum) {
+        case PopDialog_None:
+            if (!battle->isGameIng() || isBattleHeld()) return;
+            log("_____%d______", m_popDialogNum);
+            battle->pause();
+            break;
+        case PopDialog_Pause: {
+            Dialog* dialog = getPauseDialog();
+            if (!dialog) return;
+            log("_____%d______", m_popDialogNum);
+            m_popDialogNum = PopDialog_None;
+            battle->resume();
+            Tools::dialogOut(dialog, [dialog] { dialog->removeFromParent(); });
+            break;
+        }
+        default:
+            break;
+    }
 }
 
 void GameScene::hurtShake(float delay) {
-    runAction(Sequence::create(DelayTime::create(delay), ScaleTo::create(0.05f, 1.05f),
-                               ScaleTo::create(0.05f, 1.0f), ScaleTo::create(0.05f, 1.05f),
-                               ScaleTo::create(0.05f, 1.0f)));
+    GameScene* live = m_gameScene ? m_gameScene : this;
+    live->runAction(Sequence::create(DelayTime::create(delay), ScaleTo::create(0.05f, 1.05f),
+                                     ScaleTo::create(0.05f, 1.0f), ScaleTo::create(0.05f, 1.05f),
+                                     ScaleTo::create(0.05f, 1.0f)));
+}
+
+void GameScene::ShowEffectLight(float delay) {
+    LayerColor* flash = LayerColor::create(Color4B(125, 125, 125, 255));
+    flash->setBlendFunc({BlendFunc::SRC_ALPHA, BlendFunc::ONE});
+    flash->setVisible(false);
+    addChild(flash, 10);
+    flash->runAction(Sequence::create(DelayTime::create(delay), FadeOut::create(0), Show::create(),
+                                      FadeIn::create(0.15f), FadeOut::create(0.15f), RemoveSelf::create()));
+}
+
+void GameScene::onAnimEnd(Armature* armature, MovementEventType type, const std::string& movement) {
+    if (type != MovementEventType::COMPLETE) return;
+    if (lrand48() % 2 == 0) {
+        armature->getAnimation()->play("Animation1", -1, 0);
+        armature->getAnimation()->setMovementEventCallFunc(&GameScene::onAnimEnd);
+        return;
+    }
+    armature->runAction(Sequence::create(
+        DelayTime::create(2.0f),
+        CallFunc::create([armature, type, movement] { onAnimEnd(armature, type, movement); })));
 }

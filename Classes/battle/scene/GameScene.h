@@ -1,43 +1,170 @@
 // The battle's host: the layer of the battle scene, reachable through `getGameScene()` while a
-// battle is on screen. Entering builds the fight layer and the field, initialises the battle
-// controller for the level chosen before, and runs the per-frame tick; leaving destroys the
-// controller and the drop manager.
+// battle is on screen. Entering re-reads the design tables, builds the fight layer and the
+// backdrop of the level's theme, initialises the battle controller for the
+// level chosen before, adds the head-up display, the touch listener (with the recogniser) and
+// the back key, starts the count-down on a
+// boss level and runs the per-frame tick. Leaving destroys the controller and the drop manager.
 //
-// Built here: the fight layer, the cell size, the tick and the screen pulse the battle Parts
-// call. The backdrops, the head-up display, touch and keys, the start count-down, the dialogs
-// and the story are the scene's own work still to come. Until the backdrop sets the cell size
-// from its field picture, the field is laid out on cells of ((W − 80) ÷ 3, H ÷ 9).
+// Layers of the scene by z: fight layer 0 (backdrop, field, actors, effects), HUD 1, dialogs 2,
+// story pictures 5, the cloud, flashes and the loading screen 10.
+//
+// The dialog number says which dialog covers the battle: 0 none, 1 pause, 2 shop, 3 result. The
+// back key and the app going to the background act on it. A battle is held while any dialog
+// covers it or an overlay (a first-time guide, the buddy show) has asked to hold it: the start
+// count-down then waits, so a battle never starts running under something that swallows the
+// player's touches.
+//
+// The recorded pause dialog and its continue button are held weakly: once the dialog has left
+// the scene, the record reads as none.
+//
+// A scene being destroyed leaves `getGameScene()` alone when a newer scene has taken it; nothing
+// it scheduled runs after it has left.
 #pragma once
 
+#include <memory>
+#include <string>
+
+#include "battle/RefPtr.h"
+#include "engine/CustomCommand.h"
+#include "engine/Event.h"
 #include "engine/Layer.h"
 
 namespace engine {
+class Armature;
+class Event;
+class MenuItem;
 class Scene;
-}
+class Touch;
+enum class MovementEventType;
+}  // namespace engine
+class BattleHooks;
+class ChallengeStroke;
+class Dialog;
 
 class GameScene : public engine::Layer {
 public:
+    // Which dialog covers the battle.
+    enum PopDialog { PopDialog_None = 0, PopDialog_Pause = 1, PopDialog_Shop = 2, PopDialog_Result = 3 };
+    static constexpr float START_COUNT_DOWN = 3.5f;
+
     static engine::Scene* createScene();
     static GameScene* create();
     static GameScene* getGameScene() { return m_gameScene; }
+    GameScene();
     ~GameScene() override;
 
     void onEnter() override;
     void onExit() override;
+    // The back key (code 6) by the dialog number; other keys do nothing.
+    void onKeyReleased(engine::EventKeyboard::KeyCode code, engine::Event* event);
 
+    // --- what the battle Parts reach ---
     engine::Layer* getFightLayer() const { return m_fightLayer; }
+    engine::Layer* getStoryLayer() const { return m_storyLayer; }
     engine::Size getGridSize() const { return m_gridSize; }
-    // Written by the backdrop once it knows its field picture.
     void setGridSize(const engine::Size& size) { m_gridSize = size; }
+
+    float getCountDown() const { return m_countDown; }
+    void setCountDown(float seconds) { m_countDown = seconds; }
+    int getPopDialogNum() const { return m_popDialogNum; }
+    void setPopDialogNum(int number) { m_popDialogNum = number; }
+    int getLevelSatr() const { return m_levelStar; }
+    void setLevelStar(int stars) { m_levelStar = stars; }
+
+    // The pause or mission-review dialog open now and its continue button; read as none once
+    // the dialog has left the scene.
+    void recordPauseDialog(Dialog* dialog, engine::MenuItem* continueItem);
+    Dialog* getPauseDialog() const;
+    engine::MenuItem* getContinueItem() const;
+    // Shows or hides the continue button of the recorded dialog, when there is one.
+    void setPlayMenuItem(bool visible);
+
+    // Overlays that swallow touches without a dialog number hold the battle while they are up.
+    void holdBattle() { ++m_holds; }
+    void releaseBattle();
+    bool isBattleHeld() const { return m_popDialogNum != PopDialog_None || m_holds > 0; }
+
+    // --- building ---
+    void drawUI();
+    void initMap();
+    // The four backdrops, into `layer` or into the fight layer.
+    void initMap1(engine::Layer* layer);
+    void initMap2(engine::Layer* layer);
+    void initMap3(engine::Layer* layer);
+    void initMap4(engine::Layer* layer);
+    void initMap1() { initMap1(m_fightLayer); }
+    void initMap2() { initMap2(m_fightLayer); }
+    void initMap3() { initMap3(m_fightLayer); }
+    void initMap4() { initMap4(m_fightLayer); }
+
+    // --- the tick and the effects ---
+    // Ticks the battle, then steps the start count-down while the battle is stopped for it.
+    void timer(float dt);
     // Shakes the scene after `delay` seconds: four scale steps of 0.05 s.
     void hurtShake(float delay);
+    // A white flash over the battle after `delay` seconds, 0.3 s long.
+    void ShowEffectLight(float delay);
+    // The ambient loop of a backdrop model: on each completed movement, replays "Animation1"
+    // once or waits 2 s and asks again, at random.
+    static void onAnimEnd(engine::Armature* armature, engine::MovementEventType type,
+                          const std::string& movement);
 
-    void timer(float dt);
+    // --- the closures other battle code schedules ---
+    // Stops the battle for the start count-down.
+    void startCountDown();
+    // Pauses a running battle that no dialog covers (the app going to the background).
+    void pauseForBackground();
+
+    // --- touch and the drawing challenge (input/SceneTouch.cpp) ------------------------------
+    // Tags on the fight layer: the guide finger, the prompt (bar background, time bar, pattern
+    // picture), the two shields of a sky boss level, and the sky boss's bar (20 to 23).
+    static constexpr int PATTERN_FINGER_TAG = 9;
+    static constexpr int PATTERN_BAR_BG_TAG = 10;
+    static constexpr int PATTERN_BAR_TAG = 11;
+    static constexpr int PATTERN_PICTURE_TAG = 12;
+    static constexpr int PATTERN_SHIELD_TAG = 13;  // and 14
+    static constexpr int SKY_BOSS_BAR_TAG = 20;    // to 22
+    static constexpr int SKY_BOSS_POINTER_TAG = 23;
+
+    // One swallowing one-by-one listener. Outside a drawing challenge touches go to the battle
+    // controller (on a boss level only while the boss's kind is spawning); during one they draw
+    // the stroke, which is recognised when the finger lifts.
+    void setTouch();
+    bool onTouchBegan(engine::Touch* touch, engine::Event* event);
+    void onTouchMoved(engine::Touch* touch, engine::Event* event);
+    void onTouchEnded(engine::Touch* touch, engine::Event* event);
+    void onTouchCancelled(engine::Touch* touch, engine::Event* event);
+    // The finger's trail, drawn every frame above the field.
+    void draw(engine::Renderer* renderer, const engine::Transform& transform, uint32_t flags) override;
+    void onDraw();
+    const ChallengeStroke* getChallengeStroke() const { return m_stroke.get(); }
+    // While the battle runs and the fight layer holds `requiredTag`, the sky boss's bar and
+    // pointer (tags 20 to 23) are hidden.
+    void hideSkyBossBar(int requiredTag);
 
 private:
-    void initMap();
+    // Whether a touch outside a challenge reaches the battle controller now.
+    bool touchReachesBattle() const;
+    // The stroke named the pattern asked for: the hero's big attack and the boss's withdrawal.
+    void onPatternMatched();
+    void showBigAttack();
+    void withdrawBoss();
+
+    void setGridSizeFrom(const engine::Size& cell);
 
     static GameScene* m_gameScene;
     engine::Layer* m_fightLayer = nullptr;
+    engine::Layer* m_storyLayer = nullptr;
+    int m_levelStar = 0;
     engine::Size m_gridSize;
+    engine::Armature* m_cloud = nullptr;
+    float m_countDown = 0;
+    RefPtr<Dialog> m_pauseDialog;
+    RefPtr<engine::MenuItem> m_continueItem;
+    int m_popDialogNum = PopDialog_None;
+    int m_holds = 0;
+    std::unique_ptr<BattleHooks> m_hooks;
+    // The recogniser and the stroke being drawn.
+    std::unique_ptr<ChallengeStroke> m_stroke;
+    engine::CustomCommand m_trailCommand;
 };

@@ -22,9 +22,12 @@ public:
     void release();
     Ref* autorelease();
     unsigned int getReferenceCount() const { return m_referenceCount; }
+    // Objects alive now, over every kind: what a test compares before and after a piece of the
+    // game has come and gone to prove nothing of it stayed behind.
+    static long liveCount();
 
 protected:
-    Ref() = default;
+    Ref();
 
 private:
     unsigned int m_referenceCount = 1;
