@@ -62,6 +62,24 @@ std::optional<int32_t> SavedTime::get() const {
     return static_cast<int32_t>(bits);
 }
 
+std::optional<int64_t> SavedWideTime::get() const {
+    const engine::Data record = store().getDataForKey(m_name);
+    const size_t size = record.getSize();
+    if (size != 8 && size != 4) return std::nullopt;
+    const unsigned char* bytes = record.getBytes();
+    uint64_t bits = 0;
+    for (size_t i = 0; i < size; ++i) bits |= uint64_t(bytes[i]) << (8 * i);
+    if (size == 4) return static_cast<int32_t>(static_cast<uint32_t>(bits));
+    return static_cast<int64_t>(bits);
+}
+
+bool SavedWideTime::set(int64_t seconds) const {
+    const auto bits = static_cast<uint64_t>(seconds);
+    unsigned char bytes[8];
+    for (size_t i = 0; i < sizeof bytes; ++i) bytes[i] = static_cast<unsigned char>(bits >> (8 * i));
+    return store().setDataForKey(m_name, engine::Data(bytes, sizeof bytes));
+}
+
 bool SavedTime::set(int32_t seconds) const {
     const uint32_t bits = static_cast<uint32_t>(seconds);
     const unsigned char bytes[4] = {static_cast<unsigned char>(bits), static_cast<unsigned char>(bits >> 8),

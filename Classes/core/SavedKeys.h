@@ -6,8 +6,8 @@
 // Adding a key: declare it here, in the group of the screen or manager that owns it, e.g.
 //     inline const SavedKey<int> chestsOpened{"chestsOpened", 0};
 // with SavedKey<int>, SavedKey<bool> or SavedKey<std::string>; NumberedSavedKey for a name
-// with one "%d"; SavedTime for a 4-byte time record. The name and the default are what
-// players' devices already hold: never change either for a key that has shipped.
+// with one "%d"; SavedTime for a 4-byte time record, SavedWideTime for an 8-byte one. The name and the
+// default are what players' devices already hold: never change either for a key that has shipped.
 //
 // Every set commits on its own before it returns (engine/UserDefault.h). Sets that must land
 // together or not at all, such as a purchase's gold, bought flag and counter, go inside one
@@ -91,6 +91,21 @@ private:
     std::string m_name;
 };
 
+// A wall-clock time in whole seconds since 1970-01-01 UTC, stored as 8 bytes: a signed 64-bit
+// integer, little-endian, so any machine reads back what any other wrote, past 2038 too. The
+// older 4-byte form (as SavedTime) is still read; a record of any other length reads as missing.
+class SavedWideTime {
+public:
+    explicit SavedWideTime(std::string name) : m_name(std::move(name)) {}
+
+    const std::string& name() const { return m_name; }
+    std::optional<int64_t> get() const;
+    bool set(int64_t seconds) const;
+
+private:
+    std::string m_name;
+};
+
 namespace SavedKeys {
 
 // ---- level, purse and equipment (GameMgr) ------------------------------------------------
@@ -167,7 +182,7 @@ inline const SavedTime rebornLastDeadTime{"Reborn_LastDeadTime"};
 // Per catalogue item id.
 inline const NumberedSavedKey<bool> buyThingId{"buyThingId_%d", false};
 // The last chest opening on the level select; missing: now.
-inline const SavedTime lastOpenBoxTime{"LastOpenBoxTime"};
+inline const SavedWideTime lastOpenBoxTime{"LastOpenBoxTime"};
 // The cloud account name. Never the password: the session token lives outside the store.
 inline const SavedKey<std::string> userName{"UserName", ""};
 
