@@ -12,6 +12,7 @@
 #include "engine/MenuItemSprite.h"
 #include "engine/Scale9Sprite.h"
 #include "engine/SpriteFrameCache.h"
+#include "menus/Buddy.h"
 #include "tools/Tools.h"
 
 using namespace engine;
@@ -158,14 +159,15 @@ void GameUI::drawBg() {
     pauseItem->setScale(1.2f);
     pauseItem->setPosition(W - 25, H - 35 - pauseItem->getContentSize().height / 2);
 
-    // The shop and the buddy panel open through their own screens; until those are part of the
-    // battle, their buttons stand without an action.
+    // The shop opens through its own screen; until it is part of the battle, its button stands
+    // without an action.
     m_shopMenu = addButton("gameUI_store.png", nullptr, 3);
     auto* shopItem = static_cast<MenuItemSprite*>(m_shopMenu->getChildren().front());
     shopItem->setAnchorPoint(Vec2(1, 0));
     shopItem->setPosition(W, 0);
     m_buddyMenu = addButton("gameUI_buddy.png", nullptr, 3);
     m_buddyItem = static_cast<MenuItemSprite*>(m_buddyMenu->getChildren().front());
+    m_buddyItem->setCallback([](Ref*) { Buddy::openOverBattle(); });
     m_buddyItem->setScale(1.2f);
     m_buddyItem->setPosition(m_buddyItem->getContentSize().width / 2 + 25,
                              H - 35 - m_buddyItem->getContentSize().height / 2);
