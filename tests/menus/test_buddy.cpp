@@ -41,7 +41,8 @@ protected:
     // Where the card of table index `index` sits on the screen (its page being shown).
     static Vec2 cardOf(const Buddy* screen, int index) {
         const int inPage = index % Buddy::kCardsPerPage;
-        const Vec2 card(250 + 175 * (inPage % 2), screen->getContentSize().height - 200 - 200 * (inPage / 2));
+        const int row = inPage / 2;
+        const Vec2 card(250 + 175 * (inPage % 2), screen->getContentSize().height - 200 - 200 * row);
         return screen->convertToWorldSpace(card + Vec2(0, 15));
     }
 
