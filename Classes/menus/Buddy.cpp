@@ -64,8 +64,13 @@ Buddy* Buddy::openOverBattle() {
     GameScene* battle = GameScene::getGameScene();
     Node* scene = Director::getInstance()->getRunningScene();
     if (battle && battle->getParent()) scene = battle->getParent();
+    if (!scene) return nullptr;
+    // A buddy show can start while the screen is up (more cards of a callable buddy): it takes
+    // the screen that is there rather than stacking a second one.
+    for (Node* child : scene->getChildren())
+        if (auto* open = dynamic_cast<Buddy*>(child)) return open;
     Buddy* buddy = create();
-    if (!buddy || !scene) return nullptr;
+    if (!buddy) return nullptr;
     buddy->ignoreAnchorPointForPosition(false);
     buddy->setAnchorPoint(Vec2(0, 0.5f));
     buddy->setPosition(0, scene->getContentSize().height / 2 - 45);

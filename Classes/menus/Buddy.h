@@ -32,7 +32,7 @@ public:
 
     static Buddy* create();
     // The panel as the HUD opens it: over the battle scene (or the running scene) at z 2,
-    // popped in; the battle paused.
+    // popped in; the battle paused. The screen already up there, when there is one.
     static Buddy* openOverBattle();
     ~Buddy() override;
     bool init() override;

@@ -214,6 +214,13 @@ TEST_F(BuddyScreen, ABuddyBecomingCallableInBattleOpensItsDetailAfterTheShow) {
     EXPECT_NE(screen->getCallUpButton(), nullptr) << "the detail view";
     EXPECT_TRUE(screen->getCallUpButton()->isEnabled());
     EXPECT_EQ(SavedKeys::newBuddy.get(), -1);
+
+    // Another card of the callable buddy starts the show again: it opens the same screen.
+    BuddyMgr::getInstance()->addBuddy(3100, 1);
+    stepSeconds(4.5);
+    int screens = 0;
+    for (Node* child : runningScene()->getChildren()) screens += dynamic_cast<Buddy*>(child) ? 1 : 0;
+    EXPECT_EQ(screens, 1);
 }
 
 }  // namespace
