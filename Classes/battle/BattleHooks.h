@@ -34,6 +34,11 @@ public:
 
     // --- the head-up display ---
     virtual void refreshSelfBlood() = 0;
+    virtual void refreshEnergy() = 0;
+    // The special skill became ready (or was spent).
+    virtual void refreshSkill() = 0;
+    // The hero shows `text` as damage text.
+    virtual void showHeroDamage(const char* text) = 0;
     virtual void refreshGold() = 0;
     virtual void refreshBuddyMenu() = 0;
     virtual void firstGameGuid(int guide) = 0;

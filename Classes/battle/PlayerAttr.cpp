@@ -1,7 +1,10 @@
 // The hero's attributes: the rebuild from configuration, growth, buddy and equipment, and gold.
 #include "battle/PlayerAttr.h"
 
+#include <cstdio>
+
 #include "battle/BattleHooks.h"
+#include "battle/dialogs/NewEnemyIntroduce.h"
 #include "core/BuddyMgr.h"
 #include "core/GameMgr.h"
 #include "core/PackageMgr.h"
@@ -42,7 +45,7 @@ void PlayerAttr::initValue() {
     m_defenseBonus = 0;
     refresh(false);
     m_hp = m_hpMax;
-    m_energy = 0;
+    resetEnergy();
     m_combo = 0;
 }
 
@@ -109,6 +112,34 @@ void PlayerAttr::refresh(bool showChanges) {
 void PlayerAttr::setHp(int hp) {
     m_hp = hp < m_hpMax ? hp : m_hpMax;
     if (BattleHooks* battle = BattleHooks::get()) battle->refreshSelfBlood();
+}
+
+void PlayerAttr::subHp(int n) {
+    if (!NewEnemyIntroduce::isInstance()) PersionAttr::subHp(n);
+    BattleHooks* battle = BattleHooks::get();
+    if (!battle) return;
+    char text[16];
+    snprintf(text, sizeof text, "%d", n);
+    battle->showHeroDamage(text);
+}
+
+void PlayerAttr::setEnergy(int energy) {
+    if (m_energy >= m_energyMax) return;
+    m_energy = energy;
+    BattleHooks* battle = BattleHooks::get();
+    if (m_energy >= m_energyMax) {
+        m_energy = m_energyMax;
+        if (battle) battle->refreshSkill();
+    }
+    if (battle) battle->refreshEnergy();
+}
+
+void PlayerAttr::resetEnergy() {
+    m_energy = 0;
+    if (BattleHooks* battle = BattleHooks::get()) {
+        battle->refreshSkill();
+        battle->refreshEnergy();
+    }
 }
 
 int PlayerAttr::getAttackValue() const {

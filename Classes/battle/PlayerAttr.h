@@ -27,6 +27,12 @@ public:
     void refresh(bool showChanges);
 
     void setHp(int hp) override;  // at most hp max
+    // Nothing is lost while the new-monster lesson runs; the hero shows n as damage either way.
+    void subHp(int n) override;
+    // Energy changes only while it is below the maximum; reaching it readies the special skill.
+    void setEnergy(int energy) override;
+    // Back to no energy, full or not: the special skill is spent, a new battle starts empty.
+    void resetEnergy();
     // Running buff bonuses are kept apart so that `refresh` adds them again on top.
     void applyBuffBonus(int attackChange, int defenseChange) override;
     void setCamboNum(int combo) { m_combo = combo; }

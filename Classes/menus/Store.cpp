@@ -3,6 +3,7 @@
 #include "menus/Store.h"
 
 #include "battle/PlayerAttr.h"
+#include "battle/scene/GameScene.h"
 #include "core/GameMgr.h"
 #include "core/Globals.h"
 #include "core/Language.h"
@@ -257,4 +258,7 @@ void Store::closeMenuCallback(Ref*) {
     Tools::dialogOut(
         this, [this] { removeFromParent(); }, 0.5f, 0, 0.3f);
     if (GameMgr::isInstance()) GameMgr::getInstance()->resume();
+    GameScene* battleScene = GameScene::getGameScene();
+    if (battleScene && battleScene->getPopDialogNum() == GameScene::PopDialog_Shop)
+        battleScene->setPopDialogNum(GameScene::PopDialog_None);
 }

@@ -2,6 +2,7 @@
 // free-gold video and the cloud upload.
 #include "battle/PlayerAttr.h"
 #include "battle/actors/Player.h"
+#include "battle/hud/GameUI.h"
 #include "core/GameMgr.h"
 #include "core/Globals.h"
 #include "core/Language.h"
@@ -131,6 +132,7 @@ void Store::buySuccess(ShopItem* item) {
         if (thing->type == ThingType_HpPotion) {
             SavedKeys::missionBuyBloodNum.set(SavedKeys::missionBuyBloodNum.get() + 1);
             GameMgr::addBloodBottle(1);
+            if (GameUI* hud = GameUI::getGameUI()) hud->refreshBloodNum();
         } else {
             PackageMgr::getInstance()->useThing(*thing);
             if (GameMgr::isInstance()) GameMgr::getInstance()->setUsingThing(true);

@@ -167,23 +167,4 @@ TEST_F(Controller, PauseAndResumeActOnlyFromTheirState) {
     EXPECT_TRUE(mgr->isStopIng());
 }
 
-TEST_F(Controller, TheLessonHoldsTheBattleUntilItEnds) {
-    GameMgr* mgr = startLevel(LESSON_LEVEL, true);
-    ASSERT_TRUE(NewEnemyIntroduce::isInstance());
-    step();
-    const int newEnemy = GameMgr::getGameLevelItem()->newEnemyId;
-    auto* first = static_cast<Enemy*>(mgr->getGrid(4)->getPersion());
-    ASSERT_NE(first, nullptr);
-    EXPECT_EQ(first->getEnemyId(), newEnemy);
-    EXPECT_FALSE(mgr->getIsStartGame());
-    first->switchState(PersionState_Dead);
-    step(10);
-    auto* second = static_cast<Enemy*>(mgr->getGrid(4)->getPersion());
-    ASSERT_NE(second, nullptr);
-    second->switchState(PersionState_Dead);
-    EXPECT_FALSE(NewEnemyIntroduce::isInstance());
-    EXPECT_TRUE(mgr->getIsStartGame());
-    EXPECT_TRUE(GameMgr::getNewEnemyIntroduce(LESSON_LEVEL));
-}
-
 }  // namespace

@@ -1,6 +1,8 @@
 // The battle scene: what entering a level builds and in which order, the themes, the back key
 // and the background pause, the count-down held under dialogs, and leaving without a trace.
+#include <chrono>
 #include <cstdlib>
+#include <thread>
 
 #include "BattleTest.h"
 #include "battle/hud/GameUI.h"
@@ -231,8 +233,18 @@ TEST_F(Scene, LeavingTheBattleLeavesNothingBehindAndRunsNothingLater) {
         makeHeroSturdy();
         stepSeconds(3);
         if (c.move) {
+            GameScene* left = GameScene::getGameScene();
             (battle()->*c.move)();
-            step(3);
+            // The loading screen's pictures load on a worker thread: wait, in wall time too, until
+            // the next battle runs, so it is that battle which is left below.
+            const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+            while (std::chrono::steady_clock::now() < giveUp &&
+                   (GameScene::getGameScene() == left || !GameScene::getGameScene() ||
+                    !GameScene::getGameScene()->isRunning())) {
+                step();
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            }
+            ASSERT_NE(GameScene::getGameScene(), left) << c.name;
             stepSeconds(2);
         }
         // Effects still waiting when the scene goes must not run against it.

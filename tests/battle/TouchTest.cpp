@@ -1,13 +1,18 @@
 // A finger on the battlefield, as the player's touches reach it: taps strike, a held finger
 // drains with a beam, swipes kill swipe monsters one per touch, and the sun prop is dragged onto
 // the pharaoh. Nothing happens while the battle does not run.
+#include <fstream>
+
 #include "BattleTest.h"
 #include "battle/PersionAttr.h"
 #include "battle/PlayerAttr.h"
+#include "battle/RefPtr.h"
 #include "battle/actors/enemies/Xiaofalao.h"
 #include "battle/drops/SunProp.h"
 #include "battle/scene/GameScene.h"
 #include "core/PackageMgr.h"
+#include "core/SkillMgr.h"
+#include "engine/FileUtils.h"
 #include "tools/FrameAnim.h"
 
 namespace {
@@ -54,6 +59,17 @@ TEST_F(Touch, ATapKillsAWeakMonster) {
     tap(centreOf(monster));
     stepSeconds(1.5);
     EXPECT_EQ(kills(), 1) << "hp left " << hpOf(monster);
+}
+
+TEST_F(Touch, AWeaponWithoutASkillMakesNoAttack) {
+    Enemy* monster = standingEnemy(4, WEAK_MONSTER);
+    engine::FileUtils::getInstance()->createDirectory(writablePath() + "Lua");
+    std::ofstream(writablePath() + "Lua/itemSkillTable.lua") << "itemSkillTable = {}\n";
+    SkillMgr::getInstance()->parseLua();
+    tap(centreOf(monster));
+    stepSeconds(1.5);
+    EXPECT_EQ(hpOf(monster), monster->getPersionAttr()->getHpMax());
+    EXPECT_TRUE(logContains("has no skill"));
 }
 
 TEST_F(Touch, TapsPassOverSwipeAndSunMonstersAndMissEmptyGround) {
@@ -104,7 +120,8 @@ TEST_F(Touch, SlidingOffTheDrainedMonsterEndsTheDrain) {
 
 TEST_F(Touch, ASwipeKillsOneSwipeMonsterPerTouch) {
     // Three snowmen along the top row; each dies to a swipe to the right that starts on it.
-    Enemy* row[] = {standingEnemy(0, SWIPE_MONSTER), standingEnemy(1, SWIPE_MONSTER), standingEnemy(2, SWIPE_MONSTER)};
+    Enemy* row[] = {standingEnemy(0, SWIPE_MONSTER), standingEnemy(1, SWIPE_MONSTER),
+                    standingEnemy(2, SWIPE_MONSTER)};
     const Vec2 across(centreOf(row[2]).x + 60, centreOf(row[2]).y);
 
     swipe(centreOf(row[0]), across);
@@ -157,15 +174,16 @@ TEST_F(Touch, TouchesDoNothingWhileTheBattleDoesNotRun) {
 }
 
 TEST_F(Touch, TheSunPropKillsThePharaohAndIsUsedUp) {
-    Enemy* pharaoh = standingEnemy(4, PHARAOH);
+    const RefPtr<Enemy> pharaoh(standingEnemy(4, PHARAOH));  // read after it has gone
     SunProp::addSunProp(0);
     SunProp* prop = SunProp::getSunProps().at(0);
 
-    swipe(centreOf(prop), centreOf(pharaoh));
+    swipe(centreOf(prop), centreOf(pharaoh.get()));
     EXPECT_EQ(SunProp::getPropGridNum(), 0) << "used up";
+    // Read before it leaves the field: a killed monster is gone a moment later.
+    EXPECT_TRUE(static_cast<Xiaofalao*>(pharaoh.get())->isKilledBySun());
     stepSeconds(1.5);
     EXPECT_EQ(kills(), 1);
-    EXPECT_TRUE(static_cast<Xiaofalao*>(pharaoh)->isKilledBySun());
 }
 
 TEST_F(Touch, TheSunPropDroppedOffAPharaohSlidesHome) {

@@ -4,7 +4,7 @@
 
 #include "BattleTest.h"
 #include "battle/actors/Boss.h"
-#include "battle/actors/Shamofashi.h"
+#include "battle/actors/enemies/Shamofashi.h"
 #include "battle/drops/SunProp.h"
 #include "services/Chartboost.h"
 
@@ -148,15 +148,18 @@ protected:
         const int holder = battle()->getEnemyBossGride();
         return static_cast<Boss*>(battle()->getGrid(holder)->getPersion());
     }
+    // The entrance (rise, roar, skill) lasts as long as the boss model's movements.
+    void waitForEntrance() {
+        for (int frame = 0; frame < 10 * 30 && (frame < 10 || battle()->isBossShowing()); ++frame) step();
+        ASSERT_FALSE(battle()->isBossShowing());
+    }
 };
 
 TEST_F(Bosses, AGroundBossHidesAndComesBackAtANewBlock) {
     GameMgr* mgr = startLevel(10);
     makeHeroSturdy();
-    // The entrance lasts as long as the boss model's rise.
-    for (int frame = 0; frame < 10 * 30 && (frame < 10 || mgr->isBossShowing()); ++frame) step();
+    waitForEntrance();
     ASSERT_EQ(mgr->getBossNum(), 1);
-    EXPECT_FALSE(mgr->isBossShowing()) << "the entrance is over once the boss stood up";
     EXPECT_EQ(mgr->getAttachBossNum(), 3);
 
     Boss* boss = groundBoss();
@@ -176,7 +179,7 @@ TEST_F(Bosses, AHiddenBossIsNotImprisonedSoItAlwaysComesBack) {
     script.hurtTimes = {{-1, false}};
     GameMgr* mgr = startLevel(10);
     makeHeroSturdy();
-    step(10);
+    waitForEntrance();
     Boss* boss = groundBoss();
     mgr->checkBossLeaveReShow(0);
     ASSERT_FALSE(boss->isVisible());
@@ -192,7 +195,7 @@ TEST_F(Bosses, AHiddenBossIsNotImprisonedSoItAlwaysComesBack) {
 TEST_F(Bosses, TheSkyBossLeavesItsCellsAndComesBackToThem) {
     GameMgr* mgr = startLevel(20);
     makeHeroSturdy();
-    step(10);
+    waitForEntrance();
     Grude* cell = mgr->getGrude(2);
     ASSERT_NE(cell->getPersion(), nullptr);
     auto* boss = static_cast<Boss*>(cell->getPersion());

@@ -87,6 +87,9 @@ public:
     void resumeBattle() override { calls.push_back("resumeBattle"); }
     void drawPartnerMode() override { calls.push_back("drawPartnerMode"); }
     void refreshSelfBlood() override { calls.push_back("refreshSelfBlood"); }
+    void refreshEnergy() override { calls.push_back("refreshEnergy"); }
+    void refreshSkill() override { calls.push_back("refreshSkill"); }
+    void showHeroDamage(const char* text) override { calls.push_back(std::string("showHeroDamage ") + text); }
     void refreshGold() override { calls.push_back("refreshGold"); }
     void refreshBuddyMenu() override { calls.push_back("refreshBuddyMenu"); }
     void firstGameGuid(int guide) override { calls.push_back("firstGameGuid " + std::to_string(guide)); }

@@ -184,6 +184,9 @@ public:
     void resumeBattle() override {}
     void drawPartnerMode() override {}
     void refreshSelfBlood() override {}
+    void refreshEnergy() override {}
+    void refreshSkill() override {}
+    void showHeroDamage(const char*) override {}
     void refreshGold() override {}
     void refreshBuddyMenu() override {}
     void firstGameGuid(int) override {}

@@ -1,5 +1,6 @@
-// A fever treasure box: any hit opens it (the hero's fever attack is huge), it shows no damage
-// and never attacks. An opened box stays on screen until the fever ends.
+// A fever treasure box: it stands until hit, each hit plays "open" (back to standing while hp
+// is left), and the hit that empties it reports its death. It shows no damage and never
+// attacks (boxes stand only in the fever, when monsters do nothing).
 #pragma once
 
 #include "battle/actors/Enemy.h"
@@ -10,4 +11,7 @@ public:
 
     void showSubHpEffect(const char*) override {}
     void attack(int) override {}
+    void switchState(PersionState state) override;
+    void onAnimEnd(engine::Armature* armature, engine::MovementEventType type,
+                   const std::string& name) override;
 };

@@ -5,52 +5,60 @@
 
 #include "battle/PlayerAttr.h"
 #include "battle/actors/EnemyAttr.h"
-#include "battle/actors/Shamofashi.h"
-#include "battle/actors/enemies/Xiaofalao.h"
-#include "battle/actors/enemies/Xueyuan.h"
+#include "battle/actors/Perks.h"
+#include "battle/actors/enemies/EnemyKinds.h"
 #include "battle/dialogs/NewEnemyIntroduce.h"
 #include "battle/field/AttackData.h"
 #include "battle/field/Grid.h"
 #include "battle/field/Grude.h"
 #include "battle/scene/GameScene.h"
 #include "core/GameMgr.h"
+#include "core/PackageMgr.h"
 #include "engine/ActionComposite.h"
 #include "engine/ActionInstant.h"
 #include "engine/ActionInterval.h"
 #include "engine/Armature.h"
 #include "engine/ArmatureDataManager.h"
+#include "engine/Sprite.h"
 #include "tools/Check.h"
+#include "tools/FrameAnim.h"
 
 using namespace engine;
 
 namespace {
 
 constexpr int PLAYER_CELL = 10;
+constexpr int SKY_BOSS_WEAPON = 1212;
+constexpr int GROUND_BOSS_WEAPON = 1213;
+constexpr int DOUBLE_ENERGY_WEAPON = 1211;
+constexpr int HEALING_WEAPON = 1210;
+constexpr int HEALING_WEAPON_HP = 40;
+constexpr int SHIELDED_FIRST = 3000, SHIELDED_LAST = 3099;
+constexpr int FADING_FIRST = 4300, FADING_LAST = 4399;
 
-// Kinds by id / 100 (integer division: the mage's clone, -46xx, is kind -46).
-Enemy* makeOfKind(int id) {
-    switch (id / 100) {
-        case Shamofashi::KIND:
-            return new Shamofashi();
-        case -Shamofashi::KIND:
-            return new Shamofashifenshen();
-        case Xueyuan::KIND:
-            return new Xueyuan();
-        case Xueren::KIND:
-            return new Xueren();
-        case Shitouguai::KIND:
-            return new Shitouguai();
-        case Xiaofalao::KIND:
-            return new Xiaofalao();
-        default:
-            return new Enemy();
-    }
+bool inRange(int id, int first, int last) {
+    return id >= first && id <= last;
+}
+
+// Past level 80 a monster's numbers grow by a fifth of the levels beyond 80.
+int scaledByLevel(int value) {
+    const int level = GameMgr::getGameLevelReal();
+    if (level <= 80) return value;
+    return static_cast<int>(static_cast<float>(value) * static_cast<float>(level + 20) / 100.0f);
 }
 
 }  // namespace
 
+bool Enemy::piercesInvincibility(int skillId) {
+    return inRange(skillId, 20000, 20004) || inRange(skillId, 30036, 30039);
+}
+
+bool Enemy::piercesKindRules(int skillId) {
+    return inRange(skillId, 20000, 20004) || inRange(skillId, 30036, 30038);
+}
+
 Enemy* Enemy::create(int id) {
-    return createEnemyOfKind(makeOfKind(id), id);
+    return createEnemyOfKind(makeEnemyOfKind(id), id);
 }
 
 Enemy::Enemy() = default;
@@ -67,13 +75,14 @@ bool Enemy::init(int id) {
     m_item.id = id;
     m_enemyAttr = std::make_unique<EnemyAttr>(this);
     m_attr = m_enemyAttr.get();
-    m_enemyAttr->setHpMax(m_item.hp);
-    m_enemyAttr->setHp(m_item.hp);
-    m_enemyAttr->setAttackValue(m_item.attack);
+    m_enemyAttr->setHpMax(scaledByLevel(m_item.hp));
+    m_enemyAttr->setHp(scaledByLevel(m_item.hp));
+    m_enemyAttr->setAttackValue(scaledByLevel(m_item.attack));
     m_enemyAttr->setDefense(m_item.defense);
     m_enemyAttr->setEnergy(m_item.energy);
     m_leaveOverTime = static_cast<float>(m_item.leave);
-    m_attackWaitTime = m_item.firstAttackWaitTime + m_item.attackRate;
+    m_attackWaitTime = m_item.attackRate;
+    m_firstAttackWaitTime = m_item.firstAttackWaitTime;
     initLongTouch();
 
     GameScene* scene = GameScene::getGameScene();
@@ -96,25 +105,53 @@ void Enemy::drawAnimMode() {
 }
 
 void Enemy::chuxian() {
-    setVisible(true);
-    switchState(PersionState_Duck);
+    chuxianSky();
+    if (m_item.startTime <= 0) return;
+    const int id = m_item.id;
+    if (inRange(id, SHIELDED_FIRST, SHIELDED_LAST)) {
+        startWudi(m_item.startTime);
+        if (Sprite* shield = Sprite::create("image/png/fhz.png")) {
+            shield->setPosition(m_armature ? m_armature->getPosition() : Vec2());
+            shield->setOpacity(0);
+            shield->setScale(1.2f);
+            shield->runAction(
+                RepeatForever::create(Sequence::create(FadeTo::create(0.4f, 255), DelayTime::create(0.2f),
+                                                       FadeTo::create(0.4f, 64), DelayTime::create(0.2f))));
+            shield->runAction(Sequence::create(DelayTime::create(m_item.startTime), RemoveSelf::create()));
+            addChild(shield);
+        }
+    } else if (inRange(id, FADING_FIRST, FADING_LAST)) {
+        startWudi(m_item.startTime);
+        setVisible(false);
+        runAction(Sequence::create(FadeOut::create(0), Show::create(), FadeIn::create(m_item.startTime)));
+        const Vec2 at = m_armature ? m_armature->getPosition() : Vec2();
+        if (FrameAnim* glow = FrameAnim::create("bgcxgx", 1)) {
+            glow->setPosition(at.x - 2, at.y + 5);
+            addChild(glow, 10);
+            glow->play(0.32f, 0, true);
+        }
+    }
 }
 
 void Enemy::chuxianSky() {
     setVisible(true);
+    m_leaveOverTime = static_cast<float>(m_item.leave);
+    m_firstAttackWaitTime = m_item.firstAttackWaitTime;
     switchState(PersionState_Duck);
 }
 
 void Enemy::xiaoshi(float seconds) {
+    removeBloodBar();
     runAction(Sequence::create(DelayTime::create(seconds), RemoveSelf::create()));
 }
 
 void Enemy::attack(int kind) {
     GameMgr* battle = GameMgr::getInstance();
-    if (!battle->isGameIng() || !isVisible() || isImprisoning() || m_holding ||
+    if (!battle->isGameIng() || !isVisible() || isImprisoning() || m_holding || m_dead ||
         NewEnemyIntroduce::isInstance())
         return;
-    const bool special = kind == 1 && m_item.specialSkill > 0;
+    const bool rolled = kind == -1 && lrand48() % 100 < static_cast<long>(m_item.specialSkillRate);
+    const bool special = (kind == 1 || rolled) && m_item.specialSkill > 0;
     const int skill = special ? m_item.specialSkill : m_item.commonSkill;
     if (skill <= 0) return;
     switchState(special ? PersionState_Skill : PersionState_Attack);
@@ -133,48 +170,66 @@ void Enemy::timer(float dt) {
         return;
     }
     if (m_state != PersionState_Stand) return;
-    m_attackWaitTime -= dt;
-    if (m_attackWaitTime <= 0) {
-        m_attackWaitTime = m_item.attackRate > 0 ? m_item.attackRate : 1.0f;
-        const bool special = lrand48() % 100 < static_cast<long>(m_item.specialSkillRate);
-        attack(special ? 1 : 0);
+    if (m_firstAttackWaitTime > 0) {
+        m_firstAttackWaitTime -= dt;
+    } else {
+        m_attackWaitTime -= dt;
+        if (m_attackWaitTime <= 0) {
+            waitAttack();
+            attack(-1);
+        }
+    }
+    if (isFlying() && !isBoss()) {
+        const float drop = GameScene::getGameScene() ? GameScene::getGameScene()->getContentSize().height : 0;
+        runAction(MoveBy::create(dt, Vec2(0, -drop * battle->getSkyEnemySpeed() * dt)));
     }
     longTouchTimer(dt);
 }
 
 int Enemy::damageOf(const AttackData& hit) const {
-    if (isWudiing()) return 0;
-    const int damage = static_cast<int>(hit.getHurtValue() - m_item.defense * hit.getDefensePercent());
+    const double share = m_item.defense * static_cast<double>(hit.getDefensePercent());
+    const bool boosted = isBoss() && weaponIs(isFlying() ? SKY_BOSS_WEAPON : GROUND_BOSS_WEAPON);
+    const int damage = boosted
+                           ? static_cast<int>(hit.getHurtValue() * 1.3 - share)
+                           : static_cast<int>(hit.getHurtValue() - m_item.defense * hit.getDefensePercent());
     return damage > 0 ? damage : 0;
 }
 
 void Enemy::hurt(const AttackData* hit) {
-    if (!isPendingHit(hit)) return;
-    if (m_state == PersionState_Dead) {
-        Persion::hurt(hit);
-        return;
-    }
-    m_attackWaitTime = m_item.attackRate;
-    if (hit->getHurtValue() == AttackData::MISS) {
+    if (isPendingHit(hit)) hurtWith(hit, *hit);
+}
+
+void Enemy::hurtWith(const AttackData* pending, const AttackData& landing) {
+    waitAttack();
+    if (m_attr->getHp() > 0 && isVisible() && !m_dead) takeHit(landing);
+    retireHit(pending);
+}
+
+void Enemy::takeHit(const AttackData& hit) {
+    const bool ground = !isFlying();
+    if (ground && hit.getHurtValue() == AttackData::MISS) {
         showSubHpEffect("miss!");
-        Persion::hurt(hit);
         return;
     }
-    const int damage = passHpGate(damageOf(*hit));
-    m_attr->subHp(damage);
-    Grid* attacker = hit->getGrid();
-    if (m_attr->getHp() <= 0) {
+    if (ground && isWudiing() && !piercesInvincibility(hit.getSkillId())) {
+        m_enemyAttr->subHp(0);
+        return;
+    }
+    const int before = m_attr->getHp();
+    m_enemyAttr->subHp(passHpGate(damageOf(hit)));
+    const bool bossSkill = isBoss() && m_state == PersionState_Skill;
+    if (m_attr->getHp() < 1) {
         switchState(PersionState_Dead);
-    } else if (m_state != PersionState_Skill) {
+    } else if (!bossSkill) {
         switchState(PersionState_Hurt);
     }
-    fanjia(attacker, damage);
-    Persion::hurt(hit);
+    if (ground) fanjia(hit.getGrid(), before - m_attr->getHp());
 }
 
 void Enemy::onAnimEnd(Armature* armature, MovementEventType type, const std::string& name) {
     if (type == MovementEventType::COMPLETE && name == "duck" && m_state == PersionState_Duck) {
         switchState(PersionState_Stand);
+        refreshBloodBar();
         return;
     }
     Persion::onAnimEnd(armature, type, name);
@@ -182,8 +237,22 @@ void Enemy::onAnimEnd(Armature* armature, MovementEventType type, const std::str
 
 void Enemy::switchState(PersionState state) {
     if (m_dead) return;
-    Persion::switchState(state);
-    if (state != PersionState_Dead) return;
+    if (!isBoss()) waitAttack();
+    GameScene* scene = GameScene::getGameScene();
+    const float height = scene ? scene->getContentSize().height : 0;
+    if (state != PersionState_Dead) {
+        Persion::switchState(state);
+        const bool flyerMoves = state == PersionState_Duck || state == PersionState_Attack;
+        if (flyerMoves && isFlying() && !isBoss() && GameMgr::isInstance()) {
+            const float speed = GameMgr::getInstance()->getSkyEnemySpeed();
+            runAction(MoveBy::create(1, Vec2(0, -30 * height * speed)));
+        }
+        return;
+    }
+    m_state = PersionState_Dead;
+    // A flyer leaving alive drops out of the sky first.
+    if (isFlying() && m_attr->getHp() > 0) runAction(MoveBy::create(1, Vec2(0, -0.5f * height)));
+    playMovement("deal", -1, -1);
     endLongTouchSubHp();
     dead();
 }
@@ -196,6 +265,8 @@ void Enemy::dead() {
     if (m_dead) return;
     m_dead = true;
     if (!m_grid && !m_grude) return;
-    PlayerAttr::getInstance()->addEnergy(m_item.energy);
+    PlayerAttr* hero = PlayerAttr::getInstance();
+    hero->addEnergy(weaponIs(DOUBLE_ENERGY_WEAPON) ? 2 * m_item.energy : m_item.energy);
+    if (weaponIs(HEALING_WEAPON)) hero->addHp(HEALING_WEAPON_HP);
     if (GameMgr::isInstance()) GameMgr::getInstance()->enemyDead(this);
 }

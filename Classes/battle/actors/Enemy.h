@@ -6,6 +6,10 @@
 // defence × the hit's defence percent, never below 0), and dies at hp 0: the kill reaches the
 // controller (`GameMgr::enemyDead`) only while the monster still has a cell. `xiaoshi` takes it
 // off the screen after a delay.
+//
+// Touch (input/EnemyTouch.cpp): how a finger kills it (tap, hold, swipe, or only the sun prop),
+// where it can be touched, and the drain of a held finger: holding takes hp max over the hold
+// time; let go, it heals twice as fast.
 #pragma once
 
 #include <memory>
@@ -14,6 +18,9 @@
 #include "core/EnemyAttrItem.h"
 
 class EnemyAttr;
+namespace engine {
+class Sprite;
+}
 
 // Makes a `Kind` of monster `id`, autoreleased; null when the monster table lacks the id.
 template <typename Kind>
@@ -36,6 +43,8 @@ public:
 
     PersionType getPersionType() const override { return PersionType_Enemy; }
     virtual bool isBoss() const { return false; }
+    // Bosses remember: the controller keeps their energy for the hero's special skill.
+    bool isRemember() const { return m_remember; }
     bool isFlying() const { return m_item.isFlay == 1; }
     int getEnemyId() const { return m_item.id; }
     const _EnemyAttrItem& getEnemyAttrItem() const { return m_item; }
@@ -51,6 +60,9 @@ public:
     void subLeaveOverTime(float dt) { m_leaveOverTime -= dt; }
     float getLeaveOverTime() const { return m_leaveOverTime; }
 
+    // Every hit restarts the attack clock. On a hole a miss shows "miss!" and an invincible
+    // monster takes 0 from all but the piercing skills; in the sky neither applies. The hit is
+    // retired once it has landed.
     void hurt(const AttackData* hit) override;
     void hurtEnd() override;
     int getAttackValue() override { return m_item.attack; }
@@ -60,6 +72,18 @@ public:
     void switchState(PersionState state) override;
     // The kill: the hero's energy, then the controller's death processing.
     virtual void dead();
+
+    // --- blood bar (EnemyBloodBar.cpp) --------------------------------------------------------
+    // Its style is the row's "type": 1 to 3 above the monster, 4 the big bar at the top of the
+    // fight layer (tags 20 to 23), 5 none. A flying monster shows it from its first damage.
+    virtual void refreshBloodBar();
+    engine::Sprite* getBloodBar() const { return m_bloodBar; }
+    float getBloodBarFullWidth() const { return m_bloodBarWidth; }
+
+    // Skills that strike through invincibility, and those that also pass the kinds' own hit
+    // rules (the sand monster's misses, the skeleton's halving).
+    static bool piercesInvincibility(int skillId);
+    static bool piercesKindRules(int skillId);
 
     // --- touch (input/EnemyTouch.cpp) ---------------------------------------------------------
     TouchDeadType getTouchDeadType() const { return m_touchDeadType; }
@@ -76,7 +100,12 @@ public:
 
 protected:
     virtual void drawAnimMode();
-    // Hp lost by this hit after defence.
+    // `landing` lands in place of the pending `pending` (a kind's substitute, or the hit itself),
+    // and `pending` is retired.
+    void hurtWith(const AttackData* pending, const AttackData& landing);
+    void drawBloodBar();
+    void removeBloodBar();
+    // Hp lost by this hit after defence (against a boss the sky or ground weapon of 1.3 times).
     virtual int damageOf(const AttackData& hit) const;
     // The share of `damage` the monster takes; a boss stops just below its next hp gate.
     virtual int passHpGate(int damage) { return damage; }
@@ -95,5 +124,15 @@ protected:
     unsigned int m_holdSoundId = 0;
     float m_leaveOverTime = 0;
     float m_attackWaitTime = 0;
+    float m_firstAttackWaitTime = 0;
+    bool m_remember = false;
     bool m_dead = false;
+    engine::Sprite* m_bloodBarBg = nullptr;
+    engine::Sprite* m_bloodBar = nullptr;
+    engine::Sprite* m_bloodBarStar = nullptr;
+    float m_bloodBarWidth = 0;
+
+private:
+    // The hit's damage, the state it leaves, the counter-attack.
+    void takeHit(const AttackData& hit);
 };

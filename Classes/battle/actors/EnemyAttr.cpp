@@ -3,11 +3,12 @@
 
 #include <cstdio>
 
-#include "battle/actors/Persion.h"
+#include "battle/actors/Enemy.h"
 
 void EnemyAttr::subHp(int n, bool showText) {
     if (n < 0) n = 0;
     m_hp = n >= m_hp ? 0 : m_hp - n;
+    m_owner->refreshBloodBar();
     if (!showText) return;
     char text[16];
     snprintf(text, sizeof text, "%d", n);
@@ -15,5 +16,6 @@ void EnemyAttr::subHp(int n, bool showText) {
 }
 
 void EnemyAttr::addHp(int n) {
-    setHp(m_hp + n > m_hpMax ? m_hpMax : m_hp + n);
+    setHp(Saturating::add(m_hp, n) > m_hpMax ? m_hpMax : m_hp + n);
+    m_owner->refreshBloodBar();
 }

@@ -1,20 +1,21 @@
-// A monster's numbers. Damage is shown on the monster as it is taken; healing stops at hp max.
+// A monster's numbers. Damage is shown on the monster as it is taken; healing stops at hp max;
+// both redraw the monster's blood bar.
 #pragma once
 
 #include "battle/PersionAttr.h"
 
-class Persion;
+class Enemy;
 
 class EnemyAttr : public PersionAttr {
 public:
-    explicit EnemyAttr(Persion* owner) : m_owner(owner) {}
+    explicit EnemyAttr(Enemy* owner) : m_owner(owner) {}
 
     // Stores hp − n (not below 0) and shows n as damage text.
     void subHp(int n) override { subHp(n, true); }
-    // Stores hp − n (not below 0); shows n as damage text when asked.
+    // Stores hp − n (not below 0; a negative n takes nothing); shows n as damage text when asked.
     void subHp(int n, bool showText);
     void addHp(int n) override;
 
 private:
-    Persion* m_owner;  // the monster this record belongs to
+    Enemy* m_owner;  // the monster this record belongs to
 };

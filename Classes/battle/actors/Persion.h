@@ -119,6 +119,8 @@ protected:
     void retireHit(const AttackData* hit);
     // Registers this actor's movement handler on its model.
     void listenToArmature();
+    // A new model starts its movements at normal speed.
+    void resetAnimStartTimes() { m_animStartTimes.clear(); }
 
     PersionState m_state = PersionState_None;
     PersionAttr* m_attr = nullptr;

@@ -6,6 +6,7 @@
 
 #include "battle/PlayerAttr.h"
 #include "battle/actors/Enemy.h"
+#include "battle/actors/Perks.h"
 #include "battle/field/AttackData.h"
 #include "battle/field/Grid.h"
 #include "battle/field/Grude.h"
@@ -14,12 +15,19 @@
 #include "core/GameMgr.h"
 #include "core/PackageMgr.h"
 #include "core/SkillMgr.h"
+#include "engine/ActionComposite.h"
+#include "engine/ActionInstant.h"
+#include "engine/ActionInterval.h"
 #include "engine/Armature.h"
 #include "tools/Check.h"
+#include "tools/FrameAnim.h"
 
 using namespace engine;
 
 namespace {
+constexpr int REVIVING_WEAPON = 1209;
+constexpr int DODGING_BUDDY = 3900;
+constexpr int REGENERATING_BUDDY = 3200;
 constexpr int GOLD_PER_TAP_WEAPON = 1206;
 constexpr int SWEEPING_WEAPON = 1208;
 constexpr int EVERY_HOLE = -1;
@@ -44,53 +52,158 @@ bool Player::init() {
     GameScene* scene = GameScene::getGameScene();
     setContentSize(scene ? scene->getGridSize() : Size());
     m_attr = PlayerAttr::getInstance();
+    refreshAnimMode(0);
     return true;
+}
+
+bool Player::isFeverRunning() {
+    return GameMgr::isInstance() && GameMgr::getInstance()->getFightState() != GameMgr::e_fightState_Normal;
 }
 
 void Player::hurt(const AttackData* hit) {
     if (!isPendingHit(hit)) return;
     GameMgr* battle = GameMgr::getInstance();
-    if (hit->getHurtValue() == AttackData::MISS) {
+    PlayerAttr* attr = PlayerAttr::getInstance();
+    if (isFeverRunning() || isWudiing()) {
+        attr->subHp(0);
+    } else if (hit->getHurtValue() == AttackData::MISS ||
+               (isBuddyCalledUp(DODGING_BUDDY) && lrand48() % 3 == 0)) {
         showSubHpEffect("miss!");
-        Persion::hurt(hit);
-        return;
+    } else {
+        if (m_state != PersionState_Skill) switchState(PersionState_Hurt);
+        const int before = attr->getHp();
+        const int damage =
+            static_cast<int>(static_cast<float>(hit->getHurtValue()) -
+                             static_cast<float>(attr->getDefense()) * hit->getDefensePercent());
+        attr->subHp(damage > 0 ? damage : 0);
+        fanjia(hit->getGrid(), before - attr->getHp());
+        if (attr->getHp() < 1 && battle->isGameIng()) {
+            if (weaponIs(REVIVING_WEAPON) && lrand48() % 10 < m_reviveChance) {
+                revive();
+            } else {
+                battle->checkGameOver();
+            }
+        }
     }
-    int damage = 0;
-    if (battle->getFightState() == GameMgr::e_fightState_Normal && !isWudiing()) {
-        damage = static_cast<int>(hit->getHurtValue() - m_attr->getDefense() * hit->getDefensePercent());
-        if (damage < 0) damage = 0;
-    }
-    m_attr->subHp(damage);
-    char text[16];
-    snprintf(text, sizeof text, "%d", damage);
-    showSubHpEffect(text);
-    fanjia(hit->getGrid(), damage);
     Persion::hurt(hit);
-    if (m_attr->getHp() <= 0) battle->checkGameOver();
+}
+
+void Player::revive() {
+    PlayerAttr* attr = PlayerAttr::getInstance();
+    startWudi(5);
+    attr->setHp(static_cast<int>(attr->getHpMax() * 0.3f));
+    m_reviveChance = 0;
+    GameMgr* battle = GameMgr::getInstance();
+    if (GameScene* scene = GameScene::getGameScene()) {
+        Layer* fight = scene->getFightLayer();
+        const Vec2 at(fight->getContentSize().width / 2,
+                      (scene->getContentSize().height / 2 - scene->getGridSize().height * 1.5f) / 2 + 50);
+        if (FrameAnim* flash = FrameAnim::create("ssj", 2)) {
+            flash->setPosition(at);
+            fight->addChild(flash, 3);
+            flash->runAction(Sequence::create(DelayTime::create(1.5f),
+                                              CallFunc::create([flash] { flash->play(1.0f / 24, 2, true); }),
+                                              nullptr));
+        }
+    }
+    runAction(Sequence::create(CallFunc::create([battle] { battle->pause(); }), DelayTime::create(1),
+                               CallFunc::create([this] { playMovement("deal", -1, 0); }),
+                               DelayTime::create(2.5f), CallFunc::create([this, attr] {
+                                   playMovement("revived", -1, 0);
+                                   attr->addHp(10);
+                               }),
+                               CallFunc::create([battle] { battle->resume(); }), nullptr));
+}
+
+void Player::hurtEnd() {
+    if (PlayerAttr::getInstance()->getHp() <= 0) {
+        switchState(PersionState_Dead);
+    } else if (m_state == PersionState_Hurt) {
+        switchState(PersionState_Stand);
+    }
+}
+
+void Player::timer(float dt) {
+    if (m_equipmentChanged) {
+        m_equipmentChanged = false;
+        showPeplacePackageThingEffect();
+    }
+    if (isBuddyCalledUp(REGENERATING_BUDDY)) {
+        m_regeneration += dt;
+        if (m_regeneration >= 1) {
+            PlayerAttr* attr = PlayerAttr::getInstance();
+            attr->addHp(static_cast<int>(attr->getHpMax() * 0.01f));
+            m_regeneration = 0;
+        }
+    } else {
+        m_regeneration = 0;
+    }
+    Persion::timer(dt);
+}
+
+void Player::showPeplacePackageThingEffect() {
+    if (FrameAnim* glow = FrameAnim::create("zjhztx", 2)) {
+        glow->setPosition(getContentSize().width / 2, getContentSize().height / 2 - 100);
+        addChild(glow, 1);
+        glow->play(1.0f / 15, 0, true);
+    }
+    startWudi(1.5f);
+    runAction(Sequence::create(DelayTime::create(0.6f), CallFunc::create([this] {
+                                   refreshAnimMode(0);
+                                   if (GameUI* hud = GameUI::getGameUI()) hud->refreshSkill();
+                               }),
+                               nullptr));
+}
+
+bool Player::skillAttack() {
+    PlayerAttr* attr = PlayerAttr::getInstance();
+    GameMgr* battle = GameMgr::getInstance();
+    if (!battle->isGameIng() || attr->getSkillNum() == 0 || isFeverRunning()) return false;
+    if (battle->getEnemyNum() == 0 && battle->getAllEnemySkyGrude().empty()) return false;
+    attr->resetEnergy();
+    GameMgr::saveUseSkillNum();
+    runAction(Sequence::create(DelayTime::create(1),
+                               CallFunc::create([battle] { battle->setRememberEnemy(0); }), nullptr));
+    const int jewel = PackageMgr::getInstance()->getPackageThing(PackageType_Jewel).id;
+    const int skill = SkillMgr::getInstance()->getSkillIdByEquipId(jewel);
+    ERR_FAIL_COND_V_MSG(!SkillMgr::getInstance()->getSkillItem(skill), true,
+                        "Player::skillAttack: jewel %d has no skill", jewel);
+    attack(nullptr, skill);
+    return true;
 }
 
 void Player::addCamboNum(int n) {
+    if (isFeverRunning() || GameMgr::isBossLevel()) return;
     PlayerAttr* attr = PlayerAttr::getInstance();
     attr->setCamboNum(attr->getCamboNum() + n);
     if (GameUI* hud = GameUI::getGameUI()) hud->refreshCambo();
 }
 
 void Player::resetCamboNum() {
-    PlayerAttr::getInstance()->setCamboNum(0);
+    PlayerAttr* attr = PlayerAttr::getInstance();
+    if (isFeverRunning() || attr->getCamboNum() == 0) return;
+    attr->setCamboNum(0);
     if (GameUI* hud = GameUI::getGameUI()) hud->refreshCambo();
 }
 
 void Player::addKeyNum(int n) {
+    if (isFeverRunning() || GameMgr::isBossLevel()) return;
+    GameUI* hud = GameUI::getGameUI();
+    if (!GameMgr::getFevereTimeIntroduce()) {
+        GameMgr::saveFevereTimeIntroduce(true);
+        if (hud) hud->firstGameGuid(3);
+    }
     PlayerAttr* attr = PlayerAttr::getInstance();
     attr->setKeyNum(attr->getKeyNum() + n);
-    GameUI* hud = GameUI::getGameUI();
     if (hud) hud->refreshKey();
     // A finished level keeps its keys: the fever starts only in a running battle.
-    if (attr->getKeyNum() < attr->getCamboMax() || !GameMgr::getInstance()->isGameIng()) return;
-    attr->setKeyNum(0);
-    GameMgr::saveKeyNum(0);
-    if (hud) hud->getFevereTime();
-    GameMgr::getInstance()->switchFightState(GameMgr::e_fightState_Super);
+    if (attr->getKeyNum() >= attr->getCamboMax() && GameMgr::getInstance()->isGameIng()) {
+        attr->setKeyNum(0);
+        GameMgr::saveFevereTimeNum();
+        if (hud) hud->getFevereTime();
+        GameMgr::getInstance()->switchFightState(GameMgr::e_fightState_Super);
+    }
+    GameMgr::saveKeyNum(attr->getKeyNum());
 }
 
 void Player::switchFightState() {
@@ -100,8 +213,7 @@ void Player::switchFightState() {
 }
 
 void Player::commonAttack(Enemy* enemy) {
-    PackageMgr* package = PackageMgr::getInstance();
-    const int weapon = package->getPackageThing(PackageType_Weapon).id;
+    const int weapon = PackageMgr::getInstance()->getPackageThing(PackageType_Weapon).id;
     if (weapon == GOLD_PER_TAP_WEAPON) {
         PlayerAttr::getInstance()->subGold(1);
     } else if (weapon == SWEEPING_WEAPON && lrand48() % 100 <= 4) {

@@ -1,12 +1,18 @@
 // The hero in cell 10. Its numbers are the `PlayerAttr` singleton's. Reachable through
 // `getPlayer()` while it exists (the pointer is cleared when it goes).
 //
-// Built here: hits taken (nothing in the fever or while invincible; damage = hit − defence ×
-// the hit's defence percent, never below 0), the counter-attack, the level's end when the hero
-// falls, the combo and keys that start the fever.
+// Hits taken: nothing in the fever or while invincible (the text shows 0), "miss!" for a miss
+// or a dodge of buddy 3900 (one in three); else damage = hit − defence × the hit's defence
+// percent, never below 0, then the counter-attack. Falling in a running battle ends the level,
+// unless the staff 1209 revives the hero (once, at half the odds): 30% hp, 5 s invincible, the
+// battle held for the show, 10 hp more at its end. Combo and keys count only outside the fever
+// and off boss levels; enough keys start the fever. The special skill spends full energy.
 #pragma once
 
+#include <string>
+
 #include "battle/actors/Persion.h"
+#include "battle/actors/dressing/ModelVariants.h"
 
 class Enemy;
 
@@ -18,8 +24,25 @@ public:
     ~Player() override;
     bool init() override;
 
+    using AnimModePart = dressing::AnimModePart;
+    // Writes `variant` in front of `part`'s image names in the model text (dressing/).
+    static bool switchAnimModeData(std::string& text, AnimModePart part, int variant);
+    // Rebuilds the model in the equipped items (the staff's variant raised by `staffOffset`):
+    // a model file that is not the hero's is refused with a log line and the hero goes without.
+    void refreshAnimMode(int staffOffset);
+
     PersionType getPersionType() const override { return PersionType_Player; }
     void hurt(const AttackData* hit) override;
+    void hurtEnd() override;
+    // Equipment changed since the last tick: the change show; buddy 3200's regeneration.
+    void timer(float dt) override;
+    // The item code changed the equipment.
+    void haveReplacePackageThing() { m_equipmentChanged = true; }
+    void showPeplacePackageThingEffect();
+
+    // The jewel's skill at every monster, with full energy, something to hit and no fever;
+    // false when refused (the energy is then kept).
+    bool skillAttack();
 
     // A tap on `enemy`: the weapon's skill at it (1206 costs a gold a tap; 1208 now and then hits
     // every monster). A weapon without a skill makes no attack.
@@ -36,5 +59,13 @@ public:
     void switchFightState();
 
 private:
+    static bool isFeverRunning();
+    // The staff 8's glow on the fight layer (one at most), or none.
+    void showStaffGlow(bool shown);
+    void revive();
+
     static Player* s_player;
+    bool m_equipmentChanged = false;
+    int m_reviveChance = 5;  // out of 10
+    float m_regeneration = 0;
 };

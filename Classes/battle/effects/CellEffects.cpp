@@ -61,18 +61,6 @@ void showOnCell(Node* cell, const EffectAction& action, float factor, const Vec2
     picture->runAction(Sequence::create(DelayTime::create(played * action.sumTime), RemoveSelf::create()));
 }
 
-void fly(const EffectAction& action, float factor, const Vec2& fromWorld, const Vec2& toWorld) {
-    GameScene* scene = GameScene::getGameScene();
-    Node* fightLayer = scene ? scene->getFightLayer() : nullptr;
-    if (!fightLayer) return;
-    FrameAnim* animation = createEffectAction(action, stepFactor(action, factor));
-    if (!animation) return;
-    animation->setPosition(fightLayer->convertToNodeSpace(fromWorld));
-    fightLayer->addChild(animation, 3);
-    animation->runAction(Sequence::create(MoveTo::create(0.3f, fightLayer->convertToNodeSpace(toWorld)),
-                                          RemoveSelf::create()));
-}
-
 float scriptLength(const EffectItem& effect) {
     float length = -std::numeric_limits<float>::infinity();
     if (!effect.hurtTimes.empty()) length = effect.hurtTimes.back().time + 0.2f;

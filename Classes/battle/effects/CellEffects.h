@@ -1,5 +1,5 @@
-// What the ground and the sky cells' effect players share: building a step's frame animation,
-// showing a step on a cell, and the plain flight of a projectile step.
+// What the ground and the sky cells' effect players share: building a step's frame animation
+// and showing a step on a cell.
 #pragma once
 
 #include "engine/Types.h"
@@ -25,11 +25,6 @@ void showOnCell(engine::Node* cell, const EffectAction& action, float factor, co
 
 // The factor a step plays at.
 float stepFactor(const EffectAction& action, float factor);
-
-// The step's animation flies in 0.3 s from `fromWorld` to `toWorld` over the fight layer and
-// is then removed.
-void fly(const EffectAction& action, float factor, const engine::Vec2& fromWorld,
-         const engine::Vec2& toWorld);
 
 // Seconds the script takes: the last hurt time + 0.2 or the end of the last step, the later.
 float scriptLength(const EffectItem& effect);

@@ -7,6 +7,7 @@
 #include "battle/actors/Persion.h"
 #include "battle/actors/Player.h"
 #include "battle/effects/CellEffects.h"
+#include "battle/effects/MoveEffects.h"
 #include "battle/field/AttackData.h"
 #include "battle/field/Grid.h"
 #include "battle/scene/GameScene.h"
@@ -134,10 +135,21 @@ void Grid::playPlayerEffect(AttackData*, const EffectAction& action, float facto
 }
 
 void Grid::playMoveEffect(AttackData* record, const EffectAction& action, float factor) {
-    const Vec2 from = convertToWorldSpace(Vec2(getContentSize().width / 2, getContentSize().height / 2));
+    using MoveTable::Attacker;
+    const Attacker attacker = m_gridIndex == 10  ? Attacker::Player
+                              : m_gridIndex == 9 ? Attacker::Buddy
+                                                 : Attacker::HoleMonster;
+    const MoveTable::Row* row = MoveTable::find(attacker, record->getSkillId());
+    if (!row) return;
+    const int dx = static_cast<int>(std::trunc(action.offsetX));
+    const int dy = static_cast<int>(std::trunc(action.offsetY));
+    MoveEffects::Shot shot;
+    shot.start = MoveEffects::toFightLayer(this, calEffectPosition(action, dx, dy));
     for (Grid* target : record->getHurters()) {
-        const Vec2 to = target->convertToWorldSpace(target->calEffectPosition(action, 0, 0));
-        CellEffects::fly(action, factor, from, to);
+        shot.end = MoveEffects::toFightLayer(target, target->calEffectPosition(action, dx, dy));
+        shot.angle =
+            MoveTable::turnAngle(attacker, m_gridIndex, MoveTable::flightAngle(shot.start, shot.end));
+        MoveEffects::launch(*row, action, factor, shot);
     }
 }
 

@@ -1,14 +1,20 @@
 // The sky cell's effect player: the script at once, at factor 1, without waits.
 #include <cmath>
 
+#include "battle/actors/Partner.h"
 #include "battle/actors/Persion.h"
 #include "battle/actors/Player.h"
 #include "battle/effects/CellEffects.h"
+#include "battle/effects/MoveEffects.h"
 #include "battle/field/AttackData.h"
 #include "battle/field/Grid.h"
 #include "battle/field/Grude.h"
 #include "battle/scene/GameScene.h"
 #include "core/GameMgr.h"
+#include "core/SoundMgr.h"
+#include "engine/ActionComposite.h"
+#include "engine/ActionInstant.h"
+#include "engine/ActionInterval.h"
 #include "tools/FrameAnim.h"
 
 using namespace engine;
@@ -70,22 +76,54 @@ void Grude::playHurterEffect(AttackData* record, const EffectAction& action, flo
     for (Grude* target : record->getHurtersSky()) target->playAttackHurtEffect(action, factor);
 }
 
+namespace {
+
+// Where the hero or the buddy stands, in the fight layer: the position of the actor's cell.
+Vec2 standingPoint(const Node* actor) {
+    const Node* cell = actor ? actor->getParent() : nullptr;
+    if (!cell || !cell->getParent()) return Vec2();
+    return MoveEffects::toFightLayer(cell->getParent(), cell->getPosition());
+}
+
+}  // namespace
+
 void Grude::playMoveEffect(AttackData* record, const EffectAction& action, float factor) {
-    Node* start = record->getGrude();
-    if (!start) {
-        Player* player = Player::getPlayer();
-        start = player ? static_cast<Node*>(player->getGrid()) : nullptr;
+    using MoveTable::Attacker;
+    const int dx = static_cast<int>(std::trunc(action.offsetX));
+    const int dy = static_cast<int>(std::trunc(action.offsetY));
+    const int skillId = record->getSkillId();
+    MoveEffects::Shot shot;
+    shot.skySide = true;
+
+    const bool byPlayer = MoveTable::find(Attacker::Player, skillId) != nullptr;
+    const Attacker striker = byPlayer ? Attacker::Player : Attacker::Buddy;
+    if (const MoveTable::Row* row = MoveTable::find(striker, skillId)) {
+        shot.start = byPlayer ? standingPoint(Player::getPlayer()) : standingPoint(Partner::getPartner());
+        for (Grude* target : record->getHurtersSky()) {
+            shot.end = MoveEffects::toFightLayer(target, target->calEffectPosition(action, dx, dy));
+            shot.angle = MoveTable::turnAngle(striker, -1, MoveTable::flightAngle(shot.start, shot.end));
+            MoveEffects::launch(*row, action, factor, shot);
+        }
     }
-    if (!start) return;
-    const Vec2 from = start->convertToWorldSpace(
-        Vec2(start->getContentSize().width / 2, start->getContentSize().height / 2));
-    for (Grude* target : record->getHurtersSky()) {
-        CellEffects::fly(action, factor, from,
-                         target->convertToWorldSpace(target->calEffectPosition(action, 0, 0)));
+
+    Grude* attacker = record->getGrude();
+    const MoveTable::Row* row = MoveTable::find(Attacker::SkyMonster, skillId);
+    if (!attacker || !row || record->getHurters().empty()) return;
+    if (row->object == MoveTable::Object::None) {
+        if (!action.sound.empty()) {
+            const std::string sound = action.sound;
+            attacker->runAction(Sequence::create(DelayTime::create(row->wait), CallFunc::create([sound] {
+                                                     SoundMgr::getInstance()->playEffect(sound, false);
+                                                 })));
+        }
+        return;
     }
+    shot.start = MoveEffects::toFightLayer(attacker, attacker->calEffectPosition(action, dx, dy));
     for (Grid* target : record->getHurters()) {
-        CellEffects::fly(action, factor, from,
-                         target->convertToWorldSpace(target->calEffectPosition(action, 0, 0)));
+        shot.end = MoveEffects::toFightLayer(target, target->calEffectPosition(action, dx, dy));
+        shot.angle =
+            MoveTable::turnAngle(Attacker::SkyMonster, -1, MoveTable::flightAngle(shot.start, shot.end));
+        MoveEffects::launch(*row, action, factor, shot);
     }
 }
 

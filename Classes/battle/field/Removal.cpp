@@ -5,7 +5,7 @@
 #include "battle/actors/Enemy.h"
 #include "battle/actors/Partner.h"
 #include "battle/actors/Player.h"
-#include "battle/actors/Shamofashi.h"
+#include "battle/actors/enemies/Shamofashi.h"
 #include "battle/controller/LevelTimers.h"
 #include "battle/dialogs/NewEnemyIntroduce.h"
 #include "battle/drops/DropOutMgr.h"

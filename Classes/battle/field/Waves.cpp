@@ -4,7 +4,7 @@
 
 #include "battle/actors/Box.h"
 #include "battle/actors/Enemy.h"
-#include "battle/actors/Shamofashi.h"
+#include "battle/actors/enemies/Shamofashi.h"
 #include "battle/controller/LevelTimers.h"
 #include "battle/drops/SunProp.h"
 #include "battle/field/BattleField.h"

@@ -2,10 +2,12 @@
 #include "battle/hud/GameUI.h"
 
 #include "battle/hud/HudPieces.h"
+#include "battle/scene/GameScene.h"
 #include "core/GameMgr.h"
 #include "core/Globals.h"
 #include "core/PackageMgr.h"
 #include "engine/ActionComposite.h"
+#include "engine/ActionInstant.h"
 #include "engine/ActionInterval.h"
 #include "engine/Director.h"
 #include "engine/Menu.h"
@@ -13,6 +15,9 @@
 #include "engine/Scale9Sprite.h"
 #include "engine/SpriteFrameCache.h"
 #include "menus/Buddy.h"
+#include "menus/Store.h"
+#include "services/Ad.h"
+#include "services/Analytics.h"
 #include "tools/Tools.h"
 
 using namespace engine;
@@ -159,9 +164,7 @@ void GameUI::drawBg() {
     pauseItem->setScale(1.2f);
     pauseItem->setPosition(W - 25, H - 35 - pauseItem->getContentSize().height / 2);
 
-    // The shop opens through its own screen; until it is part of the battle, its button stands
-    // without an action.
-    m_shopMenu = addButton("gameUI_store.png", nullptr, 3);
+    m_shopMenu = addButton("gameUI_store.png", &GameUI::storeMenuCallback, 3);
     auto* shopItem = static_cast<MenuItemSprite*>(m_shopMenu->getChildren().front());
     shopItem->setAnchorPoint(Vec2(1, 0));
     shopItem->setPosition(W, 0);
@@ -207,6 +210,24 @@ std::optional<Vec2> GameUI::getBuddyBtnPosition() const {
 
 void GameUI::pauseMenuCallback(Ref*) {
     if (GameMgr::isInstance()) GameMgr::getInstance()->pause();
+    runAction(Sequence::create(DelayTime::create(1.0f), CallFunc::create([] {
+                                   Ad::getInstance()->show(AD_SHOW_PAUSE_OR_STAGE, AD_POINT_PAUSE);
+                               })));
+}
+
+void GameUI::storeMenuCallback(Ref*) {
+    intoStore(false);
+    Analytics::getInstance()->sendEvent("Game", "Click", "Shop", -1);
+}
+
+void GameUI::intoStore(bool) {
+    GameScene* scene = GameScene::getGameScene();
+    if (!scene || !GameMgr::isInstance()) return;
+    if (m_guideLayer) touchGoOn(nullptr, nullptr);
+    if (!Store::openOver(scene, 2)) return;
+    endCountDown();
+    GameMgr::getInstance()->pause();
+    scene->setPopDialogNum(GameScene::PopDialog_Shop);
 }
 
 void GameUI::addBloodMenuCallback(Ref*) {

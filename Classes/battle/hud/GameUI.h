@@ -75,12 +75,20 @@ public:
     std::optional<engine::Vec2> getBuddyBtnPosition() const;
 
     // --- buttons ---
+    // Pauses the battle; a second later asks for the capped pause interstitial.
     void pauseMenuCallback(engine::Ref* sender);
+    void storeMenuCallback(engine::Ref* sender);
     void addBloodMenuCallback(engine::Ref* sender);
 
     // --- overlays ---
+    // Opens the shop over the battle (the flag is not used): a guide up ends, a running start
+    // count-down is given up, the battle pauses and the dialog number is the shop's until the
+    // shop closes.
+    void intoStore(bool fromResult);
     // One step of the start count-down; at its end the battle runs.
     void countDown(float dt);
+    // Ends a running start count-down now: the battle runs (the shop then pauses it).
+    void endCountDown();
     void getFevereTime();
     void endFevereTime();
     // A first-time guide: 1 coins, 2 special skill, 3 keys.

@@ -63,15 +63,23 @@ void GameUI::showDigit(const char* digit, const char* font, float delay) {
                                       RemoveSelf::create()));
 }
 
+void GameUI::endCountDown() {
+    GameScene* scene = GameScene::getGameScene();
+    if (!scene || !GameMgr::isInstance()) return;
+    GameMgr* battle = GameMgr::getInstance();
+    if (!battle->isStopIng() || scene->getCountDown() <= 0) return;
+    scene->setCountDown(0);
+    battle->setGameState(GameMgr::e_gameState_Ing);
+    if (isFirstLevelOfMap()) battle->setPauseCountNum(battle->getPauseCountNum() - 1);
+}
+
 void GameUI::countDown(float dt) {
     GameScene* scene = GameScene::getGameScene();
     if (!scene || !GameMgr::isInstance()) return;
     GameMgr* battle = GameMgr::getInstance();
     const float left = scene->getCountDown() - dt;
     if (left <= 0) {
-        scene->setCountDown(0);
-        battle->setGameState(GameMgr::e_gameState_Ing);
-        if (isFirstLevelOfMap()) battle->setPauseCountNum(battle->getPauseCountNum() - 1);
+        endCountDown();
     } else {
         scene->setCountDown(left);
     }

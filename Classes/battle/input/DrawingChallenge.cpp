@@ -48,7 +48,8 @@ bool isSkyBossLevel() {
 
 // The last wait before spawning comes back: shorter on later rows, none from row 60 on.
 float extraSpawnDelay() {
-    return 3.0f - static_cast<float>(GameMgr::getGameLevel() / 20);
+    const int band = GameMgr::getGameLevel() / 20;  // whole bands of 20 rows
+    return 3.0f - static_cast<float>(band);
 }
 
 void blinkForever(Node* node, bool fadeInFirst) {

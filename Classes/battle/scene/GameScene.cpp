@@ -29,6 +29,14 @@
 #include "engine/MenuItem.h"
 #include "engine/Scene.h"
 #include "engine/UserDefault.h"
+#include "menus/LevelSelect.h"
+#include "menus/Loading.h"
+#include "menus/Reborn.h"
+#include "menus/Store.h"
+#include "services/Ad.h"
+#include "services/AdColony.h"
+#include "services/Analytics.h"
+#include "services/Chartboost.h"
 #include "tools/Check.h"
 #include "tools/Dialog.h"
 #include "tools/Tools.h"
@@ -54,6 +62,9 @@ GameScene::GameScene() = default;
 
 GameScene::~GameScene() {
     if (m_gameScene == this) m_gameScene = nullptr;
+    Ad* ad = Ad::getInstance();
+    ad->forgetInterstitialEndFunc(this);
+    ad->show(AD_SHOW_SCENE_CLOSING, AD_POINT_NEVER_CAPPED);
 }
 
 void GameScene::onEnter() {
@@ -86,6 +97,7 @@ void GameScene::onEnter() {
         SoundMgr::getInstance()->playBackgroundMusic(GameMgr::getGameConfig().bgSound_gaming, true);
     }
     schedule(&GameScene::timer);
+    Analytics::getInstance()->sendScreen(Analytics::formatLabel("Level %d", level).c_str());
 }
 
 void GameScene::onExit() {
@@ -127,6 +139,9 @@ void GameScene::initMap() {
                                    CallFunc::create([this] { m_cloud->setVisible(false); })));
     }
 
+    addRewardedVideoLayer(AdColony::create());
+    addRewardedVideoLayer(Chartboost::create());
+
     switch (Backdrop::themeOfLevel(GameMgr::getGameLevelReal(), GameMgr::getGameLevelUpLimit())) {
         case Backdrop::Theme::Forest:
             initMap1();
@@ -141,6 +156,12 @@ void GameScene::initMap() {
             initMap4();
             break;
     }
+}
+
+void GameScene::addRewardedVideoLayer(Layer* layer) {
+    ERR_FAIL_NULL(layer);
+    layer->setIgnoreAnchorPointForPosition(false);
+    addChild(layer, 100);
 }
 
 void GameScene::setGridSizeFrom(const Size& cell) {
@@ -170,6 +191,33 @@ void GameScene::timer(float dt) {
     if (battle->isStopIng() && m_countDown > 0 && !isBattleHeld()) {
         if (GameUI* hud = GameUI::getGameUI()) hud->countDown(dt);
     }
+    if (getRebornPanel() && (GameMgr::getPersionLife() || GameMgr::getForeverLife()))
+        repeatLevelAfterReborn();
+}
+
+void GameScene::setRebornPanel(Reborn* panel) {
+    m_rebornPanel = RefPtr<Reborn>(panel);
+}
+
+Reborn* GameScene::getRebornPanel() const {
+    Reborn* panel = m_rebornPanel.get();
+    return panel && panel->getParent() ? panel : nullptr;
+}
+
+void GameScene::repeatLevelAfterReborn() {
+    Reborn* panel = m_rebornPanel.get();
+    m_rebornPanel = RefPtr<Reborn>();
+    panel->removeFromParentAndCleanup(true);
+    Loading* loading = Loading::create();
+    ERR_FAIL_NULL(loading);
+    loading->drawLoad(GameMgr::getGameLevel());
+    loading->setIgnoreAnchorPointForPosition(false);
+    addChild(loading, 10);
+}
+
+void GameScene::homeMenuCallback(Ref*, Dialog*) {
+    GameMgr::readGameData();
+    Director::getInstance()->replaceScene(LevelSelect::createScene());
 }
 
 void GameScene::startCountDown() {
@@ -225,7 +273,16 @@ void GameScene::onKeyReleased(EventKeyboard::KeyCode code, Event*) {
             Tools::dialogOut(dialog, [dialog] { dialog->removeFromParent(); });
             break;
         }
-        default:
+        case PopDialog_Shop: {
+            Store* store = Store::getstore();
+            if (!battle->isPauseIng() || !store) return;
+            log("_____%d______", m_popDialogNum);
+            store->closeMenuCallback(nullptr);
+            break;
+        }
+        case PopDialog_Result:
+            homeMenuCallback(nullptr, nullptr);
+            m_popDialogNum = PopDialog_None;
             break;
     }
 }

@@ -15,10 +15,23 @@
 // player's touches.
 //
 // The recorded pause dialog and its continue button are held weakly: once the dialog has left
-// the scene, the record reads as none.
+// the scene, the record reads as none. So is the out-of-lives panel the result dialog's repeat
+// leaves waiting: while it is in the scene, the first frame with a life (or unlimited lives)
+// removes it and loads the same level again; a panel closed without a life is forgotten.
+//
+// Services: entering sends the screen view "Level <real level>"; the scene holds one AdColony
+// and one Chartboost rewarded-video layer (z 100) for its gift box and its videos; a scene
+// destroyed asks for the uncapped closing interstitial and drops any after-interstitial callback
+// it set (set one with the scene as owner), so an ad ending later never reaches a scene gone.
+//
+// The back key: none, pauses a running battle; pause, continues; shop, closes the shop over a
+// paused battle; result, goes to level select with the saved progress read again.
 //
 // A scene being destroyed leaves `getGameScene()` alone when a newer scene has taken it; nothing
 // it scheduled runs after it has left.
+//
+// The touch listener, with the drawing challenge's stroke, trail and recognition, is in
+// input/SceneTouch.cpp.
 #pragma once
 
 #include <memory>
@@ -40,6 +53,7 @@ enum class MovementEventType;
 class BattleHooks;
 class ChallengeStroke;
 class Dialog;
+class Reborn;
 
 class GameScene : public engine::Layer {
 public:
@@ -78,6 +92,12 @@ public:
     engine::MenuItem* getContinueItem() const;
     // Shows or hides the continue button of the recorded dialog, when there is one.
     void setPlayMenuItem(bool visible);
+
+    // The out-of-lives panel waiting for a life to repeat the level; none once it has left.
+    void setRebornPanel(Reborn* panel);
+    Reborn* getRebornPanel() const;
+    // The pause dialog's home button: the saved progress read again, then level select.
+    void homeMenuCallback(engine::Ref* sender, Dialog* dialog);
 
     // Overlays that swallow touches without a dialog number hold the battle while they are up.
     void holdBattle() { ++m_holds; }
@@ -151,6 +171,8 @@ private:
     void withdrawBoss();
 
     void setGridSizeFrom(const engine::Size& cell);
+    void addRewardedVideoLayer(engine::Layer* layer);
+    void repeatLevelAfterReborn();
 
     static GameScene* m_gameScene;
     engine::Layer* m_fightLayer = nullptr;
@@ -163,6 +185,7 @@ private:
     RefPtr<engine::MenuItem> m_continueItem;
     int m_popDialogNum = PopDialog_None;
     int m_holds = 0;
+    RefPtr<Reborn> m_rebornPanel;
     std::unique_ptr<BattleHooks> m_hooks;
     // The recogniser and the stroke being drawn.
     std::unique_ptr<ChallengeStroke> m_stroke;

@@ -9,6 +9,10 @@ bool SceneHooks::isFeverRunning() const {
     return GameMgr::isInstance() && GameMgr::getInstance()->getFightState() == GameMgr::e_fightState_Super;
 }
 
+void SceneHooks::haveReplacePackageThing() {
+    if (Player* hero = Player::getPlayer()) hero->haveReplacePackageThing();
+}
+
 void SceneHooks::useThingAddAttack(int value, float seconds) {
     if (Player* hero = Player::getPlayer()) hero->useThingAddAttack(value, seconds);
 }
@@ -43,4 +47,16 @@ void SceneHooks::refreshBuddyMenu() {
 
 void SceneHooks::firstGameGuid(int guide) {
     if (GameUI* hud = GameUI::getGameUI()) hud->firstGameGuid(guide);
+}
+
+void SceneHooks::refreshEnergy() {
+    if (GameUI* hud = GameUI::getGameUI()) hud->refreshEnergy();
+}
+
+void SceneHooks::refreshSkill() {
+    if (GameUI* hud = GameUI::getGameUI()) hud->refreshSkill();
+}
+
+void SceneHooks::showHeroDamage(const char* text) {
+    if (Player* hero = Player::getPlayer()) hero->showSubHpEffect(text);
 }

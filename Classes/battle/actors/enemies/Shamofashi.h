@@ -1,6 +1,7 @@
-// The desert mage (kind 46) and its clone (kind -46, the mage's id negated). The mage comes with
-// its clone on another hole; killing the mage kills the clone, and only the mage is counted.
-// The clone takes no damage.
+// The desert mage (kind 46) and its clone (kind -46, the mage's id negated). The mage is drawn
+// half transparent and comes with its clone on another hole; killing the mage kills the clone,
+// and only the mage is counted. The clone takes no damage, shows no bar and strikes nothing,
+// though it plays its attacks.
 #pragma once
 
 #include "battle/actors/Enemy.h"
@@ -12,6 +13,9 @@ public:
     void setFenshenGridIndex(int index) { m_fenshenGridIndex = index; }
     int getFenshenGridIndex() const { return m_fenshenGridIndex; }
 
+protected:
+    void drawAnimMode() override;
+
 private:
     int m_fenshenGridIndex = -1;
 };
@@ -20,4 +24,6 @@ class Shamofashifenshen : public Enemy {
 public:
     // Hits are retired without damage.
     void hurt(const AttackData* hit) override;
+    void refreshBloodBar() override {}
+    void attack(int kind) override;
 };
