@@ -5,6 +5,7 @@
 
 #include "BattleTest.h"
 #include "battle/PlayerAttr.h"
+#include "battle/RefPtr.h"
 #include "battle/effects/MoveTable.h"
 #include "battle/field/AttackData.h"
 #include "battle/scene/GameScene.h"
@@ -210,9 +211,10 @@ TEST_F(MoveEffects, OneObjectFliesToEachTargetInTheRecordsOrder) {
     for (int target : {0, 10, 5}) record->addHurter(battle()->getGrid(target));
     battle()->getGrid(3)->playMoveEffect(record, m_action, 1);
     record->release();
-    std::vector<Node*> launched;
+    // Held: an object that has landed removes itself, and its end position is still read.
+    std::vector<RefPtr<Node>> launched;
     for (Node* child : fightLayer()->getChildren()) {
-        if (std::find(before.begin(), before.end(), child) == before.end()) launched.push_back(child);
+        if (std::find(before.begin(), before.end(), child) == before.end()) launched.emplace_back(child);
     }
     ASSERT_EQ(launched.size(), 3u);
     stepSeconds(0.49);

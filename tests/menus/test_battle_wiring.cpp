@@ -3,6 +3,7 @@
 // interstitial, the screen view, the closing interstitial and its callback, the rewarded-video
 // layers and the out-of-lives panel waiting for a life.
 #include "ShopTest.h"
+#include "battle/RefPtr.h"
 #include "battle/hud/GameUI.h"
 #include "battle/scene/GameScene.h"
 #include "engine/Menu.h"
@@ -121,14 +122,15 @@ TEST_F(BattleWiring, TheBackKeyClosesTheShopOverAPausedBattle) {
 }
 
 TEST_F(BattleWiring, TheBackKeyOverTheResultGoesToLevelSelectWithTheSavedProgress) {
-    GameScene* scene = enterLevel(3);
+    // Held: the key's frame replaces the scene, and its dialog number is still read.
+    const RefPtr<GameScene> scene(enterLevel(3));
     GameMgr::saveGold(321);
     PlayerAttr::getInstance()->setGold(1000);  // gold of the battle, not saved
     scene->setPopDialogNum(GameScene::PopDialog_Result);
     pressKey(EventKeyboard::KeyCode::KEY_BACK);
     EXPECT_EQ(scene->getPopDialogNum(), GameScene::PopDialog_None);
     step(2);
-    EXPECT_EQ(GameScene::getGameScene(), nullptr);
+    EXPECT_FALSE(scene->isRunning()) << "the battle has left the screen";
     EXPECT_NE(LevelSelect::getLevelSelect(), nullptr);
     EXPECT_EQ(PlayerAttr::getInstance()->getGold(), 321) << "the saved progress is read again";
 }
