@@ -1,6 +1,5 @@
-// What the application core (items, buddies, missions, player attributes) and the services
-// (rewarded videos) ask of a running battle: the hero, the partner, the battle's state, the
-// head-up display and the battle scene. The battle scene
+// What the application core (items, buddies, missions, player attributes) asks of a running
+// battle: the hero, the partner, the head-up display and the battle scene. The battle scene
 // installs its implementation while it runs and removes it when it is left; with nothing
 // installed (menus, the title, headless tests of the core) the callers skip the battle part
 // and only the saved progress and the attributes change.
@@ -24,10 +23,6 @@ public:
     virtual void useThingAddAttack(int value, float seconds) = 0;
     virtual void useThingAddDefnese(int value, float seconds) = 0;
     virtual void addKeyNum(int keys) = 0;
-
-    // --- the battle's state (a rewarded video pauses it and resumes it) ---
-    virtual void pauseBattle() = 0;
-    virtual void resumeBattle() = 0;
 
     // --- the partner ---
     virtual void drawPartnerMode() = 0;

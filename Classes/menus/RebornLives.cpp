@@ -2,42 +2,18 @@
 #include <cstdint>
 
 #include "core/GameMgr.h"
-#include "engine/Data.h"
-#include "engine/UserDefault.h"
+#include "core/SavedKeys.h"
 #include "menus/Reborn.h"
 #include "tools/Tools.h"
 
 namespace {
 
-constexpr const char* kDeathTimeKey = "Reborn_LastDeadTime";
-
-// Little-endian signed integer of `size` bytes (4 or 8).
-int64_t readLittleEndian(const unsigned char* bytes, size_t size) {
-    uint64_t value = 0;
-    for (size_t i = 0; i < size; ++i) value |= static_cast<uint64_t>(bytes[i]) << (8 * i);
-    if (size == 4) return static_cast<int32_t>(static_cast<uint32_t>(value));
-    return static_cast<int64_t>(value);
-}
-
-// The stored death time, or `fallback` when the value is missing or of no known length.
-int64_t storedDeathTime(int64_t fallback) {
-    const engine::Data data = engine::UserDefault::getInstance()->getDataForKey(kDeathTimeKey);
-    if (data.getSize() != 8 && data.getSize() != 4) return fallback;
-    return readLittleEndian(data.getBytes(), data.getSize());
-}
-
-void storeDeathTime(int64_t seconds) {
-    unsigned char bytes[8];
-    const auto value = static_cast<uint64_t>(seconds);
-    for (size_t i = 0; i < sizeof bytes; ++i) bytes[i] = static_cast<unsigned char>(value >> (8 * i));
-    engine::UserDefault::getInstance()->setDataForKey(kDeathTimeKey, engine::Data(bytes, sizeof bytes));
-}
-
-// The death time to count from now: one in the future (the clock was set back) becomes now.
+// The death time to count from now: a missing one reads as now, and one in the future (the
+// clock was set back) becomes now.
 int64_t trustedDeathTime(int64_t now) {
-    const int64_t death = storedDeathTime(now);
+    const int64_t death = SavedKeys::rebornLastDeadTime.get().value_or(now);
     if (death <= now) return death;
-    storeDeathTime(now);
+    SavedKeys::rebornLastDeadTime.set(now);
     return now;
 }
 
@@ -48,18 +24,18 @@ int64_t Reborn::getSystemTime() {
 }
 
 int64_t Reborn::getDeadTime() {
-    return storedDeathTime(getSystemTime());
+    return SavedKeys::rebornLastDeadTime.get().value_or(getSystemTime());
 }
 
 void Reborn::saveNewDeathTime() {
-    storeDeathTime(getSystemTime());
+    SavedKeys::rebornLastDeadTime.set(getSystemTime());
 }
 
 void Reborn::refreshLifeByTime() {
     const int64_t now = getSystemTime();
     if (now - trustedDeathTime(now) < kLifeSeconds) return;
     GameMgr::setPersionLife(true);
-    storeDeathTime(now);
+    SavedKeys::rebornLastDeadTime.set(now);
 }
 
 int Reborn::secondsToNextLife() {

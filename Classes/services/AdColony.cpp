@@ -3,7 +3,6 @@
 
 #include <cstdlib>
 
-#include "battle/BattleHooks.h"
 #include "battle/PlayerAttr.h"
 #include "core/GameMgr.h"
 #include "engine/ActionComposite.h"
@@ -84,7 +83,7 @@ void AdColony::onAdColonyFinished(const std::string& info) {
     onAdColonyReward(info, "coin", Chartboost::drawRewardAmount(), true);
     if (m_rewardKind == AD_TYPE_GIFT_BOX) {
         if (Chartboost* chartboost = Chartboost::getchartboost()) chartboost->clearBox();
-        if (BattleHooks* battle = BattleHooks::get()) battle->resumeBattle();
+        if (GameMgr::isInstance()) GameMgr::getInstance()->resume();
     } else if (m_rewardKind == AD_TYPE_SHOP) {
         if (StoreHooks* store = StoreHooks::get()) store->addGoldEffect();
     }

@@ -26,7 +26,7 @@ public:
     ~AdColony() override;
 
     // The plug-in's AdColony interface, listening.
-    virtual bool init() override;
+    bool init() override;
 
     // Stores the kind; shows the zone "video" when one is available (and clears the flag), else
     // the message box "There is no ads available. Try again later" titled "Information".

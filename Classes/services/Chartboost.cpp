@@ -3,7 +3,6 @@
 
 #include <cstdlib>
 
-#include "battle/BattleHooks.h"
 #include "battle/PlayerAttr.h"
 #include "core/GameMgr.h"
 #include "core/Globals.h"
@@ -31,12 +30,13 @@ namespace {
 const Color4B kVeil(0, 0, 0, 155);
 const Color3B kTextColor(53, 32, 2);
 
+// Only a battle has a controller to pause; asking for one elsewhere would make one.
 void pauseBattle() {
-    if (BattleHooks* battle = BattleHooks::get()) battle->pauseBattle();
+    if (GameMgr::isInstance()) GameMgr::getInstance()->pause();
 }
 
 void resumeBattle() {
-    if (BattleHooks* battle = BattleHooks::get()) battle->resumeBattle();
+    if (GameMgr::isInstance()) GameMgr::getInstance()->resume();
 }
 
 const char* byLanguage(const char* chinese, const char* english) {

@@ -41,7 +41,7 @@ public:
     ~Chartboost() override;
 
     // Sprite frames, the plug-in's Chartboost interface, caching, listening.
-    virtual bool init() override;
+    bool init() override;
 
     // Ready = Chartboost cached or AdColony available; stored and returned.
     bool getIsHaveLoading();

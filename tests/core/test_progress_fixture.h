@@ -83,8 +83,6 @@ public:
         buffSeconds.push_back(seconds);
     }
     void addKeyNum(int keys) override { keysAdded += keys; }
-    void pauseBattle() override { calls.push_back("pauseBattle"); }
-    void resumeBattle() override { calls.push_back("resumeBattle"); }
     void drawPartnerMode() override { calls.push_back("drawPartnerMode"); }
     void refreshSelfBlood() override { calls.push_back("refreshSelfBlood"); }
     void refreshEnergy() override { calls.push_back("refreshEnergy"); }

@@ -1,19 +1,15 @@
-// The fixture of the lives tests: a fresh world with a recording host, the purchase client, the
-// player's attributes and the texts started afresh, and helpers for the wall clock.
+// The fixture of the lives tests: a fresh world with a recording host, and helpers for the wall
+// clock and the stored death time.
 #pragma once
 
 #include <cstdint>
 #include <memory>
 
 #include "GameTest.h"
-#include "battle/PlayerAttr.h"
 #include "core/GameMgr.h"
-#include "core/Language.h"
-#include "core/SoundMgr.h"
 #include "engine/Clock.h"
 #include "engine/Data.h"
 #include "engine/UserDefault.h"
-#include "host/HostNatives.h"
 #include "host/RecordingHost.h"
 #include "menus/Reborn.h"
 #include "services/Recharge.h"
@@ -24,22 +20,12 @@ class RebornTest : public GameTest {
 protected:
     void SetUp() override {
         GameTest::SetUp();
-        resetServices();
         host = std::make_unique<host::RecordingHost>();
     }
 
     void TearDown() override {
         GameTest::TearDown();
         host.reset();
-        resetServices();
-    }
-
-    static void resetServices() {
-        host::PurchaseBridge::reset();
-        Recharge::destroyInstance();
-        PlayerAttr::destroyInstance();
-        SoundMgr::destroyInstance();
-        Language::destroyInstance();
     }
 
     static int64_t now() { return Reborn::getSystemTime(); }

@@ -180,8 +180,6 @@ public:
     void useThingAddAttack(int, float) override {}
     void useThingAddDefnese(int, float) override {}
     void addKeyNum(int) override {}
-    void pauseBattle() override {}
-    void resumeBattle() override {}
     void drawPartnerMode() override {}
     void refreshSelfBlood() override {}
     void refreshEnergy() override {}

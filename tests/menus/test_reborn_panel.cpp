@@ -4,7 +4,9 @@
 #include <vector>
 
 #include "RebornTest.h"
+#include "battle/PlayerAttr.h"
 #include "core/Globals.h"
+#include "core/Language.h"
 #include "engine/ActionInterval.h"
 #include "engine/Director.h"
 #include "engine/Label.h"

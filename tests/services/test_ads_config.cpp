@@ -14,6 +14,7 @@
 #include "ServicesTest.h"
 #include "core/Settings.h"
 #include "engine/HttpClient.h"
+#include "services/Ad.h"
 
 using services_test::ServicesTest;
 
@@ -155,13 +156,13 @@ TEST_F(AdConfigTest, AFailedFetchKeepsTheIntervalsAndSaysWhy) {
     ASSERT_EQ(bind(silent, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
     ASSERT_EQ(listen(silent, 4), 0);
     ASSERT_EQ(getsockname(silent, reinterpret_cast<sockaddr*>(&address), &length), 0);
-    const std::string silentUrl = "http://127.0.0.1:" + std::to_string(ntohs(address.sin_port));
+    std::string silentUrl = "http://127.0.0.1:" + std::to_string(ntohs(address.sin_port));
 
     const Case cases[] = {
         {"refused",
          [](http_test::TestServer&) { return "http://127.0.0.1:" + std::to_string(http_test::unusedPort()); },
          nullptr},
-        {"timed out", [&](http_test::TestServer&) { return silentUrl; }, "0.5"},
+        {"timed out", [&](http_test::TestServer&) -> std::string { return silentUrl; }, "0.5"},
         {"no such file", [](http_test::TestServer& server) { return server.url(""); }, nullptr},
     };
     http_test::TestServer server;

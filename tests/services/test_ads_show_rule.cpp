@@ -5,6 +5,7 @@
 
 #include "ServicesTest.h"
 #include "host/HostBridge.h"
+#include "services/Ad.h"
 #include "services/Admob.h"
 
 using services_test::ServicesTest;

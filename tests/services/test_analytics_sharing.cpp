@@ -4,6 +4,7 @@
 
 #include "ServicesTest.h"
 #include "services/Analytics.h"
+#include "services/GameSharing.h"
 #include "services/Platform.h"
 
 using host::HostCall;

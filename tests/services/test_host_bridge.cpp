@@ -27,7 +27,7 @@ struct MethodCase {
 };
 
 std::vector<MethodCase> methodCases() {
-    auto none = [](std::function<void()> call) {
+    auto none = [](const std::function<void()>& call) {
         return [call] {
             call();
             return std::string();
@@ -171,7 +171,7 @@ TEST_F(ServicesTest, NoHostInstalledGivesEveryDefault) {
 
 TEST_F(ServicesTest, TheAdLookupIsLoggedBeforeTheHostSeesTheKind) {
     struct LoggingHost : host::RecordingHost {
-        std::vector<std::string>* order;
+        std::vector<std::string>* order = nullptr;
         void showAdStatic(int kind) override { order->push_back("host saw " + std::to_string(kind)); }
     };
     std::vector<std::string> order;

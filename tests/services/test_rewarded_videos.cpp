@@ -11,7 +11,6 @@
 #include "services/AdColony.h"
 #include "services/Chartboost.h"
 
-using services_test::BattleRecorder;
 using services_test::ServicesTest;
 using services_test::ShopRecorder;
 
@@ -21,10 +20,10 @@ class VideosTest : public ServicesTest {
 protected:
     void SetUp() override {
         ServicesTest::SetUp();
-        BattleHooks::install(&battle);
+        battle = startBattle();
         StoreHooks::install(&shop);
         // A battle screen makes its AdColony layer first, then its Chartboost layer.
-        engine::Scene* scene = runScene();
+        engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
         adColony = AdColony::create();
         scene->addChild(adColony, 100);
         chartboost = Chartboost::create();
@@ -44,7 +43,7 @@ protected:
         step();
     }
 
-    BattleRecorder battle;
+    GameMgr* battle = nullptr;
     ShopRecorder shop;
     AdColony* adColony = nullptr;
     Chartboost* chartboost = nullptr;
@@ -76,17 +75,17 @@ TEST_F(VideosTest, AChartboostVideoPaysItsKindOnce) {
     struct Case {
         AdType kind;
         bool life;
-        std::vector<std::string> battleCalls;
+        bool resumes;
         std::vector<std::string> shopCalls;
     };
     const Case cases[] = {
-        {AD_TYPE_GIFT_BOX, false, {"resumeBattle"}, {}},
-        {AD_TYPE_SHOP, false, {}, {"addGoldEffect"}},
-        {AD_TYPE_REBORN, true, {}, {}},
+        {AD_TYPE_GIFT_BOX, false, true, {}},
+        {AD_TYPE_SHOP, false, false, {"addGoldEffect"}},
+        {AD_TYPE_REBORN, true, false, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.kind);
-        battle.calls.clear();
+        battle->pause();  // by the gift box, the shop or the panel over the battle
         shop.calls.clear();
         GameMgr::setPersionLife(false);
         chartboostReady();
@@ -104,7 +103,7 @@ TEST_F(VideosTest, AChartboostVideoPaysItsKindOnce) {
         EXPECT_LE(amount, 200);
         EXPECT_EQ(gold(), before + amount);
         EXPECT_EQ(GameMgr::getPersionLife(), c.life);
-        EXPECT_EQ(battle.calls, c.battleCalls);
+        EXPECT_EQ(battle->isGameIng(), c.resumes);
         EXPECT_EQ(shop.calls, c.shopCalls);
     }
 }
@@ -150,17 +149,17 @@ TEST_F(VideosTest, AnAdColonyVideoPaysItsKindOnce) {
     struct Case {
         AdType kind;
         bool life;
-        std::vector<std::string> battleCalls;
+        bool resumes;
         std::vector<std::string> shopCalls;  // after half a second
     };
     const Case cases[] = {
-        {AD_TYPE_GIFT_BOX, false, {"resumeBattle"}, {}},
-        {AD_TYPE_SHOP, false, {}, {"addGoldEffect", "refreshGold"}},
-        {AD_TYPE_REBORN, true, {}, {}},
+        {AD_TYPE_GIFT_BOX, false, true, {}},
+        {AD_TYPE_SHOP, false, false, {"addGoldEffect", "refreshGold"}},
+        {AD_TYPE_REBORN, true, false, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.kind);
-        battle.calls.clear();
+        battle->pause();  // by the gift box, the shop or the panel over the battle
         shop.calls.clear();
         GameMgr::setPersionLife(false);
         adColonyReady();
@@ -177,7 +176,7 @@ TEST_F(VideosTest, AnAdColonyVideoPaysItsKindOnce) {
         EXPECT_GE(paid, 100);
         EXPECT_LE(paid, 200) << "one video pays once";
         EXPECT_EQ(GameMgr::getPersionLife(), c.life);
-        EXPECT_EQ(battle.calls, c.battleCalls);
+        EXPECT_EQ(battle->isGameIng(), c.resumes);
         EXPECT_EQ(shop.calls, c.shopCalls);
     }
 }
@@ -222,16 +221,15 @@ TEST_F(VideosTest, TheGiftBoxOffersAVideoAndItsCloseButtonResumes) {
     chartboost->getIsHaveLoading();
     chartboost->isShowBox();
     ASSERT_NE(chartboost->getGiftBox(), nullptr);
-    EXPECT_EQ(battle.calls, std::vector<std::string>{"pauseBattle"});
+    EXPECT_TRUE(battle->isPauseIng());
     ASSERT_NE(chartboost->getWatchButton(), nullptr);
     ASSERT_NE(chartboost->getCloseButton(), nullptr);
 
     tap(chartboost->getCloseButton()->convertToWorldSpace(engine::Vec2(75, 30)));
     EXPECT_EQ(chartboost->getGiftBox(), nullptr);
-    EXPECT_EQ(battle.calls, (std::vector<std::string>{"pauseBattle", "resumeBattle"}));
+    EXPECT_TRUE(battle->isGameIng());
 
     // The box again, watched to its end this time.
-    battle.calls.clear();
     chartboostReady();
     chartboost->getIsHaveLoading();
     chartboost->isShowBox();
@@ -242,7 +240,7 @@ TEST_F(VideosTest, TheGiftBoxOffersAVideoAndItsCloseButtonResumes) {
     step();
     EXPECT_EQ(chartboost->getGiftBox(), nullptr);
     EXPECT_EQ(gold(), chartboost->getRewardAmount());
-    EXPECT_EQ(battle.calls, (std::vector<std::string>{"pauseBattle", "resumeBattle"}));
+    EXPECT_TRUE(battle->isGameIng());
 }
 
 TEST_F(VideosTest, AGiftBoxVideoFromAdColonyPaysAFreshAmountAndEndsTheBox) {
@@ -256,7 +254,7 @@ TEST_F(VideosTest, AGiftBoxVideoFromAdColonyPaysAFreshAmountAndEndsTheBox) {
     EXPECT_EQ(chartboost->getGiftBox(), nullptr);
     EXPECT_GE(gold(), 100);
     EXPECT_LE(gold(), 200);
-    EXPECT_EQ(battle.calls, (std::vector<std::string>{"pauseBattle", "resumeBattle"}));
+    EXPECT_TRUE(battle->isGameIng());
 }
 
 TEST_F(VideosTest, CallbacksForALayerThatIsGoneAreDropped) {

@@ -25,9 +25,16 @@
 #include "engine/SpriteFrameCache.h"
 #include "engine/TextureCache.h"
 #include "engine/UserDefault.h"
+#include "host/HostBridge.h"
+#include "host/HostNatives.h"
+#include "host/VideoPlugin.h"
 #include "menus/HomeScene.h"
 #include "menus/Loading.h"
+#include "services/Ad.h"
+#include "services/GameSharing.h"
 #include "services/Parse.h"
+#include "services/Recharge.h"
+#include "services/StoreHooks.h"
 
 namespace test_support {
 
@@ -66,6 +73,19 @@ void freshWorld() {
     g_winSize = engine::Size();
     g_fontSizeS = g_fontSizeL = g_fontSizeD = g_fontSizeH = 0;
     Settings::reload();
+
+    // The services and the host they reach (a fixture installs a host of its own).
+    Recharge::destroyInstance();
+    Ad::destroyInstance();
+    StoreHooks::install(nullptr);
+    GameSharing::localPlayerScore = -1;
+    GameSharing::requestCallback = nullptr;
+    GameSharing::requestIsBeingProcessed = false;
+    GameSharing::errorHandler = nullptr;
+    host::PurchaseBridge::reset();
+    host::HostNatives::setScoreReadyHandler(nullptr);
+    host::HostBridge::install(nullptr);
+    host::VideoPlugin::install(nullptr);
 
     // The engine's stores and caches.
     engine::MenuItem::setDefaultClickSound(nullptr);

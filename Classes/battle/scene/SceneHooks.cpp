@@ -25,14 +25,6 @@ void SceneHooks::addKeyNum(int keys) {
     if (Player* hero = Player::getPlayer()) hero->addKeyNum(keys);
 }
 
-void SceneHooks::pauseBattle() {
-    if (GameMgr::isInstance()) GameMgr::getInstance()->pause();
-}
-
-void SceneHooks::resumeBattle() {
-    if (GameMgr::isInstance()) GameMgr::getInstance()->resume();
-}
-
 void SceneHooks::refreshSelfBlood() {
     if (GameUI* hud = GameUI::getGameUI()) hud->refreshSelfBlood();
 }

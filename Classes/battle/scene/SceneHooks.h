@@ -14,8 +14,6 @@ public:
     void useThingAddAttack(int value, float seconds) override;
     void useThingAddDefnese(int value, float seconds) override;
     void addKeyNum(int keys) override;
-    void pauseBattle() override;
-    void resumeBattle() override;
     void drawPartnerMode() override {}
     void refreshSelfBlood() override;
     void refreshEnergy() override;
