@@ -4,10 +4,12 @@
 #include "battle/dialogs/NewEnemyIntroduce.h"
 #include "battle/scene/GameScene.h"
 #include "core/Language.h"
+#include "menus/Buddy.h"
 #include "menus/HomeScene.h"
 #include "menus/LevelSelect.h"
 #include "menus/Loading.h"
 #include "menus/Login.h"
+#include "menus/Reborn.h"
 #include "menus/Store.h"
 #include "services/Ad.h"
 #include "services/AdColony.h"
@@ -74,6 +76,30 @@ void installGameImport() {
     game.isShopOpen = [] { return Store::getstore() != nullptr; };
     game.closeShop = [] {
         if (Store* store = Store::getstore()) store->closeMenuCallback(nullptr);
+    };
+    game.showLevelEndAd = [] { Ad::getInstance()->show(AD_SHOW_LEVEL_END, AD_POINT_TOPBANNER); };
+    game.showNextLevelAd = [](const std::function<void()>& onEnd, const void* owner) {
+        Ad* ad = Ad::getInstance();
+        ad->setInterstitialEndFunc(onEnd, owner);
+        ad->show(AD_SHOW_PAUSE_OR_STAGE, AD_POINT_STAGE);
+    };
+    game.showRepeatAd = [] { Ad::getInstance()->show(AD_SHOW_SCENE_CLOSING, AD_POINT_TOPBANNER); };
+    game.openBuddyPanel = [](std::optional<int> detailPage) {
+        Buddy* panel = Buddy::openOverBattle();
+        if (!panel || !detailPage) return;
+        panel->setBuddyIndex(*detailPage);
+        panel->showUI2(*detailPage);
+    };
+    game.saveDeathTime = [] { Reborn::saveNewDeathTime(); };
+    game.refreshLifeByTime = [] { Reborn::refreshLifeByTime(); };
+    game.createLivesPanel = []() -> engine::Layer* { return Reborn::create(); };
+    game.openLivesPanel = []() -> engine::Layer* { return Reborn::getInstance(); };
+    // The shop answers a video while it is on the stage.
+    game.addShopGoldEffect = [] {
+        if (Store* store = Store::getstore(); store && store->isRunning()) store->addGoldEffect();
+    };
+    game.refreshShopGold = [] {
+        if (Store* store = Store::getstore(); store && store->isRunning()) store->refreshGold();
     };
     game.createLoading = [](int row) -> engine::Layer* {
         Loading* loading = Loading::create();

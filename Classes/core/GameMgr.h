@@ -243,6 +243,9 @@ public:
 
     // --- the level's end (controller/LevelEnd.cpp) ---
     void checkGameOver();
+    // The hero's hp over hp max when the level was won (0 before): the result's hp star is
+    // earned by how the level was played, not by the hp max a level-up gave afterwards.
+    float getWonHpShare() const { return m_wonHpShare; }
 
     // --- state ---
     e_gameState getGameState() const { return m_gameState; }
@@ -390,6 +393,9 @@ private:
     // Enters a win or a loss.
     void loseLevel();
     void winLevel();
+    // What follows a win once its experience is stored: the mission review, or the level-up
+    // tips (with the light show at the grades that change the hero's looks).
+    void showWinEnding(int oldGrade, int newGrade);
     // Puts up the hold beam towards the monster in `hole`, replacing any other.
     void showLongTouchAnim(Grid* hole);
     // What the hero and the boss do when a drawing challenge ran out of time.
@@ -410,6 +416,7 @@ private:
     bool m_isStartGame = false;
     bool m_bossShowing = false;
     bool m_isUsingThing = false;
+    float m_wonHpShare = 0;
     int m_rememberEnemy = 0;
     int64_t m_lastKillTime = 0;
     bool m_gestureRecognize = false;

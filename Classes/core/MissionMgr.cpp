@@ -179,7 +179,11 @@ void MissionMgr::missionReward(int id) const {
     if (mission.rewardtype == "coin") {
         PlayerAttr::getInstance()->addGold(mission.reward);
     } else if (mission.rewardtype == "exp") {
-        PlayerAttr::getInstance()->addExperience(mission.reward);
+        // Stored at once like gold: the level end has already saved the experience when the
+        // review pays, and nothing else would keep the reward.
+        PlayerAttr* player = PlayerAttr::getInstance();
+        player->addExperience(mission.reward);
+        GameMgr::saveExperience(player->getExperience());
     } else if (mission.rewardtype == "chip") {
         if (isKindOrBuddy(mission.subValue()))
             BuddyMgr::getInstance()->addBuddy(mission.subValue() * 100, mission.reward);

@@ -36,7 +36,7 @@ public:
     std::array<MissionFeedBack, WINDOW_SIZE> judgeMissionIsDown(const Window& ids) const;
     // The progress value the mission panel shows beside content.
     int getScheduleByID(int id) const;
-    // Pays the mission's reward.
+    // Pays the mission's reward; experience is stored at once, as gold is.
     void missionReward(int id) const;
 
     // The four ids of the window, -1 where no unfinished mission is left; moves the stored start

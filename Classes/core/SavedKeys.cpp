@@ -53,15 +53,6 @@ int sumOfStored(const NumberedSavedKey<int>& family) {
     return Saturating::clampToInt(store().sumIntegersForNumberedKeys(format.substr(0, number)));
 }
 
-std::optional<int32_t> SavedTime::get() const {
-    const engine::Data record = store().getDataForKey(m_name);
-    if (record.getSize() != 4) return std::nullopt;
-    const unsigned char* bytes = record.getBytes();
-    const uint32_t bits =
-        uint32_t(bytes[0]) | uint32_t(bytes[1]) << 8 | uint32_t(bytes[2]) << 16 | uint32_t(bytes[3]) << 24;
-    return static_cast<int32_t>(bits);
-}
-
 std::optional<int64_t> SavedWideTime::get() const {
     const engine::Data record = store().getDataForKey(m_name);
     const size_t size = record.getSize();
@@ -77,13 +68,5 @@ bool SavedWideTime::set(int64_t seconds) const {
     const auto bits = static_cast<uint64_t>(seconds);
     unsigned char bytes[8];
     for (size_t i = 0; i < sizeof bytes; ++i) bytes[i] = static_cast<unsigned char>(bits >> (8 * i));
-    return store().setDataForKey(m_name, engine::Data(bytes, sizeof bytes));
-}
-
-bool SavedTime::set(int32_t seconds) const {
-    const uint32_t bits = static_cast<uint32_t>(seconds);
-    const unsigned char bytes[4] = {static_cast<unsigned char>(bits), static_cast<unsigned char>(bits >> 8),
-                                    static_cast<unsigned char>(bits >> 16),
-                                    static_cast<unsigned char>(bits >> 24)};
     return store().setDataForKey(m_name, engine::Data(bytes, sizeof bytes));
 }

@@ -6,8 +6,8 @@
 // Adding a key: declare it here, in the group of the screen or manager that owns it, e.g.
 //     inline const SavedKey<int> chestsOpened{"chestsOpened", 0};
 // with SavedKey<int>, SavedKey<bool> or SavedKey<std::string>; NumberedSavedKey for a name
-// with one "%d"; SavedTime for a 4-byte time record, SavedWideTime for an 8-byte one. The name and the
-// default are what players' devices already hold: never change either for a key that has shipped.
+// with one "%d"; SavedWideTime for a time record. The name and the default are what players'
+// devices already hold: never change either for a key that has shipped.
 //
 // Every set commits on its own before it returns (engine/UserDefault.h). Sets that must land
 // together or not at all, such as a purchase's gold, bought flag and counter, go inside one
@@ -77,23 +77,10 @@ SavedKey<T> NumberedSavedKey<T>::operator[](int number) const {
     return SavedKey<T>(numberedKeyName(m_format, number), m_default);
 }
 
-// A wall-clock time in whole seconds since 1970-01-01 UTC, stored as exactly 4 bytes: a
-// signed 32-bit integer, little-endian. A record of any other length reads as missing.
-class SavedTime {
-public:
-    explicit SavedTime(std::string name) : m_name(std::move(name)) {}
-
-    const std::string& name() const { return m_name; }
-    std::optional<int32_t> get() const;
-    bool set(int32_t seconds) const;
-
-private:
-    std::string m_name;
-};
-
 // A wall-clock time in whole seconds since 1970-01-01 UTC, stored as 8 bytes: a signed 64-bit
 // integer, little-endian, so any machine reads back what any other wrote, past 2038 too. The
-// older 4-byte form (as SavedTime) is still read; a record of any other length reads as missing.
+// older 4-byte form (a signed 32-bit little-endian integer) is still read; a record of any other
+// length reads as missing.
 class SavedWideTime {
 public:
     explicit SavedWideTime(std::string name) : m_name(std::move(name)) {}
@@ -182,7 +169,7 @@ inline const SavedWideTime rebornLastDeadTime{"Reborn_LastDeadTime"};
 // Per catalogue item id.
 inline const NumberedSavedKey<bool> buyThingId{"buyThingId_%d", false};
 // The last chest opening on the level select; missing: now.
-inline const SavedTime lastOpenBoxTime{"LastOpenBoxTime"};
+inline const SavedWideTime lastOpenBoxTime{"LastOpenBoxTime"};
 // The cloud account name. Never the password: the session token lives outside the store.
 inline const SavedKey<std::string> userName{"UserName", ""};
 

@@ -13,6 +13,7 @@
 // title screen, or as a scene of its own from the battle.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "engine/Event.h"
@@ -20,6 +21,7 @@
 
 namespace engine {
 class Armature;
+class EventListenerTouchOneByOne;
 class Label;
 class Menu;
 class Ref;
@@ -84,19 +86,33 @@ public:
     void onKeyReleased(engine::EventKeyboard::KeyCode code, engine::Event* event);
 
     // --- treasure chest ----------------------------------------------------------------------
+    // The chest opens once every four hours of the wall clock (the engine's clock). The time of
+    // the last opening is stored as 8 bytes, whole seconds since 1970 as a signed 64-bit
+    // little-endian integer; the older 4-byte form still reads. A stored time later than now
+    // means the clock was set back: it is moved to now, so the full four hours run from there.
+    // Turning the clock back therefore never opens the chest early, and never locks it for
+    // longer than one wait (a day back would otherwise mean a day more).
+    //
     // Wall-clock seconds since 1970.
-    static int getSystemTime();
+    static int64_t getSystemTime();
     // Stores `seconds` as the time the chest was last opened.
-    static void saveNewSystemTime(int seconds);
-    // The time the chest was last opened; the first time it is asked, now (and stored).
-    static int getBeforeTime();
+    static void saveNewSystemTime(int64_t seconds);
+    // The time the chest was last opened; now (and stored) when none is stored or the stored
+    // one lies in the future.
+    static int64_t getBeforeTime();
     static bool whetherOpenBox();
     // "open" and "jingzhi" play once, "stand" with its own loop; other names play nothing.
     void playReward(const std::string& movementName);
     // Plays "stand" when the chest can be opened.
     void refreshRewardMenu();
-    // Every frame: the count-down to the next opening.
+    // Every frame: the count-down to the next opening. Once it has run out the chest starts
+    // "stand" on the first frame that finds it not playing it, so a frame that jumps past the
+    // last second (the app was in the background) still shows the chest ready.
     void timer(float dt);
+    // Opens the reward dialog over the level select.
+    void drawReward();
+    // Whether the chest's listener keeps the touches it takes from everything below it.
+    void setRewardListener(bool swallow);
     engine::Label* getChestTimerLabel() const { return m_chestTimerLabel; }
     engine::Armature* getChestAnimation() const { return m_chestAnimation; }
 
@@ -105,6 +121,8 @@ private:
     void drawSkyPage(engine::Layer* page);
     void drawSkyBirds(engine::Layer* page);
     void drawChest();
+    // A tap on a chest that can be opened opens it; every touch is claimed.
+    bool onChestTouchBegan(engine::Touch* touch);
     void drawBastScoreContents(engine::Sprite* panel, int level);
     void closeBastScoreDialog();
 
@@ -112,7 +130,8 @@ private:
     engine::Layer* m_bastScoreDialog = nullptr;
     engine::Sprite* m_bastScorePanel = nullptr;
     engine::Label* m_chestTimerLabel = nullptr;
-    int m_chestElapsedSeconds = 0;
+    int64_t m_chestElapsedSeconds = 0;
+    engine::EventListenerTouchOneByOne* m_chestListener = nullptr;
     engine::Armature* m_chestAnimation = nullptr;
     engine::ScrollView* m_scrollView = nullptr;
     int m_rows = 5;

@@ -133,13 +133,11 @@ bool Store::init() {
 
 void Store::onEnter() {
     Layer::onEnter();
-    StoreHooks::install(this);
     Language::getInstance()->addChangeListener(this, [this] { refreshLanguage(); });
 }
 
 void Store::onExit() {
     Language::getInstance()->removeChangeListener(this);
-    if (StoreHooks::get() == this) StoreHooks::install(nullptr);
     Layer::onExit();
 }
 

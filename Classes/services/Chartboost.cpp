@@ -16,7 +16,6 @@
 #include "engine/Sprite.h"
 #include "engine/SpriteFrameCache.h"
 #include "services/AdColony.h"
-#include "services/StoreHooks.h"
 #include "tools/GameImport.h"
 #include "tools/Globals.h"
 #include "tools/Tools.h"
@@ -205,7 +204,8 @@ void Chartboost::onChartboostClose(const std::string& location) {
             resumeBattle();
             break;
         case AD_TYPE_SHOP:
-            if (StoreHooks* store = StoreHooks::get(); store && m_videoPaid) store->addGoldEffect();
+            if (const GameImport& game = gameImport(); game.addShopGoldEffect && m_videoPaid)
+                game.addShopGoldEffect();
             break;
         case AD_TYPE_REBORN:
             if (m_videoPaid) GameMgr::setPersionLife(true);

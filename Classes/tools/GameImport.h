@@ -10,6 +10,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -54,6 +55,12 @@ struct GameImport {
     // owner of any interstitial-end call it left) shows the scene-closing one.
     std::function<void()> showPauseAd;
     std::function<void(const void* scene)> battleSceneClosed;
+    // battle -> services (ads): the result dialog's banner-point ad as it opens; the stage ad
+    // before the next level, with `onEnd` run once when it has ended or at once when none is
+    // shown (`owner`: who set it); the scene-closing ad of a repeat.
+    std::function<void()> showLevelEndAd;
+    std::function<void(const std::function<void()>& onEnd, const void* owner)> showNextLevelAd;
+    std::function<void()> showRepeatAd;
     // battle -> services (analytics).
     std::function<void(const std::string& screen)> sendScreenView;
     std::function<void(const char* category, const char* action, const char* label, int value)> sendEvent;
@@ -68,6 +75,21 @@ struct GameImport {
     std::function<bool(engine::Node* parent, int zOrder)> openShopOver;
     std::function<bool()> isShopOpen;
     std::function<void()> closeShop;
+    // battle -> menus: the buddy panel over the battle, on its card view or, with `detailPage`,
+    // on the detail of the buddy at that page (a buddy show ends there).
+    std::function<void(std::optional<int> detailPage)> openBuddyPanel;
+    // battle -> menus (lives): a lost level stores now as the death time; the life that came
+    // back by time is given back; the out-of-lives panel for the caller to place (null when it
+    // cannot be made), and the one that is open now (null when none is).
+    std::function<void()> saveDeathTime;
+    std::function<void()> refreshLifeByTime;
+    std::function<engine::Layer*()> createLivesPanel;
+    std::function<engine::Layer*()> openLivesPanel;
+
+    // services -> menus (rewarded videos): the open shop's coin effect after free gold, and its
+    // gold label brought up to date.
+    std::function<void()> addShopGoldEffect;
+    std::function<void()> refreshShopGold;
 
     // core -> menus: the scene the launch runs (the title); with the slot empty, an empty scene.
     // A slot that makes no scene fails the launch.

@@ -51,35 +51,24 @@ TEST_F(SavedKeysTest, MissingKeysReadAsTheirDefaultOrTheReadersOwn) {
     EXPECT_EQ(SavedKeys::missionBossLevel[20].getOr(1), 0);
 }
 
-TEST_F(SavedKeysTest, TimeRecordsAreFourLittleEndianBytes) {
-    EXPECT_FALSE(SavedKeys::lastOpenBoxTime.get().has_value());
+// Both time records: the chest's last opening and the last death.
+TEST_F(SavedKeysTest, TimeRecordsAreEightBytesAndStillReadTheFourByteForm) {
+    for (const SavedWideTime* key : {&SavedKeys::lastOpenBoxTime, &SavedKeys::rebornLastDeadTime}) {
+        EXPECT_FALSE(key->get().has_value()) << key->name();
 
-    ASSERT_TRUE(SavedKeys::lastOpenBoxTime.set(0x01020304));
-    const std::vector<unsigned char> expected = {0x04, 0x03, 0x02, 0x01};
-    EXPECT_EQ(store().getDataForKey("LastOpenBoxTime").bytes(), expected);
-    EXPECT_EQ(SavedKeys::lastOpenBoxTime.get(), 0x01020304);
-}
+        ASSERT_TRUE(key->set(-5));
+        const std::vector<unsigned char> expected = {0xFB, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF};
+        EXPECT_EQ(store().getDataForKey(key->name()).bytes(), expected) << key->name();
+        EXPECT_EQ(key->get(), -5) << key->name();
+        ASSERT_TRUE(key->set(int64_t(1) << 40));
+        EXPECT_EQ(key->get(), int64_t(1) << 40) << key->name() << " past 2038";
 
-TEST_F(SavedKeysTest, TimeRecordsOfAnotherLengthReadAsMissing) {
-    for (size_t length : {1u, 3u, 5u, 8u}) {
-        const std::vector<unsigned char> bytes(length, 0x11);
-        store().setDataForKey("LastOpenBoxTime", engine::Data(bytes));
-        EXPECT_FALSE(SavedKeys::lastOpenBoxTime.get().has_value()) << length;
-    }
-}
-
-TEST_F(SavedKeysTest, WideTimeRecordsAreEightBytesAndStillReadTheFourByteForm) {
-    ASSERT_TRUE(SavedKeys::rebornLastDeadTime.set(-5));
-    const std::vector<unsigned char> expected = {0xFB, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF};
-    EXPECT_EQ(store().getDataForKey("Reborn_LastDeadTime").bytes(), expected);
-    EXPECT_EQ(SavedKeys::rebornLastDeadTime.get(), -5);
-
-    store().setDataForKey("Reborn_LastDeadTime",
-                          engine::Data(std::vector<unsigned char>{0x04, 0x03, 0x02, 0x81}));
-    EXPECT_EQ(SavedKeys::rebornLastDeadTime.get(), int32_t(0x81020304u));
-    for (size_t length : {1u, 3u, 5u, 9u}) {
-        store().setDataForKey("Reborn_LastDeadTime", engine::Data(std::vector<unsigned char>(length, 0x11)));
-        EXPECT_FALSE(SavedKeys::rebornLastDeadTime.get().has_value()) << length;
+        store().setDataForKey(key->name(), engine::Data(std::vector<unsigned char>{0x04, 0x03, 0x02, 0x81}));
+        EXPECT_EQ(key->get(), int32_t(0x81020304u)) << key->name();
+        for (size_t length : {1u, 3u, 5u, 9u}) {
+            store().setDataForKey(key->name(), engine::Data(std::vector<unsigned char>(length, 0x11)));
+            EXPECT_FALSE(key->get().has_value()) << key->name() << " " << length;
+        }
     }
 }
 

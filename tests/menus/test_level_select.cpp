@@ -305,8 +305,8 @@ TEST_F(LevelSelectScreen, TheBackButtonReturnsToANewTitle) {
 }
 
 TEST_F(LevelSelectScreen, TheChestCountsDownFourHoursFromItsLastOpening) {
-    const int now = LevelSelect::getSystemTime();
-    auto bytes = [](int seconds, size_t length) {
+    const int64_t now = LevelSelect::getSystemTime();
+    auto bytes = [](int64_t seconds, size_t length) {
         std::vector<unsigned char> data(length, 0);
         for (size_t i = 0; i < 4 && i < length; ++i) data[i] = static_cast<unsigned char>(seconds >> (8 * i));
         return Data(data);
@@ -323,7 +323,7 @@ TEST_F(LevelSelectScreen, TheChestCountsDownFourHoursFromItsLastOpening) {
         {"a blob of the wrong length", true, bytes(now - 100, 3), "04:00:00", ""},
         {"opened an hour ago", true, bytes(now - 3600, 4), "03:00:00", ""},
         {"a second short of four hours", true, bytes(now - 14399, 4), "00:00:01", ""},
-        {"opened in the future", true, bytes(now + 60, 4), "04:01:00", ""},
+        {"opened in the future", true, bytes(now + 60, 4), "04:00:00", ""},
         {"four hours ago", true, bytes(now - 14400, 4), "", "stand"},
     };
     for (const Case& c : cases) {

@@ -22,7 +22,7 @@ protected:
     void SetUp() override {
         ServicesTest::SetUp();
         battle = startBattle();
-        StoreHooks::install(&shop);
+        shop.install();
         // A battle screen makes its AdColony layer first, then its Chartboost layer.
         engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
         adColony = AdColony::create();

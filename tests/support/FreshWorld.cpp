@@ -33,7 +33,6 @@
 #include "services/GameSharing.h"
 #include "services/Parse.h"
 #include "services/Recharge.h"
-#include "services/StoreHooks.h"
 #include "tools/GameImport.h"
 #include "tools/Globals.h"
 
@@ -78,7 +77,6 @@ void freshWorld() {
     // The services and the host they reach (a fixture installs a host of its own).
     Recharge::destroyInstance();
     Ad::destroyInstance();
-    StoreHooks::install(nullptr);
     GameSharing::localPlayerScore = -1;
     GameSharing::requestCallback = nullptr;
     GameSharing::requestIsBeingProcessed = false;

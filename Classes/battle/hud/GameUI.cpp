@@ -165,10 +165,11 @@ void GameUI::drawBg() {
     auto* shopItem = static_cast<MenuItemSprite*>(m_shopMenu->getChildren().front());
     shopItem->setAnchorPoint(Vec2(1, 0));
     shopItem->setPosition(W, 0);
-    // The buddy panel opens through its own screen; until that is part of the battle, its button
-    // stands without an action.
     m_buddyMenu = addButton("gameUI_buddy.png", nullptr, 3);
     m_buddyItem = static_cast<MenuItemSprite*>(m_buddyMenu->getChildren().front());
+    m_buddyItem->setCallback([](Ref*) {
+        if (const GameImport& game = gameImport(); game.openBuddyPanel) game.openBuddyPanel(std::nullopt);
+    });
     m_buddyItem->setScale(1.2f);
     m_buddyItem->setPosition(m_buddyItem->getContentSize().width / 2 + 25,
                              H - 35 - m_buddyItem->getContentSize().height / 2);

@@ -18,6 +18,7 @@
 #include "engine/LayerColor.h"
 #include "engine/Menu.h"
 #include "engine/MenuItemSprite.h"
+#include "tools/GameImport.h"
 
 using namespace engine;
 
@@ -298,4 +299,12 @@ void GameUI::refreshBuddyMenu() {
     m_buddyItem->runAction(Sequence::create(DelayTime::create(0.5f), MoveTo::create(2, centre)));
     m_buddyItem->runAction(Sequence::create(DelayTime::create(0.5f), RotateBy::create(2, 3600)));
     m_buddyItem->runAction(Sequence::create(DelayTime::create(3), Place::create(home)));
+    const int page = m_buddyPageIndex;
+    runAction(Sequence::create(DelayTime::create(0.5f), CallFunc::create([] {
+                                   if (GameMgr::isInstance()) GameMgr::getInstance()->pause();
+                               }),
+                               DelayTime::create(3.3f), CallFunc::create([page] {
+                                   const GameImport& game = gameImport();
+                                   if (game.openBuddyPanel) game.openBuddyPanel(page);
+                               })));
 }
