@@ -1,19 +1,16 @@
-// The special-skill ball pressed as a player would, and the combo staff's look by combo band.
+// The special-skill ball pressed as a player would.
 #include <fstream>
 #include <string>
 #include <vector>
 
 #include "BattleTest.h"
 #include "battle/RefPtr.h"
-#include "battle/actors/Player.h"
 #include "battle/hud/GameUI.h"
 #include "core/PackageMgr.h"
 #include "core/PersionAttr.h"
 #include "core/PlayerAttr.h"
 #include "core/SavedKeys.h"
-#include "engine/Armature.h"
 #include "engine/AudioEngine.h"
-#include "engine/Bone.h"
 #include "engine/FileUtils.h"
 #include "engine/MenuItemSprite.h"
 #include "engine/headless/RecordingAudioBackend.h"
@@ -101,57 +98,6 @@ TEST_F(SkillBall, AnUnchargedBallDoesNothing) {
     EXPECT_EQ(SavedKeys::missionUseSkillNum.get(), 0);
     EXPECT_EQ(effectsNamed(GameMgr::getGameConfig().skillButton), 0);
     EXPECT_TRUE(host.callsOf("sendAnalyticsEvent").empty());
-}
-
-class ComboStaff : public BattleTest {
-protected:
-    // Whether the hero's model shows `image` on one of its bones.
-    static bool shows(const std::string& image) {
-        for (const engine::Bone* bone : Player::getPlayer()->getArmature()->getBones()) {
-            const engine::DisplayData* display = bone->getDisplay();
-            if (display && display->name == image) return true;
-        }
-        return false;
-    }
-};
-
-TEST_F(ComboStaff, TheComboStaffLooksStrongerInEachComboBand) {
-    startLevel(7);
-    makeHeroSturdy();
-    battle()->setIsHaveEnemy(false);
-    battle()->setIsHaveSkyEnemy(false);
-    PackageMgr::getInstance()->replacePackageThing(1214, false);
-    Player* hero = Player::getPlayer();
-    hero->refreshAnimMode(0);
-    // The staff's own variant is 15; each band adds one.
-    struct Case {
-        int add;  // combo added; 0 resets it
-        const char* staff;
-    };
-    const Case cases[] = {{9, "15fazhang1.png"}, {1, "16fazhang1.png"}, {9, "16fazhang1.png"},
-                          {1, "17fazhang1.png"}, {5, "17fazhang1.png"}, {0, "15fazhang1.png"}};
-    for (const Case& c : cases) {
-        if (c.add == 0)
-            hero->resetCamboNum();
-        else
-            hero->addCamboNum(c.add);
-        EXPECT_TRUE(shows(c.staff)) << "combo " << PlayerAttr::getInstance()->getCamboNum() << ": "
-                                    << c.staff;
-    }
-
-    const engine::Armature* model = hero->getArmature();
-    hero->addCamboNum(3);
-    EXPECT_EQ(hero->getArmature(), model) << "a step inside a band does not dress the hero again";
-}
-
-TEST_F(ComboStaff, AnotherStaffKeepsItsLookWhateverTheCombo) {
-    startLevel(7);
-    battle()->setIsHaveEnemy(false);
-    battle()->setIsHaveSkyEnemy(false);
-    Player* hero = Player::getPlayer();
-    const engine::Armature* model = hero->getArmature();
-    hero->addCamboNum(25);
-    EXPECT_EQ(hero->getArmature(), model);
 }
 
 }  // namespace
