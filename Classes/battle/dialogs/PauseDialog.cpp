@@ -2,6 +2,7 @@
 #include "battle/dialogs/PauseDialog.h"
 
 #include "battle/PlayerAttr.h"
+#include "battle/actors/Player.h"
 #include "battle/dialogs/DialogParts.h"
 #include "battle/dialogs/ResultDialog.h"
 #include "battle/scene/GameScene.h"
@@ -17,6 +18,7 @@
 #include "engine/UserDefault.h"
 #include "menus/LevelSelect.h"
 #include "menus/MenuPictures.h"
+#include "menus/Mission.h"
 #include "tools/Dialog.h"
 
 using namespace engine;
@@ -76,6 +78,13 @@ void PauseDialog::drawpause(bool pause, bool win) {
     if (home) home->setVisible(pause);
     dialog->addChild(BattleDialog::menuOf({resume, restart, home}), 2);
     scene->recordPauseDialog(dialog, resume);
+    // The review's continue waits for the mission panel to have paid what was finished.
+    if (resume && !pause) resume->setVisible(false);
+    if (Mission* missions = Mission::create(pause)) {
+        missions->setIgnoreAnchorPointForPosition(false);
+        missions->setPosition(size.width / 2, size.height / 2);
+        dialog->addChild(missions);
+    }
 
     BattleDialog::popIn(dialog);
 }
@@ -100,6 +109,7 @@ void PauseDialog::loadMenuCallback(Ref*, Dialog* dialog) {
     GameMgr::saveEquipment();
     GameMgr::saveKeyNum(player->getKeyNum());
     transaction.commit();
+    if (Player* hero = Player::getPlayer()) hero->refreshAnimMode(0);
     BattleDialog::close(dialog, [] {
         if (GameMgr::isInstance()) GameMgr::getInstance()->renewThisLevel();
     });

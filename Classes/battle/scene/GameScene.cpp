@@ -5,6 +5,9 @@
 #include <cstdlib>
 
 #include "battle/BattleHooks.h"
+#include "battle/dialogs/BossTips.h"
+#include "battle/dialogs/Introduction.h"
+#include "battle/dialogs/PauseDialog.h"
 #include "battle/drops/DropOutMgr.h"
 #include "battle/hud/GameUI.h"
 #include "battle/input/ChallengeStroke.h"
@@ -39,7 +42,6 @@
 #include "services/Chartboost.h"
 #include "tools/Check.h"
 #include "tools/Dialog.h"
-#include "tools/Tools.h"
 
 using namespace engine;
 
@@ -88,15 +90,17 @@ void GameScene::onEnter() {
         if (GameScene* scene = GameScene::getGameScene()) scene->pauseForBackground();
     });
 
-    const int level = GameMgr::getGameLevelReal();
-    const int perMap = std::max(1, GameMgr::getGameLevelUpLimit());
     // The first level of a map opens with the story or the introduction, which start the music
     // and the count-down when the player closes them.
-    if (level % perMap != 1) {
-        if (GameMgr::isBossLevel()) runAction(CallFunc::create(this, &GameScene::startCountDown));
+    if (!Introduction::openFirstLevelOfMap()) {
+        const bool bossLevel = GameMgr::isBossLevel();
+        if (bossLevel) runAction(CallFunc::create(this, &GameScene::startCountDown));
         SoundMgr::getInstance()->playBackgroundMusic(GameMgr::getGameConfig().bgSound_gaming, true);
+        const GameLevelItem* row = GameMgr::getGameLevelItem();
+        if (bossLevel && row && row->haveNewmonst != 0) BossTips::drawBossTips();
     }
     schedule(&GameScene::timer);
+    const int level = GameMgr::getGameLevelReal();
     Analytics::getInstance()->sendScreen(Analytics::formatLabel("Level %d", level).c_str());
 }
 
@@ -252,6 +256,19 @@ void GameScene::pauseForBackground() {
     GameMgr* battle = GameMgr::getInstance();
     if (m_popDialogNum != PopDialog_None || isBattleHeld() || !battle->isGameIng()) return;
     battle->pause();
+    PauseDialog::drawpause(true, false);
+    log("_____%d______", m_popDialogNum);
+}
+
+void GameScene::openShopDialog() {
+    if (m_popDialogNum != PopDialog_Shop) m_numberUnderShop = m_popDialogNum;
+    m_popDialogNum = PopDialog_Shop;
+}
+
+void GameScene::closeShopDialog() {
+    if (m_popDialogNum != PopDialog_Shop) return;
+    m_popDialogNum = m_numberUnderShop == PopDialog_Result ? PopDialog_Result : PopDialog_None;
+    m_numberUnderShop = PopDialog_None;
 }
 
 void GameScene::onKeyReleased(EventKeyboard::KeyCode code, Event*) {
@@ -263,19 +280,18 @@ void GameScene::onKeyReleased(EventKeyboard::KeyCode code, Event*) {
             if (!battle->isGameIng() || isBattleHeld()) return;
             log("_____%d______", m_popDialogNum);
             battle->pause();
+            PauseDialog::drawpause(true, false);
             break;
         case PopDialog_Pause: {
             Dialog* dialog = getPauseDialog();
             if (!dialog) return;
             log("_____%d______", m_popDialogNum);
-            m_popDialogNum = PopDialog_None;
-            battle->resume();
-            Tools::dialogOut(dialog, [dialog] { dialog->removeFromParent(); });
+            PauseDialog::continueMenuCallback(nullptr, dialog, true, false);
             break;
         }
         case PopDialog_Shop: {
             Store* store = Store::getstore();
-            if (!battle->isPauseIng() || !store) return;
+            if (!store || !(battle->isPauseIng() || m_numberUnderShop == PopDialog_Result)) return;
             log("_____%d______", m_popDialogNum);
             store->closeMenuCallback(nullptr);
             break;
