@@ -85,6 +85,9 @@ TEST_F(Pause, EachWayToPauseOpensThePauseDialogOverThePausedBattle) {
         EXPECT_TRUE(battle()->isPauseIng()) << name;
         EXPECT_EQ(scene()->getPopDialogNum(), GameScene::PopDialog_Pause) << name;
         EXPECT_EQ(dialogCount(), 1) << name;
+        // The back key logs the number it found, the background the number it recorded.
+        if (way == Way::BackKey) EXPECT_TRUE(logContains("_____0______"));
+        if (way == Way::Background) EXPECT_TRUE(logContains("_____1______"));
         ASSERT_NE(scene()->getPauseDialog(), nullptr) << name;
         EXPECT_EQ(scene()->getPauseDialog(), topDialog()) << name;
         ASSERT_NE(scene()->getContinueItem(), nullptr) << name;

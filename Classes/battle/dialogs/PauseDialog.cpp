@@ -9,14 +9,12 @@
 #include "core/GameMgr.h"
 #include "core/Globals.h"
 #include "core/Language.h"
-#include "engine/Director.h"
 #include "engine/Label.h"
 #include "engine/Menu.h"
 #include "engine/MenuItemSprite.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteFrameCache.h"
 #include "engine/UserDefault.h"
-#include "menus/LevelSelect.h"
 #include "menus/MenuPictures.h"
 #include "menus/Mission.h"
 #include "tools/Dialog.h"
@@ -115,7 +113,6 @@ void PauseDialog::loadMenuCallback(Ref*, Dialog* dialog) {
     });
 }
 
-void PauseDialog::homeMenuCallback(Ref*, Dialog*) {
-    GameMgr::readGameData();
-    Director::getInstance()->replaceScene(LevelSelect::createScene());
+void PauseDialog::homeMenuCallback(Ref* sender, Dialog* dialog) {
+    if (GameScene* scene = GameScene::getGameScene()) scene->homeMenuCallback(sender, dialog);
 }
