@@ -5,8 +5,8 @@
 // Opening: `openOver` creates the shop, gives it its swallowing touch listener, centres it on
 // its parent and pops it in. The battle's HUD opens it that way, and pauses the battle itself;
 // closing resumes a battle controller that exists and gives the battle scene back the dialog
-// number the shop covered (GameScene::closeShopDialog: the result's, or none). A hp potion bought refreshes
-// the HUD's bottle count when a HUD is up.
+// number the shop covered (GameScene::closeShopDialog: the result's, or none). A hp potion
+// bought refreshes the HUD's bottle count when a HUD is up.
 //
 // Buying for gold is one transaction of the store: the gold taken, the item given (its bought
 // flag, the counters, the worn equipment, a blood bottle) are committed together or not at
@@ -32,7 +32,6 @@
 #include "menus/BuyResult.h"
 #include "menus/StoreItem.h"
 #include "menus/StoreRows.h"
-#include "services/StoreHooks.h"
 
 namespace engine {
 class Event;
@@ -49,8 +48,7 @@ class ShopItem;
 class Store : public engine::Layer,
               public ShopCatalog,
               public engine::TableViewDataSource,
-              public engine::TableViewDelegate,
-              public StoreHooks {
+              public engine::TableViewDelegate {
 public:
     static constexpr int kLoginTag = 5;
 
@@ -85,8 +83,9 @@ public:
     void refreshStoreInfo();
 
     // --- gold, tips and effects (Store.cpp) ---
-    void refreshGold() override;
-    void addGoldEffect() override;
+    void refreshGold();
+    // The coin effect after free gold; the gold label follows it.
+    void addGoldEffect();
     void showBuyResultTip(BuyResult result);
     void closeMenuCallback(engine::Ref* sender);
 

@@ -10,8 +10,8 @@
 #include "core/SoundMgr.h"
 #include "engine/AudioEngine.h"
 #include "engine/FileUtils.h"
-#include "engine/RecordingAudioBackend.h"
 #include "engine/Utf8.h"
+#include "engine/headless/RecordingAudioBackend.h"
 
 namespace {
 
@@ -19,8 +19,8 @@ class Intro : public DialogTest {
 protected:
     void useLanguage(LanguageIndex language) { Language::getInstance()->setLanguageIndex(language); }
     static bool playedBattleMusic() {
-        const auto* audio =
-            static_cast<engine::RecordingAudioBackend*>(engine::AudioEngine::getInstance()->getBackend());
+        const auto* audio = static_cast<engine::headless::RecordingAudioBackend*>(
+            engine::AudioEngine::getInstance()->getBackend());
         return audio->currentMusic().find(GameMgr::getGameConfig().bgSound_gaming) != std::string::npos;
     }
     engine::MenuItem* onlyButtonOf(engine::Node* root) const {

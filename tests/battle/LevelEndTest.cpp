@@ -5,8 +5,8 @@
 #include <fstream>
 
 #include "DialogTest.h"
-#include "battle/PlayerAttr.h"
 #include "battle/dialogs/ResultDialog.h"
+#include "core/PlayerAttr.h"
 #include "core/SavedKeys.h"
 #include "engine/Data.h"
 #include "engine/FileUtils.h"

@@ -2,11 +2,11 @@
 // flag, the mission panel each carries, continue, restart, home, the back key, and no pause
 // dialog over a level that has ended.
 #include "DialogTest.h"
-#include "battle/PlayerAttr.h"
 #include "battle/dialogs/PauseDialog.h"
 #include "battle/hud/GameUI.h"
 #include "core/GameApp.h"
 #include "core/PackageMgr.h"
+#include "core/PlayerAttr.h"
 #include "core/SavedKeys.h"
 #include "engine/Menu.h"
 #include "engine/Sprite.h"

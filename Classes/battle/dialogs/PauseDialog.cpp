@@ -1,23 +1,23 @@
 // The pause dialog and the mission review.
 #include "battle/dialogs/PauseDialog.h"
 
-#include "battle/PlayerAttr.h"
 #include "battle/actors/Player.h"
 #include "battle/dialogs/DialogParts.h"
 #include "battle/dialogs/ResultDialog.h"
 #include "battle/scene/GameScene.h"
 #include "core/GameMgr.h"
-#include "core/Globals.h"
 #include "core/Language.h"
+#include "core/MenuPictures.h"
+#include "core/PlayerAttr.h"
 #include "engine/Label.h"
 #include "engine/Menu.h"
 #include "engine/MenuItemSprite.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteFrameCache.h"
 #include "engine/UserDefault.h"
-#include "menus/MenuPictures.h"
-#include "menus/Mission.h"
 #include "tools/Dialog.h"
+#include "tools/GameImport.h"
+#include "tools/Globals.h"
 
 using namespace engine;
 
@@ -78,7 +78,8 @@ void PauseDialog::drawpause(bool pause, bool win) {
     scene->recordPauseDialog(dialog, resume);
     // The review's continue waits for the mission panel to have paid what was finished.
     if (resume && !pause) resume->setVisible(false);
-    if (Mission* missions = Mission::create(pause)) {
+    const GameImport& game = gameImport();
+    if (engine::Layer* missions = game.createMissionPanel ? game.createMissionPanel(pause) : nullptr) {
         missions->setIgnoreAnchorPointForPosition(false);
         missions->setPosition(size.width / 2, size.height / 2);
         dialog->addChild(missions);
