@@ -18,6 +18,11 @@ namespace {
 class Intro : public DialogTest {
 protected:
     void useLanguage(LanguageIndex language) { Language::getInstance()->setLanguageIndex(language); }
+    // Music on, played as named whether or not its file is there.
+    static void hearMusic() {
+        engine::AudioEngine::getInstance()->setPathResolver([](const std::string& name) { return name; });
+        SoundMgr::getInstance()->setBgIsOpenSound(true);
+    }
     static bool playedBattleMusic() {
         const auto* audio = static_cast<engine::headless::RecordingAudioBackend*>(
             engine::AudioEngine::getInstance()->getBackend());
@@ -75,9 +80,7 @@ TEST_F(Intro, TheFirstLevelOfEachMapNamesItsThemeInBothLanguages) {
 
 TEST_F(Intro, StartBeginsTheMusicAndTheCountDownThatStartsTheBattle) {
     SavedKeys::pictureStory.set(false);
-    // The music as named, whether or not its file is there.
-    engine::AudioEngine::getInstance()->setPathResolver([](const std::string& name) { return name; });
-    SoundMgr::getInstance()->setBgIsOpenSound(true);
+    hearMusic();
     enterLevel(21);
     step(12);
     EXPECT_FALSE(playedBattleMusic()) << "the music waits for the start button";
@@ -93,6 +96,7 @@ TEST_F(Intro, StartBeginsTheMusicAndTheCountDownThatStartsTheBattle) {
 }
 
 TEST_F(Intro, ABossLevelWithANewMonsterShowsTheBannerOverItsCountDown) {
+    hearMusic();
     enterLevel(30);
     step();
     EXPECT_EQ(dialogCount(), 1);
@@ -103,6 +107,7 @@ TEST_F(Intro, ABossLevelWithANewMonsterShowsTheBannerOverItsCountDown) {
     EXPECT_TRUE(battle()->isStopIng());
     stepSeconds(1.3);
     EXPECT_TRUE(battle()->isGameIng());
+    EXPECT_TRUE(playedBattleMusic()) << "the banner leaves the battle music on";
 
     enterLevel(20);  // a boss level whose row brings nothing new
     step();

@@ -80,8 +80,10 @@ void GameScene::onEnter() {
     // The first level of a map opens with the story or the introduction, which start the music
     // and the count-down when the player closes them.
     if (!Introduction::openFirstLevelOfMap()) {
+        // The count-down stops the battle at once, so the boss banner over it finds nothing to
+        // pause and the battle music plays on when the count-down ends.
         const bool bossLevel = GameMgr::isBossLevel();
-        if (bossLevel) runAction(CallFunc::create(this, &GameScene::startCountDown));
+        if (bossLevel) startCountDown();
         SoundMgr::getInstance()->playBackgroundMusic(GameMgr::getGameConfig().bgSound_gaming, true);
         const GameLevelItem* row = GameMgr::getGameLevelItem();
         if (bossLevel && row && row->haveNewmonst != 0) BossTips::drawBossTips();
