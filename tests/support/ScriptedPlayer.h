@@ -1,0 +1,118 @@
+// A player that plays the real game as a person does: it looks at what is on screen (the scene
+// graph, the battle's cells, the HUD and the dialogs) and acts only through the headless
+// backend's injected touches and keys, one finger at a time, on the virtual clock.
+//
+// It plays on whatever world its caller set up (a GameTest fixture, a benchmark's own engine):
+// the headless backend, a view, the search paths and the real design data. It answers the
+// host's interstitials as a person closes them, through the recording host it is given.
+//
+// Its battle is the simple one a steady player plays: every frame it strikes the first monster
+// it sees (the sky first, as they fly at the hero), holds a finger on those that are drained by
+// holding until they fall or leave, swipes across those that die by a swipe, and during a
+// boss's drawing challenge draws the pattern asked for with a stroke a person drew. It taps
+// through every lesson, guide, tip and review a level puts up on its way to the result.
+//
+// Every step of frames goes through `step`, which measures the real time each frame took, for
+// the benchmark's frame costs.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/Types.h"
+#include "gesture/StrokeFile.h"
+
+namespace engine {
+class MenuItem;
+class Node;
+class Scene;
+}  // namespace engine
+namespace host {
+class RecordingHost;
+}
+class Dialog;
+class Enemy;
+class GameScene;
+class HomeScene;
+
+class ScriptedPlayer {
+public:
+    enum class Outcome { Won, Lost, Stuck };
+
+    // `strokes`: human strokes by the recogniser's pattern name ("Caret", "Circle", ...), drawn
+    // in view coordinates; empty when the player never meets a challenge.
+    ScriptedPlayer(host::RecordingHost& host, float frameDt = 1.0f / 30);
+
+    // Reads people's strokes from a stroke file, keeping those the recogniser names as drawn.
+    void learnStrokes(const std::string& strokeFile);
+
+    // --- frames ----------------------------------------------------------------------------
+    void step(int frames = 1);
+    void stepSeconds(double seconds);
+    // Steps until `done` holds, at most `seconds` of virtual time.
+    bool stepUntil(const std::function<bool()>& done, double seconds);
+    // The real time each frame stepped so far took, in seconds.
+    const std::vector<double>& frameCosts() const { return m_frameCosts; }
+    void forgetFrameCosts() { m_frameCosts.clear(); }
+
+    // --- fingers -----------------------------------------------------------------------------
+    void tap(const engine::Vec2& at);
+    void tapOn(const engine::Node* node);
+    void pressBack();
+
+    // --- what is on screen -------------------------------------------------------------------
+    static engine::Scene* runningScene();
+    static HomeScene* title();
+    static GameScene* battleScene();
+    // The dialog added last to the running scene, or null.
+    static Dialog* topDialog();
+    // The first visible button below `root` with `tag`, or null.
+    static engine::MenuItem* buttonTagged(const engine::Node* root, int tag);
+    // True when a label below `root` reads `text`.
+    static bool showsText(const engine::Node* root, const std::string& text);
+    // What is on screen, in a line: the scene, its layers and dialogs, the battle's state; for
+    // the message of a test that finds the player stuck.
+    static std::string describeScreen();
+    // The number of nodes of the running scene's graph.
+    static int nodeCount();
+
+    // --- whole moves ---------------------------------------------------------------------------
+    // From the title: play, then (for a saved game) the level select's cell of `level` when
+    // given; through the loading screen into the battle. False when no battle came.
+    bool playFromTitle(int level = 0);
+    // Steps through the loading screen until a battle other than `oldScene` runs. The loading
+    // screen reads its pictures in the background, so this waits up to ten seconds of real time.
+    bool waitForBattle(const GameScene* oldScene);
+    // Plays the running level to its result dialog (at most `seconds` of virtual time).
+    Outcome playLevel(double seconds = 240);
+    // Like playLevel, but lays no finger on a monster: the level runs out of time or the hero falls.
+    Outcome idleLevel(double seconds = 240);
+    // On the result dialog: the next level (through its interstitial), into its battle.
+    bool nextLevel();
+    // On the result dialog: back to the level select.
+    bool toLevelSelect();
+
+    int levelsWon() const { return m_levelsWon; }
+    int challengesDrawn() const { return m_challengesDrawn; }
+
+private:
+    Outcome playUntilResult(double seconds, bool fight);
+    // One look at the battle screen and what the player does about it; false when it did nothing.
+    bool actOnDialogs();
+    void fight();
+    void strike(Enemy* enemy);
+    void drawPattern();
+    void drawStroke(const DollarRecognizer::Path2D& stroke);
+    void closeInterstitials();
+
+    host::RecordingHost& m_host;
+    float m_frameDt;
+    std::vector<double> m_frameCosts;
+    std::map<std::string, std::vector<DollarRecognizer::Path2D>> m_strokes;
+    size_t m_interstitialsAnswered = 0;
+    int m_levelsWon = 0;
+    int m_challengesDrawn = 0;
+    int m_strokesTried = 0;
+};
