@@ -11,7 +11,8 @@
 void PlayTest::SetUp() {
     GameTest::SetUp();
     host = std::make_unique<host::RecordingHost>();
-    Language::setDeviceLanguageSource([] { return LANGUAGE_ENGLISH; });
+    const LanguageIndex device = deviceLanguage();
+    Language::setDeviceLanguageSource([device] { return device; });
     // The launch searches the writable folder, then its "assets" folder: the shipped data.
     std::filesystem::create_directory_symlink(LANTERN_ASSETS_DIR, writablePath() + "assets");
     GameApp::setFirstScene(&HomeScene::createScene);

@@ -10,6 +10,7 @@
 #include "GameTest.h"
 #include "ScriptedPlayer.h"
 #include "core/GameApp.h"
+#include "core/LanguageIndex.h"
 #include "host/RecordingHost.h"
 
 class PlayTest : public GameTest {
@@ -17,6 +18,8 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
+    // The language the device reports.
+    virtual LanguageIndex deviceLanguage() const { return LANGUAGE_ENGLISH; }
     // Launches the application and steps past the title's splash to its menu.
     void launchToTitle();
     // Where the people's strokes are kept.

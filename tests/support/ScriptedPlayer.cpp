@@ -11,8 +11,8 @@
 #include "battle/RefPtr.h"
 #include "battle/actors/Enemy.h"
 #include "battle/actors/enemies/Xueyuan.h"
-#include "battle/dialogs/ResultDialog.h"
 #include "battle/dialogs/NewEnemyIntroduce.h"
+#include "battle/dialogs/ResultDialog.h"
 #include "battle/field/Grid.h"
 #include "battle/field/Grude.h"
 #include "battle/scene/GameScene.h"
@@ -100,7 +100,8 @@ void ScriptedPlayer::step(int frames) {
     for (int i = 0; i < frames; ++i) {
         const auto start = std::chrono::steady_clock::now();
         headless::stepFrame(m_frameDt);
-        m_frameCosts.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        m_frameCosts.push_back(
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
         closeInterstitials();
     }
 }
@@ -180,11 +181,19 @@ MenuItem* ScriptedPlayer::buttonTagged(const Node* root, int tag) {
     return nullptr;
 }
 
+MenuItem* ScriptedPlayer::lastButton(const Node* root) {
+    if (!root) return nullptr;
+    std::vector<MenuItem*> buttons;
+    collectButtons(root, buttons);
+    return buttons.empty() ? nullptr : buttons.back();
+}
+
 bool ScriptedPlayer::showsText(const Node* root, const std::string& text) {
     if (!root) return false;
     for (const Node* child : root->getChildren()) {
         const auto* label = dynamic_cast<const Label*>(child);
-        if ((label && label->isVisible() && label->getString() == text) || showsText(child, text)) return true;
+        if ((label && label->isVisible() && label->getString() == text) || showsText(child, text))
+            return true;
     }
     return false;
 }
@@ -200,7 +209,8 @@ std::string ScriptedPlayer::describeScreen() {
         return kindName;
     };
     std::string text = kind(scene) + ":";
-    for (const Node* child : scene->getChildren()) text += " " + kind(child) + (child->isVisible() ? "" : "(hidden)");
+    for (const Node* child : scene->getChildren())
+        text += " " + kind(child) + (child->isVisible() ? "" : "(hidden)");
     if (GameScene* battle = battleScene()) {
         text += " | battle:";
         for (const Node* child : battle->getChildren())
@@ -212,10 +222,13 @@ std::string ScriptedPlayer::describeScreen() {
             for (const MenuItem* button : buttons) text += " " + std::to_string(button->getTag());
             text += ", actions " + std::to_string(dialog->getNumberOfRunningActions()) + ")";
         }
-        text += " | dialog " + std::to_string(battle->getPopDialogNum()) + (battle->isBattleHeld() ? " held" : "");
+        text += " | dialog " + std::to_string(battle->getPopDialogNum()) +
+                (battle->isBattleHeld() ? " held" : "");
         if (GameMgr::isInstance()) {
             const GameMgr* mgr = GameMgr::getInstance();
-            text += std::string(" state ") + (mgr->isGameIng() ? "running" : mgr->isPauseIng() ? "paused" : "stopped");
+            text += std::string(" state ") + (mgr->isGameIng()    ? "running"
+                                              : mgr->isPauseIng() ? "paused"
+                                                                  : "stopped");
             text += " level " + std::to_string(GameMgr::getGameLevelReal());
             text += " kills " + std::to_string(mgr->getKillEnemyCount(GameMgr::e_fightState_All, -1));
             text += " time left " + std::to_string(static_cast<int>(mgr->getGameOverTime()));
@@ -269,11 +282,22 @@ ScriptedPlayer::Outcome ScriptedPlayer::idleLevel(double seconds) {
     return playUntilResult(seconds, false);
 }
 
-ScriptedPlayer::Outcome ScriptedPlayer::playUntilResult(double seconds, bool fightBack) {
+bool ScriptedPlayer::playUntilStarted(double seconds) {
+    auto started = [] {
+        const GameScene* scene = battleScene();
+        return scene && GameMgr::isInstance() && GameMgr::getInstance()->getIsStartGame() &&
+               GameMgr::getInstance()->isGameIng() && !scene->isBattleHeld() && !topDialog();
+    };
+    playUntilResult(seconds, true, started);
+    return started();
+}
+
+ScriptedPlayer::Outcome ScriptedPlayer::playUntilResult(double seconds, bool fightBack,
+                                                        const std::function<bool()>& stop) {
     const int frames = static_cast<int>(seconds / m_frameDt);
     for (int frame = 0; frame < frames; ++frame) {
         GameScene* scene = battleScene();
-        if (!scene) return Outcome::Stuck;
+        if (!scene || (stop && stop())) return Outcome::Stuck;
         if (scene->getPopDialogNum() == GameScene::PopDialog_Result) {
             step(12);  // popped in
             const bool won = buttonTagged(topDialog(), ResultDialog::Tag_Next) != nullptr;
@@ -281,7 +305,8 @@ ScriptedPlayer::Outcome ScriptedPlayer::playUntilResult(double seconds, bool fig
             return won ? Outcome::Won : Outcome::Lost;
         }
         if (actOnDialogs()) continue;
-        if (fightBack && GameMgr::isInstance() && GameMgr::getInstance()->isGameIng() && !scene->isBattleHeld()) {
+        if (fightBack && GameMgr::isInstance() && GameMgr::getInstance()->isGameIng() &&
+            !scene->isBattleHeld()) {
             fight();
             continue;
         }
@@ -366,37 +391,37 @@ void ScriptedPlayer::fight() {
 void ScriptedPlayer::strike(Enemy* enemy) {
     const Vec2 at = centreOf(enemy);
     switch (enemy->getTouchDeadType()) {
-    case TouchDeadType_Hold: {
-        // Held until it falls, leaves the hole, or the battle stops.
-        const RefPtr<Enemy> held(enemy);
-        headless::touchBegin(FINGER, at);
-        step();
-        for (double passed = 0; passed < LONGEST_HOLD; passed += m_frameDt) {
-            if (!held->isVisible() || held->getState() == PersionState_Dead || !held->getParent()) break;
-            if (!GameMgr::isInstance() || !GameMgr::getInstance()->isGameIng()) break;
+        case TouchDeadType_Hold: {
+            // Held until it falls, leaves the hole, or the battle stops.
+            const RefPtr<Enemy> held(enemy);
+            headless::touchBegin(FINGER, at);
             step();
-        }
-        headless::touchEnd(FINGER, at);
-        step();
-        break;
-    }
-    case TouchDeadType_Swipe: {
-        // From the monster, the way its swipe kills it (what its arrow and its lesson teach).
-        static const Vec2 kWays[] = {Vec2(0, 1), Vec2(0, -1), Vec2(-1, 0), Vec2(1, 0)};
-        const auto* swiped = dynamic_cast<const Xueyuan*>(enemy);
-        const Vec2 way = swiped ? kWays[swiped->getDirection()] : Vec2(1, 0);
-        headless::touchBegin(FINGER, at);
-        step();
-        for (int i = 1; i <= 4; ++i) {
-            headless::touchMove(FINGER, at + way * (25.0f * i));
+            for (double passed = 0; passed < LONGEST_HOLD; passed += m_frameDt) {
+                if (!held->isVisible() || held->getState() == PersionState_Dead || !held->getParent()) break;
+                if (!GameMgr::isInstance() || !GameMgr::getInstance()->isGameIng()) break;
+                step();
+            }
+            headless::touchEnd(FINGER, at);
             step();
+            break;
         }
-        headless::touchEnd(FINGER, at + way * 100.0f);
-        step();
-        break;
-    }
-    default:
-        tap(at);
+        case TouchDeadType_Swipe: {
+            // From the monster, the way its swipe kills it (what its arrow and its lesson teach).
+            static const Vec2 kWays[] = {Vec2(0, 1), Vec2(0, -1), Vec2(-1, 0), Vec2(1, 0)};
+            const auto* swiped = dynamic_cast<const Xueyuan*>(enemy);
+            const Vec2 way = swiped ? kWays[swiped->getDirection()] : Vec2(1, 0);
+            headless::touchBegin(FINGER, at);
+            step();
+            for (int i = 1; i <= 4; ++i) {
+                headless::touchMove(FINGER, at + way * (25.0f * i));
+                step();
+            }
+            headless::touchEnd(FINGER, at + way * 100.0f);
+            step();
+            break;
+        }
+        default:
+            tap(at);
     }
 }
 

@@ -70,6 +70,8 @@ public:
     static Dialog* topDialog();
     // The first visible button below `root` with `tag`, or null.
     static engine::MenuItem* buttonTagged(const engine::Node* root, int tag);
+    // The last visible button below `root` (the pause menu's home), or null.
+    static engine::MenuItem* lastButton(const engine::Node* root);
     // True when a label below `root` reads `text`.
     static bool showsText(const engine::Node* root, const std::string& text);
     // What is on screen, in a line: the scene, its layers and dialogs, the battle's state; for
@@ -87,6 +89,9 @@ public:
     bool waitForBattle(const GameScene* oldScene);
     // Plays the running level to its result dialog (at most `seconds` of virtual time).
     Outcome playLevel(double seconds = 240);
+    // Plays the running level's opening (its lesson, guides and count-down) until the battle
+    // itself runs with nothing over it; false when it did not within `seconds`.
+    bool playUntilStarted(double seconds = 60);
     // Like playLevel, but lays no finger on a monster: the level runs out of time or the hero falls.
     Outcome idleLevel(double seconds = 240);
     // On the result dialog: the next level (through its interstitial), into its battle.
@@ -98,7 +103,8 @@ public:
     int challengesDrawn() const { return m_challengesDrawn; }
 
 private:
-    Outcome playUntilResult(double seconds, bool fight);
+    // Plays until the result dialog, or until `stop` holds (Stuck then).
+    Outcome playUntilResult(double seconds, bool fight, const std::function<bool()>& stop = nullptr);
     // One look at the battle screen and what the player does about it; false when it did nothing.
     bool actOnDialogs();
     void fight();

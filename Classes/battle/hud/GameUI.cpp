@@ -1,6 +1,8 @@
 // The HUD's life, its layout and its buttons.
 #include "battle/hud/GameUI.h"
 
+#include "battle/dialogs/PauseDialog.h"
+
 #include "battle/hud/HudPieces.h"
 #include "battle/scene/GameScene.h"
 #include "core/GameMgr.h"
@@ -209,6 +211,7 @@ std::optional<Vec2> GameUI::getBuddyBtnPosition() const {
 }
 
 void GameUI::pauseMenuCallback(Ref*) {
+    PauseDialog::drawpause(true, false);
     if (GameMgr::isInstance()) GameMgr::getInstance()->pause();
     runAction(Sequence::create(DelayTime::create(1.0f), CallFunc::create([] {
                                    Ad::getInstance()->show(AD_SHOW_PAUSE_OR_STAGE, AD_POINT_PAUSE);
