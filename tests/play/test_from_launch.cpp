@@ -151,6 +151,17 @@ TEST_F(FromLaunch, ANewGamePlayedThroughTheFirstMapToItsBossThenTheShopAndTheSet
     EXPECT_EQ(Store::getstore(), nullptr);
     EXPECT_TRUE(GameMgr::getInstance()->isGameIng()) << "closing the shop gives the battle back";
 
+    // A pause from the HUD (its button wakes after the level's first second), and on again
+    // with the pause dialog's continue.
+    player->stepSeconds(1.5);
+    player->tapOn(GameUI::getGameUI()->getPauseMenu()->getChildren().front());
+    ASSERT_NE(GameScene::getGameScene()->getPauseDialog(), nullptr) << ScriptedPlayer::describeScreen();
+    EXPECT_TRUE(GameMgr::getInstance()->isPauseIng());
+    player->stepSeconds(1.5);  // popped in; the pause interstitial came and was closed
+    player->tapOn(GameScene::getGameScene()->getContinueItem());
+    player->stepSeconds(0.5);
+    EXPECT_TRUE(GameMgr::getInstance()->isGameIng());
+
     // Level 11 played out, then from its result to the level select and back to the title.
     ASSERT_EQ(player->playLevel(), ScriptedPlayer::Outcome::Won) << ScriptedPlayer::describeScreen();
     experience += 5 * 11 + 45;

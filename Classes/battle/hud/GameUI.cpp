@@ -2,7 +2,6 @@
 #include "battle/hud/GameUI.h"
 
 #include "battle/dialogs/PauseDialog.h"
-
 #include "battle/hud/HudPieces.h"
 #include "battle/scene/GameScene.h"
 #include "core/GameMgr.h"

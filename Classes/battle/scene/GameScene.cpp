@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "battle/BattleHooks.h"
+#include "battle/dialogs/PauseDialog.h"
 #include "battle/drops/DropOutMgr.h"
 #include "battle/hud/GameUI.h"
 #include "battle/input/ChallengeStroke.h"
@@ -252,6 +253,8 @@ void GameScene::pauseForBackground() {
     GameMgr* battle = GameMgr::getInstance();
     if (m_popDialogNum != PopDialog_None || isBattleHeld() || !battle->isGameIng()) return;
     battle->pause();
+    PauseDialog::drawpause(true, false);
+    log("_____%d______", m_popDialogNum);
 }
 
 void GameScene::onKeyReleased(EventKeyboard::KeyCode code, Event*) {
@@ -263,6 +266,7 @@ void GameScene::onKeyReleased(EventKeyboard::KeyCode code, Event*) {
             if (!battle->isGameIng() || isBattleHeld()) return;
             log("_____%d______", m_popDialogNum);
             battle->pause();
+            PauseDialog::drawpause(true, false);
             break;
         case PopDialog_Pause: {
             Dialog* dialog = getPauseDialog();
