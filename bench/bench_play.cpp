@@ -45,7 +45,11 @@ void BM_PlayBossLevel(benchmark::State& state) {
         GameApp::setFirstScene(&HomeScene::createScene);
         host::RecordingHost host;
         ScriptedPlayer player(host);
-        player.learnStrokes(std::string(LANTERN_FIXTURES_DIR) + "/gesture/unistroke-human-s02-s04.txt");
+        if (!player.learnStrokes(std::string(LANTERN_FIXTURES_DIR) +
+                                 "/gesture/unistroke-human-s02-s04.txt")) {
+            state.SkipWithError("no human strokes");
+            break;
+        }
         GameApp app;
         engine::headless::launch(app);
         srand48(20240601);

@@ -17,7 +17,7 @@ void PlayTest::SetUp() {
     std::filesystem::create_directory_symlink(LANTERN_ASSETS_DIR, writablePath() + "assets");
     GameApp::setFirstScene(&HomeScene::createScene);
     player = std::make_unique<ScriptedPlayer>(*host, frameDt());
-    player->learnStrokes(humanStrokeFile());
+    ASSERT_TRUE(player->learnStrokes(humanStrokeFile()));
 }
 
 void PlayTest::TearDown() {

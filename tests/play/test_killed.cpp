@@ -91,21 +91,38 @@ TEST_F(Killed, ChildPlays) {
 
 TEST_F(Killed, TheProgressFoundAfterAKillIsTheLastCompletedLevelsOrTheNext) {
     setenv(FOLDER_VARIABLE, writablePath().c_str(), 1);
-    std::mt19937 chance(static_cast<unsigned>(randomSeed()));
-    std::uniform_int_distribution<int> delayMs(0, 250);
     // This test program, started again as the child.
     char self[4096] = {};
     ASSERT_GT(readlink("/proc/self/exe", self, sizeof self - 1), 0);
+    auto startGame = [&self](test_support::ChildProcess& game) {
+        return game.start({self, "--gtest_filter=Killed.ChildPlays"}) &&
+               game.waitForLine([](const std::string& line) { return line == "playing"; },
+                                std::chrono::seconds(60)) == "playing";
+    };
 
-    int reported = -1;  // the last level the child reported completed; -1 before any
-    int before = -1;    // the level stored at the last check
+    // How long a level takes on this machine and build: the kills fall anywhere in two of them.
+    std::chrono::milliseconds levelTime;
+    {
+        test_support::ChildProcess game;
+        ASSERT_TRUE(startGame(game));
+        const auto start = std::chrono::steady_clock::now();
+        ASSERT_EQ(
+            game.waitForLine([](const std::string& line) { return line == std::string(COMPLETED) + "1"; },
+                             std::chrono::seconds(60)),
+            std::string(COMPLETED) + "1");
+        levelTime =
+            std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
+    }
+    std::mt19937 chance(static_cast<unsigned>(randomSeed()));
+    std::uniform_int_distribution<long> delayMs(0, 2 * levelTime.count());
+
+    int before = readStore().level;  // the level stored at the last check
+    ASSERT_GE(before, 1);
+    int reported = before;  // the last level the child reported completed
     for (int round = 1; round <= KILLS; ++round) {
         SCOPED_TRACE(round);
         test_support::ChildProcess game;
-        ASSERT_TRUE(game.start({self, "--gtest_filter=Killed.ChildPlays"}));
-        ASSERT_EQ(game.waitForLine([](const std::string& line) { return line == "playing"; },
-                                   std::chrono::seconds(60)),
-                  "playing");
+        ASSERT_TRUE(startGame(game));
         const auto killAt = std::chrono::steady_clock::now() + std::chrono::milliseconds(delayMs(chance));
         for (;;) {
             const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(

@@ -9,7 +9,8 @@
 // Tolerated: the engine's picture caches (TextureCache, SpriteFrameCache), which keep what the
 // levels loaded, by design, and are taken out of the live-object count; and the memory the
 // allocator and those caches keep, for which the resident size may grow a little past the
-// reference.
+// reference. Under AddressSanitizer, which keeps freed memory in quarantine, the resident size
+// says nothing and is not compared; its leak check at the program's end stands in for it.
 #include <unistd.h>
 
 #include <algorithm>
@@ -30,6 +31,11 @@ namespace {
 constexpr int LEVELS = 20;
 // Resident memory a level may leave above the title's after the first one.
 constexpr long RESIDENT_SLACK_KB = 8 * 1024;
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool RESIDENT_SIZE_COUNTS = false;
+#else
+constexpr bool RESIDENT_SIZE_COUNTS = true;
+#endif
 
 struct TitleCounts {
     long refs;  // live Refs, the picture caches' entries taken out
@@ -88,7 +94,9 @@ TEST_F(ManyLevels, TwentyLevelsInARowLeaveTheTitleAsTheyFoundIt) {
         EXPECT_EQ(now.refs, title.refs) << "level " << level;
         EXPECT_EQ(now.nodes, title.nodes) << "level " << level;
         EXPECT_EQ(now.listeners, title.listeners) << "level " << level;
-        EXPECT_LE(now.residentKb, title.residentKb + RESIDENT_SLACK_KB) << "level " << level;
+        if (RESIDENT_SIZE_COUNTS) {
+            EXPECT_LE(now.residentKb, title.residentKb + RESIDENT_SLACK_KB) << "level " << level;
+        }
     }
 }
 

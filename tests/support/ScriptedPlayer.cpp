@@ -18,7 +18,6 @@
 #include "battle/scene/GameScene.h"
 #include "core/GameMgr.h"
 #include "engine/Director.h"
-#include "engine/Label.h"
 #include "engine/Layer.h"
 #include "engine/MenuItem.h"
 #include "engine/MenuItemSprite.h"
@@ -76,10 +75,10 @@ void collectButtons(const Node* root, std::vector<MenuItem*>& into) {
 
 ScriptedPlayer::ScriptedPlayer(host::RecordingHost& host, float frameDt) : m_host(host), m_frameDt(frameDt) {}
 
-void ScriptedPlayer::learnStrokes(const std::string& strokeFile) {
+bool ScriptedPlayer::learnStrokes(const std::string& strokeFile) {
     std::vector<DollarRecognizer::LabelledStroke> strokes;
     std::string error;
-    if (!DollarRecognizer::StrokeFile::readFile(strokeFile, strokes, error)) return;
+    if (!DollarRecognizer::StrokeFile::readFile(strokeFile, strokes, error)) return false;
     DollarRecognizer::GeometricRecognizer recognizer;
     recognizer.loadTemplates();
     for (const DollarRecognizer::LabelledStroke& stroke : strokes) {
@@ -92,6 +91,7 @@ void ScriptedPlayer::learnStrokes(const std::string& strokeFile) {
                        [](char a, char b) { return std::tolower(a) == std::tolower(b); }))
             m_strokes[named].push_back(stroke.points);
     }
+    return true;
 }
 
 // --- frames --------------------------------------------------------------------------------
@@ -179,23 +179,6 @@ MenuItem* ScriptedPlayer::buttonTagged(const Node* root, int tag) {
     for (MenuItem* item : buttons)
         if (item->getTag() == tag) return item;
     return nullptr;
-}
-
-MenuItem* ScriptedPlayer::lastButton(const Node* root) {
-    if (!root) return nullptr;
-    std::vector<MenuItem*> buttons;
-    collectButtons(root, buttons);
-    return buttons.empty() ? nullptr : buttons.back();
-}
-
-bool ScriptedPlayer::showsText(const Node* root, const std::string& text) {
-    if (!root) return false;
-    for (const Node* child : root->getChildren()) {
-        const auto* label = dynamic_cast<const Label*>(child);
-        if ((label && label->isVisible() && label->getString() == text) || showsText(child, text))
-            return true;
-    }
-    return false;
 }
 
 std::string ScriptedPlayer::describeScreen() {
@@ -300,9 +283,8 @@ ScriptedPlayer::Outcome ScriptedPlayer::playUntilResult(double seconds, bool fig
         if (!scene || (stop && stop())) return Outcome::Stuck;
         if (scene->getPopDialogNum() == GameScene::PopDialog_Result) {
             step(12);  // popped in
-            const bool won = buttonTagged(topDialog(), ResultDialog::Tag_Next) != nullptr;
-            m_levelsWon += won;
-            return won ? Outcome::Won : Outcome::Lost;
+            // Only a win's result offers the next level.
+            return buttonTagged(topDialog(), ResultDialog::Tag_Next) ? Outcome::Won : Outcome::Lost;
         }
         if (actOnDialogs()) continue;
         if (fightBack && GameMgr::isInstance() && GameMgr::getInstance()->isGameIng() &&

@@ -12,8 +12,8 @@
 // boss's drawing challenge draws the pattern asked for with a stroke a person drew. It taps
 // through every lesson, guide, tip and review a level puts up on its way to the result.
 //
-// Every step of frames goes through `step`, which measures the real time each frame took, for
-// the benchmark's frame costs.
+// Every frame goes through `step`, which measures the real time the engine's frame took (not
+// the player's looking), for the benchmark's frame costs.
 #pragma once
 
 #include <functional>
@@ -41,12 +41,12 @@ class ScriptedPlayer {
 public:
     enum class Outcome { Won, Lost, Stuck };
 
-    // `strokes`: human strokes by the recogniser's pattern name ("Caret", "Circle", ...), drawn
-    // in view coordinates; empty when the player never meets a challenge.
     ScriptedPlayer(host::RecordingHost& host, float frameDt = 1.0f / 30);
 
-    // Reads people's strokes from a stroke file, keeping those the recogniser names as drawn.
-    void learnStrokes(const std::string& strokeFile);
+    // Reads people's strokes from a stroke file (view coordinates), keeping each under the
+    // pattern name the recogniser gives it when that is the gesture the person drew; without
+    // them the player cannot answer a drawing challenge. False when the file could not be read.
+    bool learnStrokes(const std::string& strokeFile);
 
     // --- frames ----------------------------------------------------------------------------
     void step(int frames = 1);
@@ -70,10 +70,6 @@ public:
     static Dialog* topDialog();
     // The first visible button below `root` with `tag`, or null.
     static engine::MenuItem* buttonTagged(const engine::Node* root, int tag);
-    // The last visible button below `root` (the pause menu's home), or null.
-    static engine::MenuItem* lastButton(const engine::Node* root);
-    // True when a label below `root` reads `text`.
-    static bool showsText(const engine::Node* root, const std::string& text);
     // What is on screen, in a line: the scene, its layers and dialogs, the battle's state; for
     // the message of a test that finds the player stuck.
     static std::string describeScreen();
@@ -99,7 +95,7 @@ public:
     // On the result dialog: back to the level select.
     bool toLevelSelect();
 
-    int levelsWon() const { return m_levelsWon; }
+    // Challenges the player's strokes won.
     int challengesDrawn() const { return m_challengesDrawn; }
 
 private:
@@ -118,7 +114,6 @@ private:
     std::vector<double> m_frameCosts;
     std::map<std::string, std::vector<DollarRecognizer::Path2D>> m_strokes;
     size_t m_interstitialsAnswered = 0;
-    int m_levelsWon = 0;
     int m_challengesDrawn = 0;
     int m_strokesTried = 0;
 };
