@@ -48,22 +48,6 @@ protected:
         return false;
     }
 
-    // The title's button showing the sprite frame `name`.
-    static MenuItemSprite* titleButtonShowing(const std::string& name) {
-        const SpriteFrame* frame = SpriteFrameCache::getInstance()->getSpriteFrameByName(name);
-        std::vector<Node*> pending = {ScriptedPlayer::title()->getMenuLayer()};
-        while (!pending.empty()) {
-            Node* node = pending.back();
-            pending.pop_back();
-            if (auto* item = dynamic_cast<MenuItemSprite*>(node)) {
-                const auto* image = dynamic_cast<const Sprite*>(item->getNormalImage());
-                if (image && image->getSpriteFrame() == frame) return item;
-            }
-            for (Node* child : node->getChildren()) pending.push_back(child);
-        }
-        return nullptr;
-    }
-
     // The shop's row of `itemId`, tapped where the player sees it (the potions are on top).
     void selectShopRow(int itemId) {
         Store* store = Store::getstore();
@@ -173,7 +157,7 @@ TEST_F(FromLaunch, ANewGamePlayedThroughTheFirstMapToItsBossThenTheShopAndTheSet
 
     // The settings: the language chooser, English, and the title reads in English.
     EXPECT_TRUE(Language::getInstance()->isChinese()) << "the device's language first";
-    MenuItemSprite* settingsButton = titleButtonShowing("hs_SetUp.png");
+    MenuItem* settingsButton = ScriptedPlayer::buttonShowing(ScriptedPlayer::title(), "hs_SetUp.png");
     ASSERT_NE(settingsButton, nullptr);
     player->tapOn(settingsButton);
     player->stepSeconds(0.5);

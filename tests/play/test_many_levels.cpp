@@ -30,7 +30,7 @@ namespace {
 
 constexpr int LEVELS = 20;
 // Resident memory a level may leave above the title's after the first one.
-constexpr long RESIDENT_SLACK_KB = 8 * 1024;
+constexpr long RESIDENT_SLACK_KB = 8192;
 #if defined(__SANITIZE_ADDRESS__)
 constexpr bool RESIDENT_SIZE_COUNTS = false;
 #else

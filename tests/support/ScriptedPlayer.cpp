@@ -22,6 +22,8 @@
 #include "engine/MenuItem.h"
 #include "engine/MenuItemSprite.h"
 #include "engine/Scene.h"
+#include "engine/Sprite.h"
+#include "engine/SpriteFrameCache.h"
 #include "engine/headless/Headless.h"
 #include "gesture/GeometricRecognizer.h"
 #include "host/RecordingHost.h"
@@ -181,6 +183,19 @@ MenuItem* ScriptedPlayer::buttonTagged(const Node* root, int tag) {
     return nullptr;
 }
 
+MenuItem* ScriptedPlayer::buttonShowing(const Node* root, const std::string& frameName) {
+    const SpriteFrame* frame = SpriteFrameCache::getInstance()->getSpriteFrameByName(frameName);
+    if (!root || !frame) return nullptr;
+    std::vector<MenuItem*> buttons;
+    collectButtons(root, buttons);
+    for (MenuItem* item : buttons) {
+        auto* pictured = dynamic_cast<MenuItemSprite*>(item);
+        const auto* image = pictured ? dynamic_cast<const Sprite*>(pictured->getNormalImage()) : nullptr;
+        if (image && image->getSpriteFrame() == frame) return item;
+    }
+    return nullptr;
+}
+
 std::string ScriptedPlayer::describeScreen() {
     const Scene* scene = runningScene();
     if (!scene) return "no scene";
@@ -237,7 +252,9 @@ bool ScriptedPlayer::playFromTitle(int level) {
         // The cell of `level` on the page the level select opened on: four columns, five rows.
         const Size win = Director::getInstance()->getWinSize();
         const int inPage = (level - 1) % LevelSelect::kLevelsPerPage;
-        tap(Vec2(win.width * (0.238f + 0.18f * (inPage % 4)), win.height * (0.75f - 0.135f * (inPage / 4))));
+        const int column = inPage % 4, row = inPage / 4;
+        tap(Vec2(win.width * (0.238f + 0.18f * static_cast<float>(column)),
+                 win.height * (0.75f - 0.135f * static_cast<float>(row))));
         // A level won before opens its best score first; its start button starts it.
         if (select->getBastScoreDialog()) {
             stepSeconds(0.4);

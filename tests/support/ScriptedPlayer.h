@@ -70,6 +70,8 @@ public:
     static Dialog* topDialog();
     // The first visible button below `root` with `tag`, or null.
     static engine::MenuItem* buttonTagged(const engine::Node* root, int tag);
+    // The first pressable button below `root` that shows the sprite frame `frameName`, or null.
+    static engine::MenuItem* buttonShowing(const engine::Node* root, const std::string& frameName);
     // What is on screen, in a line: the scene, its layers and dialogs, the battle's state; for
     // the message of a test that finds the player stuck.
     static std::string describeScreen();
