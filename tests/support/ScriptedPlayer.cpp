@@ -13,6 +13,7 @@
 #include "battle/actors/enemies/Xueyuan.h"
 #include "battle/dialogs/NewEnemyIntroduce.h"
 #include "battle/dialogs/ResultDialog.h"
+#include "battle/drops/SunProp.h"
 #include "battle/field/Grid.h"
 #include "battle/field/Grude.h"
 #include "battle/scene/GameScene.h"
@@ -370,21 +371,46 @@ void ScriptedPlayer::fight() {
         drawPattern();
         return;
     }
-    // The flyers first: they strike at the hero.
-    for (int cell = 24; cell >= 0; --cell) {
-        if (Enemy* enemy = enemyOn(battle->getGrude(cell)->getPersion())) {
-            strike(enemy);
-            return;
-        }
-    }
+    // Every monster in sight in turn, the flyers first (they strike at the hero), starting after
+    // the one struck last: one that a tap does not hurt (a mage's clone) never holds the finger.
+    std::vector<std::pair<int, Enemy*>> inSight;
+    for (int cell = 24; cell >= 0; --cell)
+        if (Enemy* enemy = enemyOn(battle->getGrude(cell)->getPersion()))
+            inSight.emplace_back(24 - cell, enemy);
     for (int hole = 0; hole < 9; ++hole) {
-        if (Enemy* enemy = enemyOn(battle->getGrid(hole)->getPersion());
-            enemy && enemy->getTouchDeadType() != TouchDeadType_SunProp) {
-            strike(enemy);
+        Enemy* enemy = enemyOn(battle->getGrid(hole)->getPersion());
+        if (!enemy) continue;
+        if (enemy->getTouchDeadType() != TouchDeadType_SunProp) {
+            inSight.emplace_back(25 + hole, enemy);
+        } else if (carrySunTo(enemy)) {
             return;
         }
     }
+    if (inSight.empty()) {
+        step();
+        return;
+    }
+    auto next = std::find_if(inSight.begin(), inSight.end(), [this](const std::pair<int, Enemy*>& seen) {
+        return seen.first > m_lastStruck;
+    });
+    if (next == inSight.end()) next = inSight.begin();
+    m_lastStruck = next->first;
+    strike(next->second);
+}
+
+bool ScriptedPlayer::carrySunTo(const Enemy* pharaoh) {
+    const std::vector<RefPtr<SunProp>> suns = SunProp::getSunPropsSnapshot();
+    if (suns.empty()) return false;
+    const Vec2 from = centreOf(suns.front().get()), to = centreOf(pharaoh);
+    headless::touchBegin(FINGER, from);
     step();
+    for (int i = 1; i <= 6; ++i) {
+        headless::touchMove(FINGER, from + (to - from) * (i / 6.0f));
+        step();
+    }
+    headless::touchEnd(FINGER, to);
+    step();
+    return true;
 }
 
 void ScriptedPlayer::strike(Enemy* enemy) {

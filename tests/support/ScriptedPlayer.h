@@ -6,11 +6,12 @@
 // the headless backend, a view, the search paths and the real design data. It answers the
 // host's interstitials as a person closes them, through the recording host it is given.
 //
-// Its battle is the simple one a steady player plays: every frame it strikes the first monster
-// it sees (the sky first, as they fly at the hero), holds a finger on those that are drained by
-// holding until they fall or leave, swipes across those that die by a swipe, and during a
-// boss's drawing challenge draws the pattern asked for with a stroke a person drew. It taps
-// through every lesson, guide, tip and review a level puts up on its way to the result.
+// Its battle is the simple one a steady player plays: it strikes the monsters it sees in turn
+// (the sky first, as they fly at the hero), holds a finger on those that are drained by
+// holding until they fall or leave, swipes across those that die by a swipe, carries a sun
+// onto a pharaoh, and during a boss's drawing challenge draws the pattern asked for with a
+// stroke a person drew. It taps through every lesson, guide, tip and review a level puts up on
+// its way to the result. It reads the level select's cells on the page the select opens on.
 //
 // Every frame goes through `step`, which measures the real time the engine's frame took (not
 // the player's looking), for the benchmark's frame costs.
@@ -107,6 +108,8 @@ private:
     bool actOnDialogs();
     void fight();
     void strike(Enemy* enemy);
+    // Drags a sun lying on the field onto a pharaoh; false when no sun lies there.
+    bool carrySunTo(const Enemy* pharaoh);
     void drawPattern();
     void drawStroke(const DollarRecognizer::Path2D& stroke);
     void closeInterstitials();
@@ -118,4 +121,6 @@ private:
     size_t m_interstitialsAnswered = 0;
     int m_challengesDrawn = 0;
     int m_strokesTried = 0;
+    // Where the monster struck last stands: sky cells 24 to 0 as 0 to 24, holes as 25 to 33.
+    int m_lastStruck = -1;
 };
