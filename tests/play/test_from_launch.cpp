@@ -179,12 +179,14 @@ TEST_F(FromLaunch, ANewGamePlayedThroughTheFirstMapToItsBossThenTheShopAndTheSet
     for (int level = 1; level <= 11; ++level) {
         EXPECT_GE(SavedKeys::levelStar[level].get(), 1) << level;
         EXPECT_LE(SavedKeys::levelStar[level].get(), 3) << level;
+        EXPECT_GT(SavedKeys::killNum[level].get(), 0) << level << ": its kill record";
     }
     EXPECT_EQ(SavedKeys::levelStar[12].get(), 0);
     EXPECT_EQ(SavedKeys::experience.get(), experience);
     EXPECT_EQ(SavedKeys::gold.get(), goldAfterPurchase + goldOfLevel11)
         << "the purchase and level 11's coins";
     EXPECT_EQ(SavedKeys::bloodBottleNum.get(), potionsBefore + 1);
+    EXPECT_EQ(SavedKeys::useWeapon.get(), GameMgr::getGameConfig().weapon) << "the starting weapon, worn";
     EXPECT_EQ(SavedKeys::language.get(), "en");
     EXPECT_TRUE(GameMgr::getPersionLife());
 }
