@@ -1,7 +1,8 @@
 // The player's game killed with SIGKILL at random moments and started again, over and over: the
 // progress it finds is always that of the last level it completed or of the one it was completing
 // (whose win is saved in one transaction before the result shows), never a mix of two levels,
-// never less than it had.
+// never less than it had. The experience, saved at the level's end before the result, is never
+// less than the levels completed earned.
 //
 // The game runs in a child process: this test program itself, run with the filter of the child's
 // test and the shared folder in PLAY_KILLED_FOLDER. The child plays level after level from the
@@ -35,6 +36,14 @@ int experienceUpTo(int level) {
     int experience = 0;
     for (int won = 1; won <= level; ++won) experience += 5 * won + 45;
     return experience;
+}
+
+bool isReport(const std::string& line) {
+    return line.rfind(COMPLETED, 0) == 0;
+}
+
+int levelOf(const std::string& report) {
+    return std::stoi(report.substr(std::string(COMPLETED).size()));
 }
 
 class Killed : public PlayTest {
@@ -119,20 +128,23 @@ TEST_F(Killed, TheProgressFoundAfterAKillIsTheLastCompletedLevelsOrTheNext) {
     int before = readStore().level;  // the level stored at the last check
     ASSERT_GE(before, 1);
     int reported = before;  // the last level the child reported completed
+    int experienceBefore = 0;
     for (int round = 1; round <= KILLS; ++round) {
         SCOPED_TRACE(round);
         test_support::ChildProcess game;
         ASSERT_TRUE(startGame(game));
         const auto killAt = std::chrono::steady_clock::now() + std::chrono::milliseconds(delayMs(chance));
-        for (;;) {
-            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
-                killAt - std::chrono::steady_clock::now());
-            if (left.count() <= 0) break;
-            const std::string line =
-                game.waitForLine([](const std::string& text) { return text.rfind(COMPLETED, 0) == 0; }, left);
-            if (!line.empty()) reported = std::stoi(line.substr(std::string(COMPLETED).size()));
+        for (auto now = std::chrono::steady_clock::now(); now < killAt;
+             now = std::chrono::steady_clock::now()) {
+            const std::string report = game.waitForLine(
+                isReport, std::chrono::duration_cast<std::chrono::milliseconds>(killAt - now));
+            if (!report.empty()) reported = levelOf(report);
         }
         ASSERT_EQ(kill(game.pid(), SIGKILL), 0);
+        // What the child wrote before it died and was not read yet; its pipe ends there.
+        for (std::string report = game.waitForLine(isReport, std::chrono::seconds(1)); !report.empty();
+             report = game.waitForLine(isReport, std::chrono::seconds(1)))
+            reported = levelOf(report);
         game.stop();
 
         const Stored stored = readStore();
@@ -141,9 +153,11 @@ TEST_F(Killed, TheProgressFoundAfterAKillIsTheLastCompletedLevelsOrTheNext) {
         EXPECT_TRUE(stored.level == last || stored.level == last + 1)
             << "stored " << stored.level << ", last completed " << last;
         EXPECT_TRUE(stored.starsUpToLevel) << "the stars and the level are saved together";
-        const int experience = stored.level < 0 ? 0 : experienceUpTo(stored.level);
-        EXPECT_TRUE(stored.experience == experience || stored.experience == experienceUpTo(stored.level + 1))
-            << "experience " << stored.experience << " at level " << stored.level;
+        // The experience is saved at the level's end, the level at its result: a kill between
+        // them keeps the one without the other, and the level won again earns it again.
+        EXPECT_GE(stored.experience, experienceUpTo(stored.level)) << "at level " << stored.level;
+        EXPECT_GE(stored.experience, experienceBefore) << "never less than before";
+        experienceBefore = stored.experience;
         before = stored.level;
         reported = stored.level;
     }
