@@ -22,6 +22,7 @@
 #include "engine/headless/Headless.h"
 #include "host/RecordingHost.h"
 #include "menus/HomeScene.h"
+#include "tools/GameImport.h"
 
 namespace {
 
@@ -42,7 +43,7 @@ void BM_PlayBossLevel(benchmark::State& state) {
         engine::FileUtils::getInstance()->setSearchPaths(
             {folder.path(), std::string(LANTERN_ASSETS_DIR) + "/", LANTERN_BUILT_ASSETS_DIR});
         Language::setDeviceLanguageSource([] { return LANGUAGE_ENGLISH; });
-        GameApp::setFirstScene(&HomeScene::createScene);
+        gameImport().createFirstScene = &HomeScene::createScene;
         host::RecordingHost host;
         ScriptedPlayer player(host);
         if (!player.learnStrokes(std::string(LANTERN_FIXTURES_DIR) +

@@ -7,6 +7,7 @@
 #include "core/Language.h"
 #include "engine/headless/Headless.h"
 #include "menus/HomeScene.h"
+#include "tools/GameImport.h"
 
 void PlayTest::SetUp() {
     GameTest::SetUp();
@@ -15,7 +16,7 @@ void PlayTest::SetUp() {
     Language::setDeviceLanguageSource([device] { return device; });
     // The launch searches the writable folder, then its "assets" folder: the shipped data.
     std::filesystem::create_directory_symlink(LANTERN_ASSETS_DIR, writablePath() + "assets");
-    GameApp::setFirstScene(&HomeScene::createScene);
+    gameImport().createFirstScene = &HomeScene::createScene;
     player = std::make_unique<ScriptedPlayer>(*host, frameDt());
     ASSERT_TRUE(player->learnStrokes(humanStrokeFile()));
 }

@@ -5,12 +5,12 @@
 #include <string>
 
 #include "PlayTest.h"
-#include "battle/PlayerAttr.h"
 #include "battle/dialogs/ResultDialog.h"
 #include "battle/hud/GameUI.h"
 #include "battle/scene/GameScene.h"
 #include "core/GameMgr.h"
 #include "core/Language.h"
+#include "core/PlayerAttr.h"
 #include "core/SavedKeys.h"
 #include "core/ShopCatalog.h"
 #include "engine/Menu.h"
