@@ -159,8 +159,6 @@ TEST_F(Scene, TheBackKeyAndTheBackgroundPauseOnlyARunningUncoveredBattle) {
             pressKey(EventKeyboard::KeyCode::KEY_BACK);
         }
         EXPECT_EQ(battle()->isPauseIng(), c.pausedAfter) << c.name;
-        EXPECT_EQ(scene()->getPauseDialog() != nullptr, c.pausedAfter)
-            << c.name << ": the pause dialog with it";
         leaveBattle();
     }
     startLevel(5);

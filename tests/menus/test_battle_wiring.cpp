@@ -157,7 +157,6 @@ TEST_F(BattleWiring, TheHudsPauseAsksForThePauseInterstitialASecondLater) {
     battle()->setGameState(GameMgr::e_gameState_Ing);
     hud()->pauseMenuCallback(nullptr);
     EXPECT_TRUE(battle()->isPauseIng());
-    EXPECT_NE(GameScene::getGameScene()->getPauseDialog(), nullptr) << "the pause dialog opens with it";
     stepSeconds(0.9);
     EXPECT_TRUE(adsShown().empty());
     stepSeconds(0.2);

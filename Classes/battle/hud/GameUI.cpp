@@ -209,8 +209,9 @@ std::optional<Vec2> GameUI::getBuddyBtnPosition() const {
 }
 
 void GameUI::pauseMenuCallback(Ref*) {
+    if (!GameMgr::isInstance()) return;
     PauseDialog::drawpause(true, false);
-    if (GameMgr::isInstance()) GameMgr::getInstance()->pause();
+    GameMgr::getInstance()->pause();
     runAction(Sequence::create(DelayTime::create(1.0f), CallFunc::create([] {
                                    const GameImport& game = gameImport();
                                    if (game.showPauseAd) game.showPauseAd();
@@ -230,7 +231,7 @@ void GameUI::intoStore(bool) {
     if (!game.openShopOver || !game.openShopOver(scene, 2)) return;
     endCountDown();
     GameMgr::getInstance()->pause();
-    scene->setPopDialogNum(GameScene::PopDialog_Shop);
+    scene->openShopDialog();
 }
 
 void GameUI::addBloodMenuCallback(Ref*) {
