@@ -1,5 +1,5 @@
 // The game's screens in a real window, reached as a player reaches them, shot for people and
-// checked for placeholders and flat colour: the level select, a boss's drawing challenge with
+// checked for placeholders and flat colour: the title, the level select, a boss's drawing challenge with
 // its pattern, the result dialog after a won level, and the shop opened from the battle.
 #include <gtest/gtest.h>
 
@@ -47,6 +47,12 @@ protected:
         return false;
     }
 };
+
+TEST_F(GameScreens, TheTitleIsReadable) {
+    SKIP_WITHOUT_DISPLAY();
+    launchToTitle(4);
+    expectReadable(shootScreen(view, "title"));
+}
 
 TEST_F(GameScreens, TheLevelSelectIsReadable) {
     SKIP_WITHOUT_DISPLAY();
