@@ -4,8 +4,8 @@
 #include <csignal>
 
 #include "DialogTest.h"
-#include "battle/PlayerAttr.h"
 #include "battle/dialogs/ResultDialog.h"
+#include "core/PlayerAttr.h"
 #include "core/SavedKeys.h"
 #include "engine/Data.h"
 #include "engine/Sprite.h"

@@ -4,10 +4,10 @@
 #include <cstdlib>
 
 #include "BattleTest.h"
-#include "battle/PlayerAttr.h"
 #include "battle/actors/Player.h"
 #include "battle/field/AttackData.h"
 #include "core/PackageMgr.h"
+#include "core/PlayerAttr.h"
 
 namespace {
 

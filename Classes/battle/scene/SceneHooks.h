@@ -5,7 +5,7 @@
 // the attributes' own work; until they exist those two answers change nothing on screen.
 #pragma once
 
-#include "battle/BattleHooks.h"
+#include "tools/BattleHooks.h"
 
 class SceneHooks : public BattleHooks {
 public:
