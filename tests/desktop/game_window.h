@@ -30,6 +30,7 @@
 #include "host/DesktopHost.h"
 #include "menus/HomeScene.h"
 #include "menus/LevelSelect.h"
+#include "tools/GameImport.h"
 
 namespace desktop_test {
 
@@ -66,7 +67,7 @@ protected:
         ASSERT_NE(view, nullptr);
         view->retain();
         engine::Director::getInstance()->setOpenGLView(view);
-        GameApp::setFirstScene(&HomeScene::createScene);
+        gameImport().createFirstScene = &HomeScene::createScene;
         ASSERT_TRUE(m_app.applicationDidFinishLaunching());
         srand48(kSeed);
         stepSeconds(3);

@@ -3,7 +3,7 @@
 // its pattern, the result dialog after a won level, and the shop opened from the battle.
 #include <gtest/gtest.h>
 
-#include "battle/PlayerAttr.h"
+#include "core/PlayerAttr.h"
 #include "battle/actors/Boss.h"
 #include "battle/actors/Enemy.h"
 #include "battle/field/Grid.h"
