@@ -122,7 +122,7 @@ private:
     void emit(const Vec2& birth);
     void move(Particle& particle, float dt) const;
     Vec2 birthPoint() const;
-    Vec2 placeInNode(const Particle& particle, const Transform& transform) const;
+    Transform birthToNode(const Transform& nodeToWorld) const;
 
     std::string m_textureName;       // the file asked for, shown when it could not be loaded
     Texture2D* m_texture = nullptr;  // retained

@@ -182,18 +182,18 @@ Vec2 ParticleSystemQuad::birthPoint() const {
     return Vec2::ZERO;
 }
 
-// The particle's place in the emitter's space now: its birth origin carried into the emitter's
-// current space, plus where it moved from there.
-Vec2 ParticleSystemQuad::placeInNode(const Particle& particle, const Transform& transform) const {
+// Carries the birth points of the position type into the emitter's current space: a particle is
+// drawn at that carried birth point plus where it moved from there.
+Transform ParticleSystemQuad::birthToNode(const Transform& nodeToWorld) const {
     switch (m_positionType) {
         case PositionType::FREE:
-            return transform.inverse().apply(particle.birth) + particle.position;
+            return nodeToWorld.inverse();
         case PositionType::RELATIVE:
-            return getNodeToParentTransform().inverse().apply(particle.birth) + particle.position;
+            return getNodeToParentTransform().inverse();
         case PositionType::GROUPED:
             break;
     }
-    return particle.position;
+    return Transform::IDENTITY;
 }
 
 void ParticleSystemQuad::emit(const Vec2& birth) {
@@ -315,6 +315,7 @@ void ParticleSystemQuad::draw(Renderer* renderer, const Transform& transform, ui
         quad.texture = m_textureName;
         quad.placeholder = true;
     }
+    const Transform births = birthToNode(transform);
     const Color3B colour = quad.color;
     const uint8_t opacity = quad.opacity;
     for (const Particle& particle : m_particles) {
@@ -326,7 +327,7 @@ void ParticleSystemQuad::draw(Renderer* renderer, const Transform& transform, ui
             m_texture && !naturalSize && command.size.width > 0 ? particle.size / command.size.width : 1;
         const float radians = -particle.rotation * kRadiansPerDegree;
         const float cosine = std::cos(radians) * scale, sine = std::sin(radians) * scale;
-        const Vec2 at = placeInNode(particle, transform);
+        const Vec2 at = births.apply(particle.birth) + particle.position;
         command.transform = transform * Transform(cosine, sine, -sine, cosine, at.x, at.y) *
                             Transform(1, 0, 0, 1, -command.size.width / 2, -command.size.height / 2);
         command.color =
