@@ -3,12 +3,12 @@
 // its pattern, the result dialog after a won level, and the shop opened from the battle.
 #include <gtest/gtest.h>
 
-#include "core/PlayerAttr.h"
 #include "battle/actors/Boss.h"
 #include "battle/actors/Enemy.h"
 #include "battle/field/Grid.h"
 #include "battle/hud/GameUI.h"
 #include "core/PackageMgr.h"
+#include "core/PlayerAttr.h"
 #include "engine/Menu.h"
 #include "game_window.h"
 #include "menus/Store.h"
@@ -92,10 +92,11 @@ TEST_F(GameScreens, TheResultDialogOfAWonLevelIsReadable) {
     armHero();
     GameScene* scene = GameScene::getGameScene();
     // Playing on: monsters tapped as they stand; once the level is over, a tap leads past a new
-    // grade's tips to the review.
+    // grade's tips to the review, whose continue leads to the result.
     const bool reviewed = stepUntil(
         [&] {
-            if (scene->getContinueItem()) return true;
+            // The review's continue shows once its mission panel has paid what was finished.
+            if (scene->getContinueItem() && scene->getContinueItem()->isVisible()) return true;
             if (GameMgr::getInstance()->isStopIng()) {
                 if (settledDialogShown()) tap(centreOf(scene));
             } else {
