@@ -72,8 +72,8 @@ protected:
         ASSERT_FALSE(battle()->isBossShowing());
         m_boss = findBoss();
         ASSERT_NE(m_boss, nullptr);
-        // Taps reach a boss only while its kind spawns: the ground opens by the level's clock;
-        // the sky boss rows of the design data keep no sky window, so one is opened here.
+        // Taps reach a boss only while its kind spawns: the ground opens by the level's clock,
+        // the sky is open from the start and is opened here only to be sure of it.
         if (GameMgr::getGameLevelReal() % 20 == 0) {
             battle()->setIsHaveSkyEnemy(true);
         } else {
