@@ -12,6 +12,8 @@
 #include "core/PackageMgr.h"
 #include "engine/Armature.h"
 #include "engine/Label.h"
+#include "engine/Sprite.h"
+#include "engine/Texture2D.h"
 
 namespace {
 
@@ -92,7 +94,19 @@ TEST_F(Hero, ThePhoenixStaffRevivesOnceAtThirtyPercentPlusTen) {
     blow(hpMax, 0);
     EXPECT_EQ(attr()->getHp(), static_cast<int>(hpMax * 0.3f));
     ASSERT_TRUE(battle()->isPauseIng()) << "the show holds the battle";
-    stepSeconds(4);
+    auto revivalLights = [] {
+        int lights = 0;
+        for (engine::Node* child : GameScene::getGameScene()->getFightLayer()->getChildren()) {
+            const auto* sprite = dynamic_cast<engine::Sprite*>(child);
+            lights += sprite && sprite->isVisible() && sprite->getTexture() &&
+                      sprite->getTexture()->getPath().find("buddyLight1.png") != std::string::npos;
+        }
+        return lights;
+    };
+    EXPECT_EQ(revivalLights(), 0);
+    stepSeconds(3.6);
+    EXPECT_EQ(revivalLights(), 1) << "the light swells 3.5 s into the show";
+    stepSeconds(0.4);
     EXPECT_EQ(attr()->getHp(), static_cast<int>(hpMax * 0.3f) + 10);
     EXPECT_TRUE(battle()->isGameIng());
     stepSeconds(5.5);  // past the revive's invincibility, which runs down only in a running battle

@@ -21,6 +21,7 @@
 #include "engine/Armature.h"
 #include "engine/ArmatureAnimation.h"
 #include "engine/ArmatureData.h"
+#include "engine/Sprite.h"
 #include "tools/Check.h"
 #include "tools/FrameAnim.h"
 #include "tools/Tools.h"
@@ -110,6 +111,15 @@ void Player::revive() {
             flash->runAction(Sequence::create(DelayTime::create(1.5f),
                                               CallFunc::create([flash] { flash->play(1.0f / 24, 2, true); }),
                                               nullptr));
+        }
+        if (Sprite* light = Sprite::create("image/png/buddyLight1.png")) {
+            light->setPosition(at);
+            light->setScale(0.1f);
+            light->setVisible(false);
+            fight->addChild(light, 3);
+            light->runAction(Sequence::create(DelayTime::create(3.5f), Show::create(),
+                                              Spawn::create(ScaleTo::create(1.5f, 7), FadeOut::create(1.5f)),
+                                              RemoveSelf::create()));
         }
     }
     runAction(Sequence::create(CallFunc::create([battle] { battle->pause(); }), DelayTime::create(1),
