@@ -6,10 +6,10 @@
 #include <string>
 
 #include "TempFolder.h"
-#include "battle/PlayerAttr.h"
 #include "battle/scene/GameScene.h"
 #include "core/GameMgr.h"
 #include "core/PackageMgr.h"
+#include "core/PlayerAttr.h"
 #include "core/SkillMgr.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"

@@ -12,7 +12,6 @@
 
 #include "TempFolder.h"
 #include "core/GameMgr.h"
-#include "core/Globals.h"
 #include "core/Language.h"
 #include "core/PackageMgr.h"
 #include "core/ShopCatalog.h"
@@ -27,6 +26,7 @@
 #include "engine/headless/Headless.h"
 #include "menus/Store.h"
 #include "services/Recharge.h"
+#include "tools/Globals.h"
 
 namespace {
 

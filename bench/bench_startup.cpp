@@ -23,6 +23,7 @@
 #include "engine/UserDefault.h"
 #include "engine/headless/Headless.h"
 #include "menus/HomeScene.h"
+#include "tools/GameImport.h"
 
 namespace {
 
@@ -62,7 +63,7 @@ void BM_LaunchToTitle(benchmark::State& state) {
     engine::FileUtils::getInstance()->setWritablePath(writable.path());
     engine::UserDefault::destroyInstance();
     engine::setMessageBoxPresenter([](const engine::MessageBoxRecord&) {});
-    GameApp::setFirstScene(&HomeScene::createScene);
+    gameImport().createFirstScene = &HomeScene::createScene;
 
     for (auto _ : state) {
         state.PauseTiming();
@@ -87,7 +88,7 @@ void BM_LaunchToTitle(benchmark::State& state) {
     }
 
     engine::Director::getInstance()->reset();
-    GameApp::setFirstScene(nullptr);
+    gameImport().createFirstScene = nullptr;
     engine::UserDefault::destroyInstance();
 }
 

@@ -20,6 +20,7 @@
 #include "engine/FileUtils.h"
 #include "engine/MessageBox.h"
 #include "engine/UserDefault.h"
+#include "engine/headless/MessageBoxRecorder.h"
 #include "tools/Tools.h"
 
 namespace {
@@ -78,12 +79,13 @@ void runReads(benchmark::State& state, const std::string& root) {
     files->setWritablePath(writable);
     files->setSearchPaths({root});
     engine::UserDefault::destroyInstance();
-    engine::setMessageBoxPresenter([](const engine::MessageBoxRecord&) {});
-    engine::clearRecordedMessageBoxes();
+    engine::setMessageBoxPresenter(engine::headless::recordingPresenter(false));
+    engine::headless::clearRecordedMessageBoxes();
 
     for (auto _ : state) readAllTables();
 
-    if (!engine::recordedMessageBoxes().empty()) state.SkipWithError("a reader showed a message box");
+    if (!engine::headless::recordedMessageBoxes().empty())
+        state.SkipWithError("a reader showed a message box");
     PackageMgr::destroyInstance();
     BuddyMgr::destroyInstance();
     MissionMgr::destroyInstance();

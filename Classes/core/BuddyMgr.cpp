@@ -3,11 +3,11 @@
 
 #include <cstdio>
 
-#include "battle/BattleHooks.h"
-#include "battle/PlayerAttr.h"
 #include "core/GameMgr.h"
 #include "core/LuaScript.h"
+#include "core/PlayerAttr.h"
 #include "core/SavedKeys.h"
+#include "tools/GameImport.h"
 
 std::vector<BuddyItem> BuddyMgr::m_buddyDatas;
 BuddyMgr* BuddyMgr::m_instance = nullptr;
@@ -94,7 +94,7 @@ void BuddyMgr::cancelNewCanCallUpBuddy() {
 void BuddyMgr::setNewCanCallUpBuddy(int id) {
     m_newCanCallUpBuddy = id;
     GameMgr::setNewBuddy(id);
-    if (BattleHooks* battle = BattleHooks::get()) battle->refreshBuddyMenu();
+    if (BattleHooks* battle = runningBattle()) battle->refreshBuddyMenu();
 }
 
 void BuddyMgr::callUpBuddy(int id) {
@@ -115,7 +115,7 @@ void BuddyMgr::cancelBuddy(int id) {
 
 void BuddyMgr::afterCallUpChange() {
     PlayerAttr::getInstance()->refresh(true);
-    BattleHooks* battle = BattleHooks::get();
+    BattleHooks* battle = runningBattle();
     if (battle && SavedKeys::isGameScene.get()) {
         battle->drawPartnerMode();
     }

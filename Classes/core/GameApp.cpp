@@ -6,10 +6,8 @@
 #include <cstdlib>
 #include <ctime>
 #include <string>
-#include <utility>
 
 #include "core/ELuna.h"
-#include "core/Globals.h"
 #include "core/Language.h"
 #include "core/Settings.h"
 #include "core/SoundMgr.h"
@@ -20,22 +18,13 @@
 #include "engine/HttpClient.h"
 #include "engine/Scene.h"
 #include "host/VideoPlugin.h"
-#include "services/Ad.h"
+#include "tools/GameImport.h"
+#include "tools/Globals.h"
 
 namespace {
 
 constexpr float kDesignWidth = 768;
 constexpr float kDesignHeight = 1024;
-
-GameApp::FirstScene& firstScene() {
-    static GameApp::FirstScene factory;
-    return factory;
-}
-
-GameApp::BattlePause& battlePause() {
-    static GameApp::BattlePause pause;
-    return pause;
-}
 
 // The frame scaled by the larger of 768 ÷ width and 1024 ÷ height. The side that sets the scale
 // is given its design value directly, so it comes out exact rather than through a rounded ratio.
@@ -59,14 +48,6 @@ void keepIfWithin(float value, float low, float high, float& into) {
 
 }  // namespace
 
-void GameApp::setFirstScene(FirstScene factory) {
-    firstScene() = std::move(factory);
-}
-
-void GameApp::setBattlePause(BattlePause pause) {
-    battlePause() = std::move(pause);
-}
-
 void GameApp::initGLContextAttrs() {
     engine::GLContextAttrs attrs;
     attrs.redBits = 8;
@@ -79,7 +60,8 @@ void GameApp::initGLContextAttrs() {
 }
 
 bool GameApp::applicationDidFinishLaunching() {
-    Ad::getInstance()->init();
+    const GameImport& game = gameImport();
+    if (game.initAds) game.initAds();
     if (host::VideoPlugin* plugin = host::VideoPlugin::installed()) plugin->initReviewPrompt();
 
     engine::FileUtils* files = engine::FileUtils::getInstance();
@@ -114,14 +96,14 @@ bool GameApp::applicationDidFinishLaunching() {
     initGlobalVariable();
     srand48(time(nullptr));
 
-    engine::Scene* scene = firstScene() ? firstScene()() : engine::Scene::create();
+    engine::Scene* scene = game.createFirstScene ? game.createFirstScene() : engine::Scene::create();
     if (!scene) return false;
     director->runWithScene(scene);
     return true;
 }
 
 void GameApp::applicationDidEnterBackground() {
-    if (battlePause()) battlePause()();
+    if (const GameImport& game = gameImport(); game.pauseBattleForBackground) game.pauseBattleForBackground();
     engine::Director::getInstance()->stopAnimation();
     engine::AudioEngine::getInstance()->pauseBackgroundMusic();
 }

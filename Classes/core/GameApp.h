@@ -10,26 +10,13 @@
 // at least 768 × 1024: the no-border policy then fills the frame without cropping or bars.
 #pragma once
 
-#include <functional>
-
 #include "engine/Application.h"
 #include "engine/Types.h"
 
-namespace engine {
-class Scene;
-}
-
+// The first scene and the battle's pause on the way to the background come from above through
+// `GameImport` (tools/GameImport.h).
 class GameApp : public engine::Application {
 public:
-    // Makes the scene the launch runs; by default an empty scene.
-    using FirstScene = std::function<engine::Scene*()>;
-    static void setFirstScene(FirstScene factory);
-
-    // Runs first on the way to the background: pauses a live battle that no dialog covers and
-    // opens its pause dialog. None by default.
-    using BattlePause = std::function<void()>;
-    static void setBattlePause(BattlePause pause);
-
     GameApp() = default;
     ~GameApp() override = default;
 

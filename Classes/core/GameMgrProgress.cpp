@@ -3,17 +3,17 @@
 #include <climits>
 #include <string>
 
-#include "battle/PlayerAttr.h"
 #include "core/BuddyMgr.h"
 #include "core/GameMgr.h"
 #include "core/LevelRules.h"
 #include "core/MissionMgr.h"
 #include "core/PackageMgr.h"
+#include "core/PlayerAttr.h"
 #include "core/SavedKeys.h"
 #include "core/ShopCatalog.h"
 #include "engine/Log.h"
 #include "engine/UserDefault.h"
-#include "services/SessionToken.h"
+#include "tools/GameImport.h"
 #include "tools/Saturating.h"
 
 namespace {
@@ -80,7 +80,7 @@ void GameMgr::readGameData() {
 void GameMgr::resetGameData() {
     if (!writeNewGame()) engine::log("GameMgr: the new game could not be saved; the stored progress is kept");
     // The session file is outside the store; it goes once the new game is stored.
-    SessionToken::remove();
+    if (const GameImport& game = gameImport(); game.forgetCloudSession) game.forgetCloudSession();
     readGameData();
 }
 

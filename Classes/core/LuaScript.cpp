@@ -1,15 +1,15 @@
 // One script, one short-lived interpreter state.
 #include "core/LuaScript.h"
 
+#include "core/ScriptContainer.h"
 #include "engine/FileUtils.h"
-#include "tools/Tools.h"
 
 LuaScript::LuaScript(const char* assetName, Container container) : m_L(ELuna::openLua()) {
     const std::string path = engine::FileUtils::getInstance()->fullPathForFilename(assetName);
     if (container == Container::Plain) {
         ELuna::doFile(m_L, path.c_str());
     } else {
-        Tools::doEncryptFile(m_L, path.c_str());
+        ScriptContainer::runFile(m_L, path.c_str());
     }
 }
 

@@ -3,11 +3,11 @@
 
 #include <string>
 
-#include "battle/PlayerAttr.h"
 #include "core/BuddyMgr.h"
 #include "core/GameMgr.h"
 #include "core/LevelRules.h"
 #include "core/LuaScript.h"
+#include "core/PlayerAttr.h"
 #include "core/SavedKeys.h"
 
 std::vector<MissionTableDate> MissionMgr::m_missionTableDate;

@@ -3,13 +3,13 @@
 
 #include <cstdio>
 
-#include "battle/BattleHooks.h"
-#include "battle/PlayerAttr.h"
 #include "core/GameMgr.h"
 #include "core/LuaScript.h"
+#include "core/PlayerAttr.h"
 #include "core/SavedKeys.h"
 #include "core/SoundMgr.h"
 #include "engine/SpriteFrameCache.h"
+#include "tools/GameImport.h"
 
 std::map<int, ThingItem> PackageMgr::m_thingBaseDatas;
 PackageMgr* PackageMgr::m_instance = nullptr;
@@ -107,7 +107,7 @@ void PackageMgr::replacePackageThing(const ThingItem& item, bool silent) {
     if (slot != PackageType_None) m_package[slot] = item;
 
     PlayerAttr::getInstance()->refresh(true);
-    if (BattleHooks* battle = BattleHooks::get()) battle->haveReplacePackageThing();
+    if (BattleHooks* battle = runningBattle()) battle->haveReplacePackageThing();
     if (silent) return;
     playSound(item.useSound);
     GameMgr::saveEquipment();
@@ -120,7 +120,7 @@ void PackageMgr::replacePackageThing(int id, bool silent) {
 
 void PackageMgr::useThing(const ThingItem& item) {
     PlayerAttr* player = PlayerAttr::getInstance();
-    BattleHooks* battle = BattleHooks::get();
+    BattleHooks* battle = runningBattle();
     switch (item.type) {
         case ThingType_HpPotion:
             player->addHp(roundHalfUp(item.hpRate * static_cast<float>(player->getHpMax())) + item.addValue);

@@ -29,7 +29,8 @@ inline constexpr SettingDecl kCloudEndpoint{"cloud.endpoint", "LANTERN_CLOUD_END
 inline constexpr SettingDecl kCloudApplicationId{"cloud.application_id", "LANTERN_CLOUD_APP_ID", "", true};
 inline constexpr SettingDecl kCloudRestKey{"cloud.rest_key", "LANTERN_CLOUD_REST_KEY", "", true};
 // How many seconds one cloud request may take, connecting included, before it counts as failed.
-inline constexpr SettingDecl kCloudTimeoutSeconds{"cloud.timeout_seconds", "LANTERN_CLOUD_TIMEOUT", "15", false};
+inline constexpr SettingDecl kCloudTimeoutSeconds{"cloud.timeout_seconds", "LANTERN_CLOUD_TIMEOUT", "15",
+                                                  false};
 // A PEM file of certificates to trust for HTTPS, besides none else; empty: the system store.
 inline constexpr SettingDecl kCaBundle{"net.ca_bundle", "LANTERN_CA_BUNDLE", "", false};
 // The content server the remote ad configuration is fetched from ("http://host:port");

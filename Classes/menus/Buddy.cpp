@@ -7,6 +7,7 @@
 #include "core/BuddyMgr.h"
 #include "core/GameMgr.h"
 #include "core/Language.h"
+#include "core/MenuPictures.h"
 #include "engine/ActionComposite.h"
 #include "engine/ActionInstant.h"
 #include "engine/ActionInterval.h"
@@ -20,7 +21,6 @@
 #include "engine/Sprite.h"
 #include "engine/SpriteFrameCache.h"
 #include "engine/TextureCache.h"
-#include "menus/MenuPictures.h"
 #include "tools/Dialog.h"
 #include "tools/Tools.h"
 

@@ -4,8 +4,8 @@
 
 #include "core/BuddyMgr.h"
 #include "core/GameMgr.h"
-#include "core/Globals.h"
 #include "core/Language.h"
+#include "core/MenuPictures.h"
 #include "engine/ActionComposite.h"
 #include "engine/ActionInterval.h"
 #include "engine/Armature.h"
@@ -17,8 +17,8 @@
 #include "engine/Sprite.h"
 #include "engine/Utf8.h"
 #include "menus/Buddy.h"
-#include "menus/MenuPictures.h"
 #include "tools/Check.h"
+#include "tools/Globals.h"
 #include "tools/Tools.h"
 
 using namespace engine;

@@ -1,7 +1,6 @@
 // The help dialog.
 #include "menus/Help.h"
 
-#include "core/Globals.h"
 #include "core/Language.h"
 #include "engine/Label.h"
 #include "engine/LayerColor.h"
@@ -10,6 +9,7 @@
 #include "engine/Sprite.h"
 #include "engine/SpriteFrameCache.h"
 #include "tools/Check.h"
+#include "tools/Globals.h"
 #include "tools/Tools.h"
 
 using namespace engine;

@@ -5,8 +5,8 @@
 
 #include "core/BuddyMgr.h"
 #include "core/GameMgr.h"
-#include "core/Globals.h"
 #include "core/Language.h"
+#include "core/MenuPictures.h"
 #include "core/PackageMgr.h"
 #include "core/SavedKeys.h"
 #include "core/ShopCatalog.h"
@@ -33,7 +33,6 @@
 #include "menus/LevelSelect.h"
 #include "menus/Loading.h"
 #include "menus/Login.h"
-#include "menus/MenuPictures.h"
 #include "menus/MenuScreen.h"
 #include "menus/SetUp.h"
 #include "services/Ad.h"
@@ -45,6 +44,7 @@
 #include "services/Platform.h"
 #include "services/Recharge.h"
 #include "tools/Check.h"
+#include "tools/Globals.h"
 #include "tools/Tools.h"
 
 using namespace engine;

@@ -6,6 +6,7 @@
 
 #include "core/GameMgr.h"
 #include "core/Language.h"
+#include "core/MenuPictures.h"
 #include "core/SavedKeys.h"
 #include "engine/ActionInterval.h"
 #include "engine/Director.h"
@@ -24,7 +25,6 @@
 #include "engine/UserDefault.h"
 #include "menus/HomeScene.h"
 #include "menus/Loading.h"
-#include "menus/MenuPictures.h"
 #include "menus/MenuScreen.h"
 #include "menus/Reborn.h"
 #include "services/AdColony.h"

@@ -4,6 +4,7 @@
 
 #include "core/GameMgr.h"
 #include "core/Language.h"
+#include "core/MenuPictures.h"
 #include "engine/Armature.h"
 #include "engine/ArmatureDataManager.h"
 #include "engine/Label.h"
@@ -13,7 +14,6 @@
 #include "engine/Sprite.h"
 #include "engine/SpriteFrameCache.h"
 #include "menus/LevelSelect.h"
-#include "menus/MenuPictures.h"
 #include "tools/Tools.h"
 
 using namespace engine;

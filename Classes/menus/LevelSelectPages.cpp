@@ -3,6 +3,7 @@
 
 #include "core/GameMgr.h"
 #include "core/Language.h"
+#include "core/MenuPictures.h"
 #include "core/SavedKeys.h"
 #include "engine/ActionComposite.h"
 #include "engine/ActionInstant.h"
@@ -19,7 +20,6 @@
 #include "engine/Sprite.h"
 #include "engine/UserDefault.h"
 #include "menus/LevelSelect.h"
-#include "menus/MenuPictures.h"
 #include "tools/FrameAnim.h"
 #include "tools/Tools.h"
 

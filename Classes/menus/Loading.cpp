@@ -7,7 +7,6 @@
 #include <utility>
 
 #include "battle/scene/GameScene.h"
-#include "core/Globals.h"
 #include "core/Language.h"
 #include "core/LuaScript.h"
 #include "engine/ActionComposite.h"
@@ -23,6 +22,7 @@
 #include "engine/SpriteFrameCache.h"
 #include "engine/TextureCache.h"
 #include "tools/Check.h"
+#include "tools/Globals.h"
 
 using namespace engine;
 

@@ -1,7 +1,6 @@
 // The account dialog: waiting animation, the form and its two modes, and closing.
 #include "menus/Login.h"
 
-#include "core/Globals.h"
 #include "core/Language.h"
 #include "engine/Armature.h"
 #include "engine/ArmatureAnimation.h"
@@ -16,6 +15,7 @@
 #include "engine/SpriteFrameCache.h"
 #include "services/Parse.h"
 #include "tools/Check.h"
+#include "tools/Globals.h"
 #include "tools/SwallowingTouches.h"
 #include "tools/Tools.h"
 

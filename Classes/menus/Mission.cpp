@@ -6,7 +6,6 @@
 
 #include "battle/scene/GameScene.h"
 #include "core/GameMgr.h"
-#include "core/Globals.h"
 #include "core/Language.h"
 #include "core/SoundMgr.h"
 #include "engine/ActionComposite.h"
@@ -20,6 +19,7 @@
 #include "engine/Utf8.h"
 #include "tools/Check.h"
 #include "tools/Dialog.h"
+#include "tools/Globals.h"
 
 using namespace engine;
 

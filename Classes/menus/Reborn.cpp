@@ -2,7 +2,6 @@
 #include "menus/Reborn.h"
 
 #include "core/GameMgr.h"
-#include "core/Globals.h"
 #include "core/Language.h"
 #include "engine/ActionComposite.h"
 #include "engine/ActionInstant.h"
@@ -21,6 +20,7 @@
 #include "services/Chartboost.h"
 #include "services/Recharge.h"
 #include "tools/Check.h"
+#include "tools/Globals.h"
 #include "tools/Loadin.h"
 #include "tools/SwallowingTouches.h"
 #include "tools/Tools.h"

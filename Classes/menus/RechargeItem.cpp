@@ -3,12 +3,12 @@
 
 #include <string>
 
-#include "core/Globals.h"
 #include "core/Language.h"
 #include "engine/Label.h"
 #include "engine/Log.h"
 #include "engine/Sprite.h"
 #include "services/Recharge.h"
+#include "tools/Globals.h"
 
 using namespace engine;
 

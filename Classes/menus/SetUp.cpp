@@ -2,7 +2,6 @@
 #include "menus/SetUp.h"
 
 #include "core/GameMgr.h"
-#include "core/Globals.h"
 #include "core/Language.h"
 #include "core/SavedKeys.h"
 #include "core/SoundMgr.h"
@@ -14,6 +13,7 @@
 #include "engine/SpriteFrameCache.h"
 #include "menus/HomeScene.h"
 #include "tools/Check.h"
+#include "tools/Globals.h"
 #include "tools/Tools.h"
 
 using namespace engine;

@@ -5,11 +5,11 @@
 #include <string>
 
 #include "battle/actors/Player.h"
-#include "core/Globals.h"
 #include "core/Language.h"
 #include "core/PackageMgr.h"
 #include "engine/Label.h"
 #include "engine/Sprite.h"
+#include "tools/Globals.h"
 #include "tools/Tools.h"
 
 using namespace engine;

@@ -2,11 +2,10 @@
 // following a language switch, and closing.
 #include "menus/Store.h"
 
-#include "battle/PlayerAttr.h"
 #include "battle/scene/GameScene.h"
 #include "core/GameMgr.h"
-#include "core/Globals.h"
 #include "core/Language.h"
+#include "core/PlayerAttr.h"
 #include "core/SoundMgr.h"
 #include "engine/ActionComposite.h"
 #include "engine/ActionInstant.h"
@@ -26,6 +25,7 @@
 #include "services/Chartboost.h"
 #include "services/Recharge.h"
 #include "tools/Check.h"
+#include "tools/Globals.h"
 #include "tools/Loadin.h"
 #include "tools/Tools.h"
 
@@ -133,13 +133,11 @@ bool Store::init() {
 
 void Store::onEnter() {
     Layer::onEnter();
-    StoreHooks::install(this);
     Language::getInstance()->addChangeListener(this, [this] { refreshLanguage(); });
 }
 
 void Store::onExit() {
     Language::getInstance()->removeChangeListener(this);
-    if (StoreHooks::get() == this) StoreHooks::install(nullptr);
     Layer::onExit();
 }
 

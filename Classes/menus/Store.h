@@ -31,7 +31,6 @@
 #include "menus/BuyResult.h"
 #include "menus/StoreItem.h"
 #include "menus/StoreRows.h"
-#include "services/StoreHooks.h"
 
 namespace engine {
 class Event;
@@ -48,8 +47,7 @@ class ShopItem;
 class Store : public engine::Layer,
               public ShopCatalog,
               public engine::TableViewDataSource,
-              public engine::TableViewDelegate,
-              public StoreHooks {
+              public engine::TableViewDelegate {
 public:
     static constexpr int kLoginTag = 5;
 
@@ -84,8 +82,9 @@ public:
     void refreshStoreInfo();
 
     // --- gold, tips and effects (Store.cpp) ---
-    void refreshGold() override;
-    void addGoldEffect() override;
+    void refreshGold();
+    // The coin effect after free gold; the gold label follows it.
+    void addGoldEffect();
     void showBuyResultTip(BuyResult result);
     void closeMenuCallback(engine::Ref* sender);
 

@@ -1,12 +1,11 @@
 // The shop's purchases: items and equipment for gold, coin packs through the store, the
 // free-gold video and the cloud upload.
-#include "battle/PlayerAttr.h"
 #include "battle/actors/Player.h"
 #include "battle/hud/GameUI.h"
 #include "core/GameMgr.h"
-#include "core/Globals.h"
 #include "core/Language.h"
 #include "core/PackageMgr.h"
+#include "core/PlayerAttr.h"
 #include "core/SavedKeys.h"
 #include "engine/Menu.h"
 #include "engine/MenuItemSprite.h"
@@ -22,6 +21,7 @@
 #include "services/Parse.h"
 #include "services/Recharge.h"
 #include "tools/Check.h"
+#include "tools/Globals.h"
 #include "tools/Loadin.h"
 #include "tools/Tools.h"
 

@@ -1,9 +1,9 @@
 // The item rows' shared text style.
 #include "menus/StoreItem.h"
 
-#include "core/Globals.h"
 #include "core/Language.h"
 #include "engine/Label.h"
+#include "tools/Globals.h"
 
 using namespace engine;
 

@@ -1,5 +1,4 @@
 // The shop's table: its rows, their cells, the selected row's buttons and description.
-#include "core/Globals.h"
 #include "core/Language.h"
 #include "core/PackageMgr.h"
 #include "engine/Label.h"
@@ -10,6 +9,7 @@
 #include "menus/ShopItem.h"
 #include "menus/Store.h"
 #include "services/Recharge.h"
+#include "tools/Globals.h"
 #include "tools/Tools.h"
 
 using namespace engine;

@@ -4,9 +4,9 @@
 #include <cstdlib>
 #include <string>
 
-#include "battle/PlayerAttr.h"
 #include "core/BuddyMgr.h"
 #include "core/Language.h"
+#include "core/PlayerAttr.h"
 #include "engine/ActionComposite.h"
 #include "engine/ActionInstant.h"
 #include "engine/ActionInterval.h"

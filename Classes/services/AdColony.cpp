@@ -3,8 +3,8 @@
 
 #include <cstdlib>
 
-#include "battle/PlayerAttr.h"
 #include "core/GameMgr.h"
+#include "core/PlayerAttr.h"
 #include "engine/ActionComposite.h"
 #include "engine/ActionInstant.h"
 #include "engine/ActionInterval.h"
@@ -12,7 +12,7 @@
 #include "engine/MessageBox.h"
 #include "engine/Scene.h"
 #include "services/Chartboost.h"
-#include "services/StoreHooks.h"
+#include "tools/GameImport.h"
 
 using namespace engine;
 using host::VideoPlugin;
@@ -74,7 +74,8 @@ void AdColony::onAdColonyReward(const std::string& info, const std::string& curr
     PlayerAttr::getInstance()->addGold(amount);
     if (m_rewardKind == AD_TYPE_SHOP) {
         runAction(Sequence::create(DelayTime::create(0.5f), CallFunc::create([] {
-                                       if (StoreHooks* store = StoreHooks::get()) store->refreshGold();
+                                       const GameImport& game = gameImport();
+                                       if (game.refreshShopGold) game.refreshShopGold();
                                    })));
     }
 }
@@ -85,6 +86,6 @@ void AdColony::onAdColonyFinished(const std::string& info) {
         if (Chartboost* chartboost = Chartboost::getchartboost()) chartboost->clearBox();
         if (GameMgr::isInstance()) GameMgr::getInstance()->resume();
     } else if (m_rewardKind == AD_TYPE_SHOP) {
-        if (StoreHooks* store = StoreHooks::get()) store->addGoldEffect();
+        if (const GameImport& game = gameImport(); game.addShopGoldEffect) game.addShopGoldEffect();
     }
 }

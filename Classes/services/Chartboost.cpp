@@ -3,10 +3,9 @@
 
 #include <cstdlib>
 
-#include "battle/PlayerAttr.h"
 #include "core/GameMgr.h"
-#include "core/Globals.h"
 #include "core/Language.h"
+#include "core/PlayerAttr.h"
 #include "core/SoundMgr.h"
 #include "engine/Label.h"
 #include "engine/LayerColor.h"
@@ -17,7 +16,8 @@
 #include "engine/Sprite.h"
 #include "engine/SpriteFrameCache.h"
 #include "services/AdColony.h"
-#include "services/StoreHooks.h"
+#include "tools/GameImport.h"
+#include "tools/Globals.h"
 #include "tools/Tools.h"
 
 using namespace engine;
@@ -204,7 +204,8 @@ void Chartboost::onChartboostClose(const std::string& location) {
             resumeBattle();
             break;
         case AD_TYPE_SHOP:
-            if (StoreHooks* store = StoreHooks::get(); store && m_videoPaid) store->addGoldEffect();
+            if (const GameImport& game = gameImport(); game.addShopGoldEffect && m_videoPaid)
+                game.addShopGoldEffect();
             break;
         case AD_TYPE_REBORN:
             if (m_videoPaid) GameMgr::setPersionLife(true);

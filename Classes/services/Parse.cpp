@@ -19,9 +19,9 @@
 #include "engine/Log.h"
 #include "engine/MainThreadQueue.h"
 #include "engine/MessageBox.h"
-#include "menus/Login.h"
 #include "services/CloudReply.h"
 #include "services/SessionToken.h"
+#include "tools/GameImport.h"
 
 bool Parse::RESTORE = false;
 std::string Parse::myUserId;
@@ -112,7 +112,7 @@ void message(const char* text, const char* title) {
 }
 
 void closeDialog() {
-    if (Login* login = Login::getInstance()) login->loginSuccess();
+    if (const GameImport& game = gameImport(); game.closeAccountDialog) game.closeAccountDialog();
 }
 
 // The record to restore or update among the query's results: the newest by "updatedAt"
@@ -178,11 +178,7 @@ void Parse::restore() {
 }
 
 void Parse::showForm() {
-    Login* login = Login::getInstance();
-    if (!login) return;
-    login->setIsHaveAnimation(false);
-    login->refreshAnimation();
-    login->drawLogin();
+    if (const GameImport& game = gameImport(); game.showAccountForm) game.showAccountForm();
 }
 
 bool Parse::keepSession(const CloudReply& reply) {

@@ -1,7 +1,6 @@
 // The waiting overlay.
 #include "tools/Loadin.h"
 
-#include "core/Globals.h"
 #include "engine/ActionComposite.h"
 #include "engine/ActionInstant.h"
 #include "engine/ActionInterval.h"
@@ -9,6 +8,7 @@
 #include "engine/ArmatureDataManager.h"
 #include "engine/Label.h"
 #include "engine/LayerColor.h"
+#include "tools/Globals.h"
 #include "tools/SwallowingTouches.h"
 #include "tools/Tools.h"
 

@@ -1,10 +1,7 @@
 // Static helpers shared across the game: buttons, labels and nine-slice pictures built the one
 // way every screen wants them, toasts, the standard pop-in and pop-out of dialogs, fades, the
 // percent dice, the millisecond clock, the armature speed-up, files under the writable path, and
-// the script container.
-//
-// A design script under "Lua/" is either plain text or the 12-byte signature "byVexEncrypt"
-// followed by the chunk with every byte scrambled by one fixed byte substitution.
+// the names of the script container (core/ScriptContainer.h).
 #pragma once
 
 #include <cstddef>
@@ -102,19 +99,11 @@ public:
     static std::string strToUtf8(const std::string& text) { return text; }
 
     // --- the script container ----------------------------------------------------------------
-    static constexpr const char* kScriptSignature = "byVexEncrypt";
-    static constexpr size_t kScriptSignatureLength = 12;
-
-    // Reads the whole file at `path` through the engine's file utilities and runs it with
-    // ELuna::doData (chunk name: the path): unscrambled after the signature when it starts with
-    // one, whole otherwise. Returns what doData returns.
+    // Forwarders to core/ScriptContainer.h, which says what they do; they are defined beside it,
+    // so the toolkit itself needs nothing of the core.
+    static const char* const kScriptSignature;
+    static const size_t kScriptSignatureLength;
     static bool doEncryptFile(lua_State* L, const char* path);
-
-    // Replaces each of the `length` bytes in place by its image under the substitution that
-    // unscrambles a chunk. The scrambling tool applies the inverse.
     static void encrypt(unsigned char* buffer, size_t length);
-
-    // The container doEncryptFile reads back as `plain`: the signature, then every byte of
-    // `plain` under the inverse of the substitution `encrypt` applies.
     static std::string scrambleScript(const std::string& plain);
 };

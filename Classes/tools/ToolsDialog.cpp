@@ -3,13 +3,13 @@
 // A dialog usually holds a screen-sized colour layer as its backdrop. The dialog itself scales,
 // so the backdrop is scaled by the inverse at the start and brought back to 1 alongside: it keeps
 // covering the whole screen while its parent grows or shrinks.
-#include "core/Globals.h"
 #include "engine/ActionComposite.h"
 #include "engine/ActionInstant.h"
 #include "engine/ActionInterval.h"
 #include "engine/Director.h"
 #include "engine/EventDispatcher.h"
 #include "engine/LayerColor.h"
+#include "tools/Globals.h"
 #include "tools/Tools.h"
 
 using namespace engine;

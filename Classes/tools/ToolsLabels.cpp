@@ -1,10 +1,10 @@
 // Labels in the language's face, and the toast that rises, shows a text for a while and goes.
-#include "core/Globals.h"
-#include "core/Language.h"
 #include "engine/ActionComposite.h"
 #include "engine/ActionInstant.h"
 #include "engine/ActionInterval.h"
 #include "engine/Label.h"
+#include "tools/GameImport.h"
+#include "tools/Globals.h"
 #include "tools/Tools.h"
 
 using namespace engine;
@@ -18,7 +18,9 @@ const Color3B kToastColor(61, 18, 10);
 }  // namespace
 
 Label* Tools::Label_create(const std::string& text, float fontSize) {
-    const char* face = Language::getInstance()->isChinese() ? "fonts/china.ttf" : "fonts/arialbd.ttf";
+    const GameImport& game = gameImport();
+    const bool chinese = game.isChinese && game.isChinese();
+    const char* face = chinese ? "fonts/china.ttf" : "fonts/arialbd.ttf";
     return Label::createWithTTF(text, face, fontSize, Size::ZERO, TextHAlignment::LEFT, TextVAlignment::TOP);
 }
 

@@ -23,9 +23,11 @@
 #include "engine/GLView.h"
 #include "engine/HttpClient.h"
 #include "engine/MessageBox.h"
-#include "engine/RecordingAudioBackend.h"
 #include "engine/UserDefault.h"
 #include "engine/headless/Headless.h"
+#include "engine/headless/MessageBoxRecorder.h"
+#include "engine/headless/RecordingAudioBackend.h"
+#include "tools/GameImport.h"
 
 class AppTest : public ::testing::Test {
 protected:
@@ -51,13 +53,14 @@ protected:
 
     engine::GLView* view() const { return engine::Director::getInstance()->getOpenGLView(); }
 
-    engine::RecordingAudioBackend& recorder() const {
-        return *static_cast<engine::RecordingAudioBackend*>(engine::AudioEngine::getInstance()->getBackend());
+    engine::headless::RecordingAudioBackend& recorder() const {
+        return *static_cast<engine::headless::RecordingAudioBackend*>(
+            engine::AudioEngine::getInstance()->getBackend());
     }
 
     std::vector<std::string> boxTexts() const {
         std::vector<std::string> texts;
-        for (const engine::MessageBoxRecord& box : engine::recordedMessageBoxes())
+        for (const engine::MessageBoxRecord& box : engine::headless::recordedMessageBoxes())
             texts.push_back(box.caption + ": " + box.message);
         return texts;
     }

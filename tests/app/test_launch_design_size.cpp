@@ -1,6 +1,6 @@
 // The design size chosen for the screen's frame, and the screen-size globals derived from it.
 #include "AppTest.h"
-#include "core/Globals.h"
+#include "tools/Globals.h"
 
 namespace {
 

@@ -90,11 +90,11 @@ TEST_F(LaunchSequence, LimitsHttpResponseBodiesAsTheSettingsSay) {
 TEST_F(LaunchSequence, RunsTheFirstSceneOnTheFinishedWindow) {
     engine::Size winSizeWhenMade;
     engine::Scene* made = nullptr;
-    GameApp::setFirstScene([&] {
+    gameImport().createFirstScene = [&] {
         winSizeWhenMade = engine::Director::getInstance()->getWinSize();
         made = engine::Scene::create();
         return made;
-    });
+    };
     engine::headless::createView({1080, 1920});
     ASSERT_TRUE(launch());
 
@@ -111,7 +111,7 @@ TEST_F(LaunchSequence, WithoutAFirstSceneOfItsOwnRunsAnEmptyOne) {
 }
 
 TEST_F(LaunchSequence, FailsWhenTheFirstSceneCannotBeMade) {
-    GameApp::setFirstScene([] { return nullptr; });
+    gameImport().createFirstScene = [] { return nullptr; };
     EXPECT_FALSE(engine::headless::launch(m_app));
 }
 

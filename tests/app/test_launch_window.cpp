@@ -14,7 +14,7 @@ TEST_F(LaunchWindow, WithoutScreenInfoIsA768By1024WindowTitledWithItsSizeAndZoom
     EXPECT_EQ(view()->getFrameSize(), engine::Size(768, 1024));
     EXPECT_EQ(view()->getFrameZoomFactor(), 1.0f);
     EXPECT_EQ(engine::Director::getInstance()->getWinSize(), engine::Size(768, 1024));
-    EXPECT_TRUE(engine::recordedMessageBoxes().empty()) << ::testing::PrintToString(boxTexts());
+    EXPECT_TRUE(engine::headless::recordedMessageBoxes().empty()) << ::testing::PrintToString(boxTexts());
 }
 
 TEST_F(LaunchWindow, AViewTheHostAlreadyMadeIsKeptAndScreenInfoIsNotRead) {

@@ -4,7 +4,7 @@
 
 namespace {
 
-using Kind = engine::AudioCall::Kind;
+using Kind = engine::headless::AudioCall::Kind;
 
 class Lifecycle : public AppTest {
 protected:
@@ -16,7 +16,7 @@ protected:
 
     size_t count(Kind kind) const {
         size_t n = 0;
-        for (const engine::AudioCall& call : recorder().calls()) n += call.kind == kind;
+        for (const engine::headless::AudioCall& call : recorder().calls()) n += call.kind == kind;
         return n;
     }
 
@@ -82,11 +82,11 @@ TEST_F(Lifecycle, TheBattleIsPausedFirstWhileTheGameStillRunsAndPlays) {
     bool animatingWhenPaused = false;
     bool musicPlayingWhenPaused = false;
     int pauses = 0;
-    GameApp::setBattlePause([&] {
+    gameImport().pauseBattleForBackground = [&] {
         ++pauses;
         animatingWhenPaused = director()->isAnimating();
         musicPlayingWhenPaused = engine::AudioEngine::getInstance()->isBackgroundMusicPlaying();
-    });
+    };
     sound().playBackgroundMusic("menu.mp3", true);
 
     engine::headless::enterBackground(m_app);

@@ -1,12 +1,12 @@
 // The actor base: statuses, scheduled hits, damage over time, buffs, the counter-attack and
 // the damage text.
 #include "BattleTest.h"
-#include "battle/PersionAttr.h"
-#include "battle/PlayerAttr.h"
 #include "battle/actors/Player.h"
 #include "battle/actors/Prop.h"
 #include "battle/field/AttackData.h"
 #include "core/PackageMgr.h"
+#include "core/PersionAttr.h"
+#include "core/PlayerAttr.h"
 
 namespace {
 

@@ -2,18 +2,18 @@
 
 #include <fstream>
 
-#include "battle/PlayerAttr.h"
 #include "battle/actors/Persion.h"
 #include "battle/field/AttackData.h"
 #include "battle/scene/GameScene.h"
-#include "core/Globals.h"
 #include "core/PackageMgr.h"
+#include "core/PlayerAttr.h"
 #include "core/SkillMgr.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteFrameCache.h"
 #include "tools/FrameAnim.h"
+#include "tools/Globals.h"
 
 void BattleTest::SetUp() {
     GameTest::SetUp();

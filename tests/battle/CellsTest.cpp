@@ -1,13 +1,13 @@
 // Attacks from a cell: the hurt value, the targets, the buff timing, damage over time and the
 // lifetime of the records.
 #include "BattleTest.h"
-#include "battle/PersionAttr.h"
-#include "battle/PlayerAttr.h"
 #include "battle/actors/Partner.h"
 #include "battle/actors/Player.h"
 #include "battle/actors/Prop.h"
 #include "battle/field/AttackData.h"
 #include "core/BuddyMgr.h"
+#include "core/PersionAttr.h"
+#include "core/PlayerAttr.h"
 
 namespace {
 

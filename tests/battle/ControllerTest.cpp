@@ -1,11 +1,11 @@
 // The controller's tick, clocks, fever, combo, statistics, pause and resume.
 #include "BattleTest.h"
-#include "battle/PlayerAttr.h"
 #include "battle/actors/Box.h"
 #include "battle/actors/Player.h"
 #include "battle/dialogs/NewEnemyIntroduce.h"
+#include "core/PlayerAttr.h"
 #include "engine/AudioEngine.h"
-#include "engine/RecordingAudioBackend.h"
+#include "engine/headless/RecordingAudioBackend.h"
 
 namespace {
 

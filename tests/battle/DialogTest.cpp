@@ -3,7 +3,7 @@
 #include <chrono>
 #include <thread>
 
-#include "battle/PlayerAttr.h"
+#include "core/PlayerAttr.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteFrame.h"
 #include "engine/SpriteFrameCache.h"

@@ -6,13 +6,13 @@
 #include <vector>
 
 #include "BattleTest.h"
-#include "battle/PersionAttr.h"
-#include "battle/PlayerAttr.h"
 #include "battle/actors/Boss.h"
 #include "battle/actors/Player.h"
 #include "battle/input/ChallengeStroke.h"
 #include "battle/scene/GameScene.h"
 #include "core/PackageMgr.h"
+#include "core/PersionAttr.h"
+#include "core/PlayerAttr.h"
 #include "engine/ProgressTimer.h"
 #include "engine/headless/Headless.h"
 #include "gesture/GeometricRecognizer.h"

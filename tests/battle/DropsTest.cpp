@@ -5,13 +5,13 @@
 #include <string>
 
 #include "BattleTest.h"
-#include "battle/PlayerAttr.h"
 #include "battle/actors/Prop.h"
 #include "battle/drops/DropOutMgr.h"
 #include "battle/hud/GameUI.h"
 #include "battle/scene/GameScene.h"
 #include "core/BuddyMgr.h"
 #include "core/PackageMgr.h"
+#include "core/PlayerAttr.h"
 #include "core/SkillMgr.h"
 #include "engine/FileUtils.h"
 #include "engine/MenuItemSprite.h"

@@ -1,10 +1,10 @@
 // The attack-effect player: quick repeats play faster, scripts without hits or steps are safe,
 // and actors leaving mid-attack take their pending hits with them.
 #include "BattleTest.h"
-#include "battle/PersionAttr.h"
 #include "battle/actors/Player.h"
 #include "battle/field/AttackData.h"
 #include "battle/scene/GameScene.h"
+#include "core/PersionAttr.h"
 
 namespace {
 

@@ -6,8 +6,6 @@
 #include <typeinfo>
 
 #include "BattleTest.h"
-#include "battle/PersionAttr.h"
-#include "battle/PlayerAttr.h"
 #include "battle/actors/Player.h"
 #include "battle/actors/enemies/Ciwei.h"
 #include "battle/actors/enemies/Gobin.h"
@@ -22,6 +20,8 @@
 #include "battle/drops/SunProp.h"
 #include "battle/field/AttackData.h"
 #include "core/PackageMgr.h"
+#include "core/PersionAttr.h"
+#include "core/PlayerAttr.h"
 #include "services/Chartboost.h"
 
 namespace {
@@ -120,7 +120,7 @@ TEST_P(EveryKind, DiesToTheTouchItsKindAsksForAndNoOther) {
     enemy->startImprison(60);
     enemy->subLeaveOverTime(-60);
     stepSeconds(enemy->getEnemyAttrItem().startTime + 2.6);  // past any opening invincibility
-    const int energy = enemy->getEnemyAttrItem().energy;  // the monster is gone once killed
+    const int energy = enemy->getEnemyAttrItem().energy;     // the monster is gone once killed
 
     if (c.killedBy != KilledBy::Tap) {
         tap(centreOf(enemy));
@@ -152,8 +152,7 @@ TEST_P(EveryKind, DiesToTheTouchItsKindAsksForAndNoOther) {
             break;
     }
     EXPECT_EQ(kills(), 1);
-    EXPECT_EQ(PlayerAttr::getInstance()->getEnergy(), energy)
-        << "the kill gives the hero its energy";
+    EXPECT_EQ(PlayerAttr::getInstance()->getEnergy(), energy) << "the kill gives the hero its energy";
 }
 
 INSTANTIATE_TEST_SUITE_P(

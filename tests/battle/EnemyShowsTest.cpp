@@ -1,11 +1,11 @@
 // What monsters show as the player meets them: the ghost's frost flash at the end of its fade,
 // the bombs' sparks and flash as they fall apart, and a boss that fades away before it is gone.
 #include "BattleTest.h"
-#include "battle/PersionAttr.h"
 #include "battle/RefPtr.h"
 #include "battle/actors/Boss.h"
 #include "battle/scene/GameScene.h"
 #include "core/PackageMgr.h"
+#include "core/PersionAttr.h"
 #include "engine/LayerColor.h"
 #include "engine/ParticleSystemQuad.h"
 #include "engine/Sprite.h"

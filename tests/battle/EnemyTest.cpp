@@ -2,12 +2,12 @@
 // hp gates and their one drawing challenge, the boss's entrance and clock, the blood bar, and
 // the fever's box opened by the hero's fever attack.
 #include "BattleTest.h"
-#include "battle/PersionAttr.h"
-#include "battle/PlayerAttr.h"
 #include "battle/actors/Boss.h"
 #include "battle/actors/Box.h"
 #include "battle/field/AttackData.h"
 #include "battle/scene/GameScene.h"
+#include "core/PersionAttr.h"
+#include "core/PlayerAttr.h"
 #include "engine/Sprite.h"
 
 namespace {

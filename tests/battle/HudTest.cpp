@@ -5,12 +5,12 @@
 #include <string>
 
 #include "BattleTest.h"
-#include "battle/PlayerAttr.h"
 #include "battle/actors/Player.h"
 #include "battle/hud/GameUI.h"
 #include "battle/scene/GameScene.h"
 #include "core/BuddyMgr.h"
 #include "core/PackageMgr.h"
+#include "core/PlayerAttr.h"
 #include "engine/Director.h"
 #include "engine/EventDispatcher.h"
 #include "engine/Label.h"

@@ -4,9 +4,9 @@
 #include <csignal>
 
 #include "DialogTest.h"
-#include "battle/PlayerAttr.h"
 #include "battle/actors/Player.h"
 #include "battle/dialogs/ResultDialog.h"
+#include "core/PlayerAttr.h"
 #include "core/SavedKeys.h"
 #include "engine/Data.h"
 #include "engine/Sprite.h"

@@ -1,8 +1,8 @@
 // The level-up tips: the head and the hint by grade, shown once per new grade, and both ways to
 // close them lead to the review.
 #include "DialogTest.h"
-#include "battle/PlayerAttr.h"
 #include "battle/dialogs/LevelUpTips.h"
+#include "core/PlayerAttr.h"
 #include "engine/Label.h"
 
 namespace {

@@ -4,11 +4,11 @@
 #include <set>
 
 #include "BattleTest.h"
-#include "battle/PlayerAttr.h"
 #include "battle/RefPtr.h"
 #include "battle/effects/MoveTable.h"
 #include "battle/field/AttackData.h"
 #include "battle/scene/GameScene.h"
+#include "core/PlayerAttr.h"
 #include "engine/Sprite.h"
 
 using engine::Node;

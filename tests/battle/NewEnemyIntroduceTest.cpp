@@ -3,13 +3,13 @@
 #include <fstream>
 
 #include "BattleTest.h"
-#include "battle/PersionAttr.h"
-#include "battle/PlayerAttr.h"
 #include "battle/actors/Enemy.h"
 #include "battle/dialogs/NewEnemyIntroduce.h"
 #include "battle/dialogs/StoryDialog.h"
 #include "core/Language.h"
 #include "core/PackageMgr.h"
+#include "core/PersionAttr.h"
+#include "core/PlayerAttr.h"
 #include "core/TipsItem.h"
 #include "engine/FileUtils.h"
 

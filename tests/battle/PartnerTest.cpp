@@ -4,10 +4,10 @@
 #include <fstream>
 
 #include "BattleTest.h"
-#include "battle/PersionAttr.h"
 #include "battle/actors/Partner.h"
 #include "core/BuddyMgr.h"
 #include "core/PartnerAttrItem.h"
+#include "core/PersionAttr.h"
 #include "engine/Armature.h"
 #include "engine/FileUtils.h"
 

@@ -1,9 +1,9 @@
 // The pause dialog and the mission review: their buttons by flag, continue, restart, home, the
 // back key, and no pause dialog over a level that has ended.
 #include "DialogTest.h"
-#include "battle/PlayerAttr.h"
 #include "battle/dialogs/PauseDialog.h"
 #include "core/PackageMgr.h"
+#include "core/PlayerAttr.h"
 #include "core/SavedKeys.h"
 #include "menus/LevelSelect.h"
 

@@ -4,12 +4,12 @@
 #include <cstdlib>
 
 #include "BattleTest.h"
-#include "battle/PlayerAttr.h"
 #include "battle/actors/Player.h"
 #include "battle/field/AttackData.h"
 #include "battle/scene/GameScene.h"
 #include "core/Language.h"
 #include "core/PackageMgr.h"
+#include "core/PlayerAttr.h"
 #include "engine/Armature.h"
 #include "engine/Label.h"
 #include "engine/Sprite.h"

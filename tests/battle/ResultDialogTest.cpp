@@ -2,8 +2,8 @@
 // loss that saves nothing, and its buttons (next level and its interstitial, level select,
 // repeat with and without a life).
 #include "DialogTest.h"
-#include "battle/PlayerAttr.h"
 #include "battle/dialogs/ResultDialog.h"
+#include "core/PlayerAttr.h"
 #include "core/SavedKeys.h"
 #include "engine/Director.h"
 #include "engine/Label.h"

@@ -4,12 +4,12 @@
 #include <set>
 
 #include "BattleTest.h"
-#include "battle/PersionAttr.h"
-#include "battle/PlayerAttr.h"
 #include "battle/RefPtr.h"
 #include "battle/actors/Boss.h"
 #include "battle/scene/GameScene.h"
 #include "core/PackageMgr.h"
+#include "core/PersionAttr.h"
+#include "core/PlayerAttr.h"
 #include "engine/Armature.h"
 #include "engine/Sprite.h"
 #include "engine/Texture2D.h"

@@ -4,13 +4,13 @@
 #include <fstream>
 
 #include "BattleTest.h"
-#include "battle/PersionAttr.h"
-#include "battle/PlayerAttr.h"
 #include "battle/RefPtr.h"
 #include "battle/actors/enemies/Xiaofalao.h"
 #include "battle/drops/SunProp.h"
 #include "battle/scene/GameScene.h"
 #include "core/PackageMgr.h"
+#include "core/PersionAttr.h"
+#include "core/PlayerAttr.h"
 #include "core/SkillMgr.h"
 #include "engine/FileUtils.h"
 #include "tools/FrameAnim.h"

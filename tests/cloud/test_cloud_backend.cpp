@@ -12,10 +12,10 @@
 #include "ChildProcess.h"
 #include "CloudStack.h"
 #include "CloudTest.h"
-#include "battle/PlayerAttr.h"
 #include "core/BuddyMgr.h"
 #include "core/GameMgr.h"
 #include "core/PackageMgr.h"
+#include "core/PlayerAttr.h"
 #include "core/SavedKeys.h"
 #include "core/Settings.h"
 #include "core/SkillMgr.h"
@@ -24,6 +24,7 @@
 #include "engine/HttpResponse.h"
 #include "engine/MenuItemSprite.h"
 #include "engine/UserDefault.h"
+#include "engine/headless/MessageBoxRecorder.h"
 #include "menus/Login.h"
 #include "services/CloudReply.h"
 #include "services/Parse.h"
@@ -167,12 +168,12 @@ TEST_F(CloudBackend, SavedThenRestoredOnANewPhoneThePlayButtonKeepsTheRestoredPr
                   (std::vector<std::string>{"Success: Register successfully",
                                             "Successfully Saved: Your purchased items saved to the Cloud"}))
             << c.who;
-        engine::clearRecordedMessageBoxes();
+        engine::headless::clearRecordedMessageBoxes();
 
         newDevice();
         throughTheForm(true, account(c.who), false);
         EXPECT_EQ(shownMessages(), (std::vector<std::string>{"Restore success: Restore success"})) << c.who;
-        engine::clearRecordedMessageBoxes();
+        engine::headless::clearRecordedMessageBoxes();
 
         pressPlay();
         EXPECT_EQ(PlayerAttr::getInstance()->getGold(), 250) << c.who;
@@ -187,7 +188,7 @@ TEST_F(CloudBackend, SavedThenRestoredOnANewPhoneThePlayButtonKeepsTheRestoredPr
 TEST_F(CloudBackend, ASecondSaveUpdatesTheOneRecordAndTheSessionIsReused) {
     play(100, 3);
     throughTheForm(false, account("saver"), true);
-    engine::clearRecordedMessageBoxes();
+    engine::headless::clearRecordedMessageBoxes();
 
     SavedKeys::gold.set(900);
     openAccountDialog(false);
@@ -216,7 +217,7 @@ TEST_F(CloudBackend, AWrongPasswordIsRefusedAndTheFormComesBack) {
     openAccountDialog(true);
     ASSERT_TRUE(stepUntil(formShown));
     submitForm(account("owner"), "not the password");
-    ASSERT_TRUE(stepUntil([] { return !engine::recordedMessageBoxes().empty() && formShown(); }));
+    ASSERT_TRUE(stepUntil([] { return !engine::headless::recordedMessageBoxes().empty() && formShown(); }));
     EXPECT_EQ(shownMessages(), (std::vector<std::string>{"Login failed: Login failed, please try again"}));
     EXPECT_EQ(SessionToken::load(), "");
 }
@@ -265,7 +266,7 @@ TEST_F(CloudBackend, ASecondAccountCanNeitherReadNorOverwriteNorPlantTheFirstsRe
         }
     }
 
-    engine::clearRecordedMessageBoxes();
+    engine::headless::clearRecordedMessageBoxes();
     newDevice();
     throughTheForm(true, account("victim"), false);
     EXPECT_EQ(shownMessages(), (std::vector<std::string>{"Restore success: Restore success"}));
@@ -277,7 +278,7 @@ TEST_F(CloudBackend, ASecondAccountCanNeitherReadNorOverwriteNorPlantTheFirstsRe
 TEST_F(CloudBackend, AServerStoppedDuringTheSaveGivesAnErrorAndLeavesTheDeviceAsItWas) {
     play(100, 3);
     throughTheForm(false, account("player"), true);
-    engine::clearRecordedMessageBoxes();
+    engine::headless::clearRecordedMessageBoxes();
     SavedKeys::gold.set(640);
 
     useStack(cloudStack().caBundle, 2);
@@ -306,7 +307,7 @@ TEST_F(CloudBackend, ACertificateTheGameDoesNotTrustIsRefused) {
     openAccountDialog(true);
     ASSERT_TRUE(stepUntil(formShown));
     submitForm(name, "x");
-    ASSERT_TRUE(stepUntil([] { return !engine::recordedMessageBoxes().empty(); }));
+    ASSERT_TRUE(stepUntil([] { return !engine::headless::recordedMessageBoxes().empty(); }));
     EXPECT_EQ(shownMessages(), (std::vector<std::string>{"Login failed: Login failed, please try again"}));
     EXPECT_EQ(SessionToken::load(), "");
 }

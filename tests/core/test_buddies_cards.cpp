@@ -58,7 +58,7 @@ TEST_F(Buddies, ReachingTheNeededCardsMakesTheBuddyNewlyCallableEveryTime) {
 
 TEST_F(Buddies, TheHudButtonIsRefreshedOnlyWhenABattleRuns) {
     buddies()->addBuddy(3100, 5);
-    BattleHooks::install(&m_battle);
+    gameImport().runningBattle = [this] { return &m_battle; };
     buddies()->addBuddy(3100, 1);
     buddies()->cancelNewCanCallUpBuddy();
     EXPECT_EQ(m_battle.count("refreshBuddyMenu"), 2);
@@ -89,7 +89,7 @@ TEST_F(Buddies, CallingUpASecondBuddyReleasesTheFirstInMemoryAndInTheStore) {
 }
 
 TEST_F(Buddies, ThePartnerIsRedrawnOnlyWhileTheBattleSceneIsUp) {
-    BattleHooks::install(&m_battle);
+    gameImport().runningBattle = [this] { return &m_battle; };
     buddies()->callUpBuddy(3000);
     EXPECT_EQ(m_battle.count("drawPartnerMode"), 0);
     store().setBoolForKey("isGameScene", true);

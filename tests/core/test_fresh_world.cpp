@@ -12,7 +12,7 @@ TEST_F(ProgressWorld, AFreshWorldForgetsTablesHooksAndTheLevel) {
     writeScript("missionTable.lua", "missionTable = { { id = 5, missiontype = 1, content = 1 } }");
     SkillMgr::getInstance()->parseLua();
     MissionMgr::parseMissionTableLua();
-    BattleHooks::install(&m_battle);
+    gameImport().runningBattle = [this] { return &m_battle; };
     GameMgr::setGameLevel(85);
     ASSERT_NE(SkillMgr::getInstance()->getSkillItem(1), nullptr);
     ASSERT_EQ(GameMgr::getGameConfig().weapon, 1200);
@@ -25,7 +25,7 @@ TEST_F(ProgressWorld, AFreshWorldForgetsTablesHooksAndTheLevel) {
     EXPECT_TRUE(MissionMgr::getMissionDate().empty());
     EXPECT_EQ(PackageMgr::getThingItem(1200), nullptr);
     EXPECT_EQ(GameMgr::getGameConfig().weapon, 0);
-    EXPECT_EQ(BattleHooks::get(), nullptr);
+    EXPECT_EQ(runningBattle(), nullptr);
     EXPECT_EQ(GameMgr::getGameLevelReal(), 1);
     EXPECT_EQ(GameMgr::getGameLevel(), 1);
 }

@@ -82,7 +82,7 @@ TEST_F(Equipment, ItemRatesMultiplyTheConfigurationsBaseValues) {
 
 TEST_F(Equipment, ARunningBattleRedressesTheHeroAndAnnouncesTheChanges) {
     PlayerAttr::getInstance();
-    BattleHooks::install(&m_battle);
+    gameImport().runningBattle = [this] { return &m_battle; };
     package()->replacePackageThing(1300, true);
     EXPECT_EQ(m_battle.count("haveReplacePackageThing"), 1);
     EXPECT_EQ(m_battle.count("showAttributeChanges"), 1);

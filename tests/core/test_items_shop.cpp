@@ -5,6 +5,7 @@
 #include "engine/SpriteFrame.h"
 #include "engine/SpriteFrameCache.h"
 #include "engine/TextureCache.h"
+#include "engine/headless/MessageBoxRecorder.h"
 #include "test_progress_fixture.h"
 
 using namespace progress_test;
@@ -39,7 +40,7 @@ TEST_F(Shop, RowsAreReadInOrderWithBothLanguages) {
     EXPECT_EQ(rows[0].Description.english, "A sword");
     EXPECT_EQ(rows[0].position, "a.png");
     EXPECT_EQ(rows[2].price, 300);
-    EXPECT_TRUE(engine::recordedMessageBoxes().empty());
+    EXPECT_TRUE(engine::headless::recordedMessageBoxes().empty());
 }
 
 TEST_F(Shop, TheOwnedListFollowsCatalogueOrder) {

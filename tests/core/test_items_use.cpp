@@ -35,7 +35,7 @@ TEST_F(ItemUse, AGoldBagPaysDoubleWithTheGoldWeapon) {
 }
 
 TEST_F(ItemUse, BuffsTakeTheirOwnRatesAndReachTheBattlesHero) {
-    BattleHooks::install(&m_battle);
+    gameImport().runningBattle = [this] { return &m_battle; };
     // Attack 10, defence 5 with nothing equipped.
     PackageMgr::getInstance()->useThing(1106);
     PackageMgr::getInstance()->useThing(1107);
@@ -48,7 +48,7 @@ TEST_F(ItemUse, BuffsTakeTheirOwnRatesAndReachTheBattlesHero) {
 }
 
 TEST_F(ItemUse, AKeyGoesToTheHeroAndAnUnknownKindDoesNothing) {
-    BattleHooks::install(&m_battle);
+    gameImport().runningBattle = [this] { return &m_battle; };
     player()->setGold(7);
     const int hp = player()->getHp();
     PackageMgr::getInstance()->useThing(1108);
@@ -70,7 +70,7 @@ TEST_F(ItemUse, OutsideABattleOnlyTheLastingNumbersChange) {
 }
 
 TEST_F(ItemUse, DuringTheFeverTheHeroHitsWithTheBoxOpeningValue) {
-    BattleHooks::install(&m_battle);
+    gameImport().runningBattle = [this] { return &m_battle; };
     m_battle.fever = true;
     EXPECT_EQ(player()->getAttackValue(), PlayerAttr::FEVER_ATTACK);
 }

@@ -12,6 +12,7 @@
 #include "MessageBoxCapture.h"
 #include "core/ELuna.h"
 #include "engine/MessageBox.h"
+#include "engine/headless/MessageBoxRecorder.h"
 
 class LuaTest : public ::testing::Test {
 protected:
@@ -25,7 +26,7 @@ protected:
 
     std::vector<std::string> boxTexts() const {
         std::vector<std::string> texts;
-        for (const engine::MessageBoxRecord& box : engine::recordedMessageBoxes()) {
+        for (const engine::MessageBoxRecord& box : engine::headless::recordedMessageBoxes()) {
             EXPECT_EQ(box.caption, "ELuna error");
             texts.push_back(box.message);
         }

@@ -11,6 +11,7 @@
 #include "TempFolder.h"
 #include "core/LuaScript.h"
 #include "engine/FileUtils.h"
+#include "engine/headless/MessageBoxRecorder.h"
 #include "test_lua_capture.h"
 #include "tools/Tools.h"
 
@@ -161,7 +162,7 @@ TEST_F(LuaContainer, ASignatureWrongInAnyByteRunsAsPlainTextAndFails) {
         bad[i] ^= 0x20;
         writeFile(plain, bad);
         m_log.clear();
-        engine::clearRecordedMessageBoxes();
+        engine::headless::clearRecordedMessageBoxes();
         EXPECT_TRUE(readSample().empty()) << "byte " << i;
         EXPECT_TRUE(logged("dofile error: ")) << "byte " << i;
         EXPECT_EQ(boxTexts(), std::vector<std::string>{"sampleTable is not a lua table!\n"});

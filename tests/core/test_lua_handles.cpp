@@ -89,7 +89,7 @@ TEST_F(LuaHandles, AssigningOverAHandleReleasesWhatItHeld) {
 TEST_F(LuaHandles, AGlobalThatIsNotATableShowsItsNameAndStaysUnset) {
     const char* const names[] = {"count", "nothing"};
     for (const char* name : names) {
-        engine::clearRecordedMessageBoxes();
+        engine::headless::clearRecordedMessageBoxes();
         ELuna::LuaTable table(L, name);
         EXPECT_FALSE(table.isValid());
         EXPECT_EQ(table.size(), 0);
@@ -115,7 +115,7 @@ TEST_F(LuaHandles, ARowThatIsNotATableShowsTwoBoxesAndReadsDefaults) {
          "stack pos thing is not a lua table!\n"},
     };
     for (const auto& c : cases) {
-        engine::clearRecordedMessageBoxes();
+        engine::headless::clearRecordedMessageBoxes();
         ELuna::LuaTable row = c.take(rows);
         EXPECT_FALSE(row.isValid()) << c.what;
         EXPECT_EQ(row.get<int>("id"), 0) << c.what;

@@ -41,7 +41,7 @@ TEST_F(LuaRunning, ARunErrorKeepsEarlierGlobalsAndLogsTheTrace) {
     for (size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(m_log.lines()[i + 1], expected[i]);
 
     EXPECT_EQ(ELuna::LuaTable(L, "before").size(), 1);
-    engine::clearRecordedMessageBoxes();
+    engine::headless::clearRecordedMessageBoxes();
     EXPECT_FALSE(ELuna::LuaTable(L, "after").isValid());
 }
 

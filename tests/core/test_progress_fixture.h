@@ -14,19 +14,20 @@
 #include "FilePathsGuard.h"
 #include "FreshWorld.h"
 #include "TempFolder.h"
-#include "battle/BattleHooks.h"
-#include "battle/PlayerAttr.h"
 #include "core/BuddyMgr.h"
 #include "core/GameMgr.h"
 #include "core/MissionMgr.h"
 #include "core/PackageMgr.h"
+#include "core/PlayerAttr.h"
 #include "core/ShopCatalog.h"
 #include "core/SoundMgr.h"
 #include "engine/AudioEngine.h"
 #include "engine/FileUtils.h"
 #include "engine/MessageBox.h"
-#include "engine/RecordingAudioBackend.h"
 #include "engine/UserDefault.h"
+#include "engine/headless/MessageBoxRecorder.h"
+#include "engine/headless/RecordingAudioBackend.h"
+#include "tools/GameImport.h"
 
 namespace progress_test {
 
@@ -123,7 +124,7 @@ protected:
         writeScript("missionTable.lua", "missionTable = {}");
         BuddyMgr::getInstance()->parseLua();
         MissionMgr::parseMissionTableLua();
-        engine::clearRecordedMessageBoxes();
+        engine::headless::clearRecordedMessageBoxes();
     }
 
     void TearDown() override { test_support::freshWorld(); }
@@ -135,11 +136,11 @@ protected:
     // The effects played so far, by the name under "sound/".
     static std::vector<std::string> playedEffects() {
         std::vector<std::string> names;
-        auto* recorder =
-            dynamic_cast<engine::RecordingAudioBackend*>(engine::AudioEngine::getInstance()->getBackend());
+        auto* recorder = dynamic_cast<engine::headless::RecordingAudioBackend*>(
+            engine::AudioEngine::getInstance()->getBackend());
         if (!recorder) return names;
-        for (const engine::AudioCall& call : recorder->calls()) {
-            if (call.kind != engine::AudioCall::Kind::PlayEffect) continue;
+        for (const engine::headless::AudioCall& call : recorder->calls()) {
+            if (call.kind != engine::headless::AudioCall::Kind::PlayEffect) continue;
             const size_t folder = call.path.rfind("sound/");
             names.push_back(folder == std::string::npos ? call.path : call.path.substr(folder + 6));
         }

@@ -1,10 +1,10 @@
 // Music and effects under the two stored switches, heard through the headless recorder.
-#include "engine/RecordingAudioBackend.h"
+#include "engine/headless/RecordingAudioBackend.h"
 #include "test_tables_fixture.h"
 
 namespace {
 
-using Kind = engine::AudioCall::Kind;
+using Kind = engine::headless::AudioCall::Kind;
 
 class SoundSwitches : public TablesTest {
 protected:
@@ -13,21 +13,22 @@ protected:
         engine::AudioEngine::getInstance()->setPathResolver([](const std::string& name) { return name; });
     }
 
-    engine::RecordingAudioBackend& recorder() const {
-        return *static_cast<engine::RecordingAudioBackend*>(engine::AudioEngine::getInstance()->getBackend());
+    engine::headless::RecordingAudioBackend& recorder() const {
+        return *static_cast<engine::headless::RecordingAudioBackend*>(
+            engine::AudioEngine::getInstance()->getBackend());
     }
 
     std::vector<Kind> musicCalls() const {
         std::vector<Kind> kinds;
-        for (const engine::AudioCall& call : recorder().calls())
+        for (const engine::headless::AudioCall& call : recorder().calls())
             if (call.kind == Kind::PlayMusic || call.kind == Kind::StopMusic ||
                 call.kind == Kind::PauseMusic || call.kind == Kind::ResumeMusic)
                 kinds.push_back(call.kind);
         return kinds;
     }
 
-    const engine::AudioCall* lastCall(Kind kind) const {
-        const std::vector<engine::AudioCall>& calls = recorder().calls();
+    const engine::headless::AudioCall* lastCall(Kind kind) const {
+        const std::vector<engine::headless::AudioCall>& calls = recorder().calls();
         for (auto call = calls.rbegin(); call != calls.rend(); ++call)
             if (call->kind == kind) return &*call;
         return nullptr;
@@ -140,7 +141,7 @@ TEST_F(SoundSwitches, SwitchingMusicOnAgainBringsBackTheLatestTrack) {
 TEST_F(SoundSwitches, EffectsPlayOnlyWhileSwitchedOnWithFixedPitchPanAndGain) {
     const unsigned id = sound().playEffectAdd("hit.mp3", true, 2.0f, -1.0f, 0.25f);
     EXPECT_NE(id, 0u);
-    const engine::AudioCall* played = lastCall(Kind::PlayEffect);
+    const engine::headless::AudioCall* played = lastCall(Kind::PlayEffect);
     ASSERT_NE(played, nullptr);
     EXPECT_EQ(played->path, "sound/hit.mp3");
     EXPECT_TRUE(played->effect.loop);

@@ -2,7 +2,7 @@
 // configuration.
 #include "engine/AutoreleasePool.h"
 #include "engine/MenuItem.h"
-#include "engine/RecordingAudioBackend.h"
+#include "engine/headless/RecordingAudioBackend.h"
 #include "test_tables_fixture.h"
 
 namespace {
@@ -15,11 +15,11 @@ protected:
     }
 
     std::vector<std::string> playedEffects() const {
-        auto* recorder =
-            static_cast<engine::RecordingAudioBackend*>(engine::AudioEngine::getInstance()->getBackend());
+        auto* recorder = static_cast<engine::headless::RecordingAudioBackend*>(
+            engine::AudioEngine::getInstance()->getBackend());
         std::vector<std::string> paths;
-        for (const engine::AudioCall& call : recorder->calls())
-            if (call.kind == engine::AudioCall::Kind::PlayEffect) paths.push_back(call.path);
+        for (const engine::headless::AudioCall& call : recorder->calls())
+            if (call.kind == engine::headless::AudioCall::Kind::PlayEffect) paths.push_back(call.path);
         return paths;
     }
 };

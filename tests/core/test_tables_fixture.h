@@ -21,6 +21,7 @@
 #include "engine/FileUtils.h"
 #include "engine/MessageBox.h"
 #include "engine/UserDefault.h"
+#include "engine/headless/MessageBoxRecorder.h"
 
 class TablesTest : public ::testing::Test {
 protected:
@@ -42,7 +43,7 @@ protected:
 
     std::vector<std::string> boxTexts() const {
         std::vector<std::string> texts;
-        for (const engine::MessageBoxRecord& box : engine::recordedMessageBoxes())
+        for (const engine::MessageBoxRecord& box : engine::headless::recordedMessageBoxes())
             texts.push_back(box.message);
         return texts;
     }

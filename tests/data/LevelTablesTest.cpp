@@ -5,7 +5,7 @@
 #include <tuple>
 
 #include "DataTest.h"
-#include "battle/PlayerAttr.h"
+#include "core/PlayerAttr.h"
 
 namespace shipped {
 namespace {

@@ -22,6 +22,7 @@
 #include "engine/Log.h"
 #include "engine/MessageBox.h"
 #include "engine/UserDefault.h"
+#include "engine/headless/MessageBoxRecorder.h"
 #include "tools/Tools.h"
 
 namespace shipped {
@@ -200,7 +201,7 @@ ShippedData loadShippedData(const std::string& root) {
         readBattleTables(data);
         readItemsAndSkills(data);
         readScreenTables(data);
-        for (const engine::MessageBoxRecord& box : engine::recordedMessageBoxes())
+        for (const engine::MessageBoxRecord& box : engine::headless::recordedMessageBoxes())
             data.messageBoxes.push_back(box.message);
         data.logLines = log.lines();
     }

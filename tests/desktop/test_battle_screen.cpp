@@ -8,12 +8,12 @@
 #include "battle/field/Grude.h"
 #include "battle/scene/GameScene.h"
 #include "core/GameMgr.h"
-#include "core/Globals.h"
 #include "core/PackageMgr.h"
 #include "core/SkillMgr.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
 #include "screen_check.h"
+#include "tools/Globals.h"
 
 namespace {
 

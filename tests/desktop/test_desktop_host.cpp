@@ -5,7 +5,6 @@
 
 #include "GameTest.h"
 #include "core/GameMgr.h"
-#include "core/Globals.h"
 #include "desktop_fixture.h"
 #include "dialog_person.h"
 #include "engine/FileUtils.h"
@@ -17,6 +16,7 @@
 #include "screen_check.h"
 #include "services/Ad.h"
 #include "services/Recharge.h"
+#include "tools/Globals.h"
 
 using desktop_test::DialogPerson;
 

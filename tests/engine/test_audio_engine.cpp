@@ -10,13 +10,13 @@
 #include "LogCapture.h"
 #include "TempFolder.h"
 #include "engine/AudioEngine.h"
-#include "engine/RecordingAudioBackend.h"
+#include "engine/headless/RecordingAudioBackend.h"
 
 namespace {
 
-using engine::AudioCall;
 using engine::AudioEngine;
-using engine::RecordingAudioBackend;
+using engine::headless::AudioCall;
+using engine::headless::RecordingAudioBackend;
 using Kind = AudioCall::Kind;
 
 // A fresh engine with a recorder, and a folder holding "a.mp3" and "b.mp3" (no "missing.mp3").
@@ -290,7 +290,8 @@ TEST_F(AudioEngineTest, SwappingTheBackendSilencesTheOldOneAndCarriesTheVolumes)
     EXPECT_FLOAT_EQ(recorder->calls().back().value, 0.3f);
 }
 
-TEST_F(AudioEngineTest, DestroyInstanceStartsAfresh) {
+TEST_F(AudioEngineTest, DestroyInstanceStartsAfreshOnTheFactorysBackend) {
+    AudioEngine::setBackendFactory([] { return std::make_unique<RecordingAudioBackend>(); });
     audio()->playBackgroundMusic("a.mp3", true);
     audio()->setEffectsVolume(0.2f);
     AudioEngine::destroyInstance();
@@ -298,6 +299,24 @@ TEST_F(AudioEngineTest, DestroyInstanceStartsAfresh) {
     EXPECT_FALSE(audio()->isBackgroundMusicPlaying());
     EXPECT_FLOAT_EQ(audio()->getEffectsVolume(), 1.0f);
     EXPECT_NE(dynamic_cast<RecordingAudioBackend*>(audio()->getBackend()), nullptr);
+    AudioEngine::setBackendFactory(nullptr);
+}
+
+// What a build without a platform player plays through: nothing, with the state the game reads.
+TEST_F(AudioEngineTest, WithoutAFactoryAFreshEngineIsSilentAndKeepsItsMusicState) {
+    AudioEngine::setBackendFactory(nullptr);
+    AudioEngine::destroyInstance();
+    ASSERT_EQ(dynamic_cast<RecordingAudioBackend*>(audio()->getBackend()), nullptr);
+
+    audio()->playBackgroundMusic(path("a.mp3"), true);
+    EXPECT_TRUE(audio()->isBackgroundMusicPlaying());
+    audio()->pauseBackgroundMusic();
+    EXPECT_FALSE(audio()->isBackgroundMusicPlaying());
+    audio()->resumeBackgroundMusic();
+    EXPECT_TRUE(audio()->isBackgroundMusicPlaying());
+    audio()->stopBackgroundMusic();
+    EXPECT_FALSE(audio()->isBackgroundMusicPlaying());
+    EXPECT_NE(audio()->playEffect(path("b.mp3")), 0u);
 }
 
 }  // namespace

@@ -8,12 +8,12 @@
 #include <thread>
 #include <vector>
 
+#include "HttpTestServer.h"
 #include "engine/HttpClient.h"
 #include "engine/HttpRequest.h"
 #include "engine/HttpResponse.h"
 #include "engine/Log.h"
 #include "engine/MainThreadQueue.h"
-#include "HttpTestServer.h"
 
 namespace {
 

@@ -4,12 +4,12 @@
 
 #include <string>
 
+#include "HttpTestServer.h"
 #include "TempFolder.h"
 #include "engine/HttpClient.h"
 #include "engine/HttpRequest.h"
 #include "engine/HttpResponse.h"
 #include "engine/MainThreadQueue.h"
-#include "HttpTestServer.h"
 
 namespace {
 

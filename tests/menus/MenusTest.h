@@ -13,7 +13,6 @@
 
 #include "GameTest.h"
 #include "MenuArt.h"
-#include "core/Globals.h"
 #include "core/Language.h"
 #include "engine/Director.h"
 #include "engine/Node.h"
@@ -28,6 +27,7 @@
 #include "menus/Loading.h"
 #include "services/Ad.h"
 #include "services/Recharge.h"
+#include "tools/Globals.h"
 
 class MenusTest : public GameTest {
 protected:

@@ -3,13 +3,13 @@
 #pragma once
 
 #include "MenusTest.h"
-#include "battle/PlayerAttr.h"
 #include "battle/actors/Enemy.h"
 #include "battle/field/Grid.h"
 #include "battle/scene/GameScene.h"
 #include "core/BuddyMgr.h"
 #include "core/GameMgr.h"
 #include "core/PackageMgr.h"
+#include "core/PlayerAttr.h"
 #include "core/SkillMgr.h"
 
 class BattleMenusTest : public MenusTest {

@@ -7,6 +7,9 @@
 
 #include "GameTest.h"
 #include "core/GameMgr.h"
+#include "core/Language.h"
+#include "core/PlayerAttr.h"
+#include "core/SoundMgr.h"
 #include "engine/Clock.h"
 #include "engine/Data.h"
 #include "engine/UserDefault.h"

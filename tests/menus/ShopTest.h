@@ -8,10 +8,9 @@
 #include <vector>
 
 #include "MenusTest.h"
-#include "battle/BattleHooks.h"
-#include "battle/PlayerAttr.h"
 #include "core/GameMgr.h"
 #include "core/PackageMgr.h"
+#include "core/PlayerAttr.h"
 #include "core/SavedKeys.h"
 #include "core/ShopCatalog.h"
 #include "engine/Label.h"
@@ -20,6 +19,7 @@
 #include "engine/TableViewCell.h"
 #include "menus/Store.h"
 #include "services/Analytics.h"
+#include "tools/GameImport.h"
 
 class ShopTest : public MenusTest {
 protected:

@@ -12,6 +12,7 @@
 #include "engine/MenuItemSprite.h"
 #include "engine/UserDefault.h"
 #include "menus/LevelSelect.h"
+#include "tools/GameImport.h"
 
 using namespace engine;
 
@@ -23,7 +24,7 @@ protected:
         MenusTest::SetUp();
         // The launch searches the writable folder, then its "assets" folder: the shipped data.
         std::filesystem::create_directory_symlink(LANTERN_ASSETS_DIR, writablePath() + "assets");
-        GameApp::setFirstScene(&HomeScene::createScene);
+        gameImport().createFirstScene = &HomeScene::createScene;
     }
 
     void launchToTitle() {

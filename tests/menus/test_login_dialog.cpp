@@ -18,6 +18,7 @@
 #include "engine/SpriteFrame.h"
 #include "engine/SpriteFrameCache.h"
 #include "engine/Utf8.h"
+#include "engine/headless/MessageBoxRecorder.h"
 #include "menus/Login.h"
 #include "services/Parse.h"
 #include "services/SessionToken.h"
@@ -109,7 +110,7 @@ TEST_F(AccountDialog, RegisterFirstSwitchesTheModeThenSendsTheSignUpAndCancelGoe
     dialog->getNameBox()->typeText("p@ex.com");
     dialog->getPasswordBox()->typeText("pw");
     tapNode(dialog->getRegisterButton());
-    ASSERT_TRUE(stepUntil([] { return !engine::recordedMessageBoxes().empty(); }));
+    ASSERT_TRUE(stepUntil([] { return !engine::headless::recordedMessageBoxes().empty(); }));
     EXPECT_EQ(fake.requests().back().target, "/1/users");
     EXPECT_EQ(shownMessages(), (std::vector<std::string>{"Error: Failed to save to the Cloud"}));
     EXPECT_TRUE(formShown());  // the form stays for another try

@@ -7,8 +7,8 @@
 #include "engine/AudioEngine.h"
 #include "engine/Label.h"
 #include "engine/MenuItem.h"
-#include "engine/RecordingAudioBackend.h"
 #include "engine/Sprite.h"
+#include "engine/headless/RecordingAudioBackend.h"
 #include "menus/Mission.h"
 #include "tools/Dialog.h"
 
@@ -114,8 +114,8 @@ TEST_F(MissionPanel, AReviewWithNothingFinishedPaysNothingAndPlaysNoSound) {
     stepSeconds(5);
     EXPECT_TRUE(panel->isDone());
     EXPECT_EQ(storedGold(), 0);
-    auto* audio = static_cast<RecordingAudioBackend*>(AudioEngine::getInstance()->getBackend());
-    for (const AudioCall& call : audio->calls())
+    auto* audio = static_cast<headless::RecordingAudioBackend*>(AudioEngine::getInstance()->getBackend());
+    for (const headless::AudioCall& call : audio->calls())
         EXPECT_EQ(call.path.find("mission_"), std::string::npos) << call.path;
 }
 

@@ -4,9 +4,8 @@
 #include <vector>
 
 #include "RebornTest.h"
-#include "battle/PlayerAttr.h"
-#include "core/Globals.h"
 #include "core/Language.h"
+#include "core/PlayerAttr.h"
 #include "engine/ActionInterval.h"
 #include "engine/Director.h"
 #include "engine/Label.h"
@@ -14,7 +13,9 @@
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteFrameCache.h"
+#include "engine/headless/MessageBoxRecorder.h"
 #include "services/Chartboost.h"
+#include "tools/Globals.h"
 
 using reborn_test::RebornTest;
 
@@ -119,9 +120,10 @@ TEST_F(RebornPanelTest, WithoutAVideoTheMessageShowsAndTheLifeIsGiven) {
     loseALife();
     openPanel();
     Reborn::getInstance()->lookAdMenuCallback(nullptr);
-    ASSERT_EQ(engine::recordedMessageBoxes().size(), 1u);
-    EXPECT_EQ(engine::recordedMessageBoxes()[0].message, "There is no ads available. Try again later");
-    EXPECT_EQ(engine::recordedMessageBoxes()[0].caption, "Information");
+    ASSERT_EQ(engine::headless::recordedMessageBoxes().size(), 1u);
+    EXPECT_EQ(engine::headless::recordedMessageBoxes()[0].message,
+              "There is no ads available. Try again later");
+    EXPECT_EQ(engine::headless::recordedMessageBoxes()[0].caption, "Information");
     step();
     EXPECT_TRUE(GameMgr::getPersionLife());
     stepSeconds(0.3);

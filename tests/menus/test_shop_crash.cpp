@@ -47,7 +47,7 @@ TEST_F(ShopCrash, ABuyerKilledBetweenTheWritesLosesNeitherGoldNorItem) {
         EXPECT_EXIT(
             {
                 DyingBattle battle(c.killPoint);
-                BattleHooks::install(&battle);
+                gameImport().runningBattle = [&battle] { return &battle; };
                 tapBuy();
                 std::exit(0);  // reached only when the purchase never redrew
             },

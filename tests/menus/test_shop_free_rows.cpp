@@ -3,6 +3,7 @@
 #include "ShopTest.h"
 #include "engine/MessageBox.h"
 #include "engine/ParticleSystemQuad.h"
+#include "engine/headless/MessageBoxRecorder.h"
 #include "menus/Login.h"
 #include "services/Chartboost.h"
 
@@ -18,11 +19,11 @@ protected:
 TEST_F(ShopFreeRows, WithNoVideoReadyTheVideoRowSaysSo) {
     openShop();
     selectVideoRow();
-    clearRecordedMessageBoxes();
+    headless::clearRecordedMessageBoxes();
     tapBuy();
-    ASSERT_EQ(recordedMessageBoxes().size(), 1u);
-    EXPECT_EQ(recordedMessageBoxes()[0].message, Chartboost::kNoVideoMessage);
-    EXPECT_EQ(recordedMessageBoxes()[0].caption, Chartboost::kNoVideoTitle);
+    ASSERT_EQ(headless::recordedMessageBoxes().size(), 1u);
+    EXPECT_EQ(headless::recordedMessageBoxes()[0].message, Chartboost::kNoVideoMessage);
+    EXPECT_EQ(headless::recordedMessageBoxes()[0].caption, Chartboost::kNoVideoTitle);
     EXPECT_TRUE(host->callsOf("chartboostShowLocation").empty());
 }
 

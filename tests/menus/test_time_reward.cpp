@@ -4,9 +4,9 @@
 #include <set>
 
 #include "MenusTest.h"
-#include "battle/PlayerAttr.h"
 #include "core/BuddyMgr.h"
 #include "core/GameMgr.h"
+#include "core/PlayerAttr.h"
 #include "core/SavedKeys.h"
 #include "engine/Armature.h"
 #include "engine/ArmatureAnimation.h"

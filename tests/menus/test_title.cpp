@@ -10,8 +10,8 @@
 #include "engine/Armature.h"
 #include "engine/AudioEngine.h"
 #include "engine/MenuItemSprite.h"
-#include "engine/RecordingAudioBackend.h"
 #include "engine/UserDefault.h"
+#include "engine/headless/RecordingAudioBackend.h"
 #include "menus/LevelSelect.h"
 #include "menus/Login.h"
 
@@ -38,7 +38,8 @@ protected:
     }
 
     std::string music() const {
-        return static_cast<RecordingAudioBackend*>(AudioEngine::getInstance()->getBackend())->currentMusic();
+        return static_cast<headless::RecordingAudioBackend*>(AudioEngine::getInstance()->getBackend())
+            ->currentMusic();
     }
 
     void pressPlay() { tap(centreOf(title()->getPlayButton())); }

@@ -7,24 +7,28 @@
 #include <vector>
 
 #include "GameTest.h"
-#include "battle/PlayerAttr.h"
 #include "battle/scene/GameScene.h"
 #include "core/GameMgr.h"
-#include "core/PackageMgr.h"
-#include "core/SkillMgr.h"
 #include "core/Language.h"
+#include "core/PackageMgr.h"
+#include "core/PlayerAttr.h"
+#include "core/SkillMgr.h"
+#include "core/SoundMgr.h"
+#include "host/HostNatives.h"
 #include "host/RecordingHost.h"
 #include "services/Recharge.h"
-#include "services/StoreHooks.h"
+#include "tools/GameImport.h"
 
 namespace services_test {
 
-// An open shop that records what a video asks of it.
-class ShopRecorder : public StoreHooks {
+// An open shop that records what a video asks of it, answering in place of the shop screen.
+class ShopRecorder {
 public:
     std::vector<std::string> calls;
-    void addGoldEffect() override { calls.push_back("addGoldEffect"); }
-    void refreshGold() override { calls.push_back("refreshGold"); }
+    void install() {
+        gameImport().addShopGoldEffect = [this] { calls.push_back("addGoldEffect"); };
+        gameImport().refreshShopGold = [this] { calls.push_back("refreshGold"); };
+    }
 };
 
 class ServicesTest : public GameTest {

@@ -97,9 +97,10 @@ TEST_F(ServicesTest, TheStandardErrorHandlerShowsItsMessage) {
     host->setGPGSupported(false);
     GameSharing::ActivateStdErrorHandler();
     GameSharing::ShowLeaderboards(0);
-    ASSERT_EQ(engine::recordedMessageBoxes().size(), 1u);
-    EXPECT_EQ(engine::recordedMessageBoxes()[0].message, "A problem with Google Play Games was encountered.");
-    EXPECT_EQ(engine::recordedMessageBoxes()[0].caption, "Error");
+    ASSERT_EQ(engine::headless::recordedMessageBoxes().size(), 1u);
+    EXPECT_EQ(engine::headless::recordedMessageBoxes()[0].message,
+              "A problem with Google Play Games was encountered.");
+    EXPECT_EQ(engine::headless::recordedMessageBoxes()[0].caption, "Error");
 }
 
 TEST_F(ServicesTest, ARequestedScoreArrivesOnTheMainThread) {

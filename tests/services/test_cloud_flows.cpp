@@ -15,6 +15,7 @@
 #include "core/SavedKeys.h"
 #include "core/Settings.h"
 #include "engine/UserDefault.h"
+#include "engine/headless/MessageBoxRecorder.h"
 #include "menus/Login.h"
 #include "services/Parse.h"
 #include "services/SessionToken.h"
@@ -120,7 +121,7 @@ TEST_F(Flows, TheSaveOutcomeFollowsTheBackendsAnswerAndLeavesTheDeviceAlone) {
          "Error: Failed to save to the Cloud"},
     };
     for (const Case& c : cases) {
-        engine::clearRecordedMessageBoxes();
+        engine::headless::clearRecordedMessageBoxes();
         SavedKeys::gold.set(640);
         SessionToken::save("r:good");
         fake.reply("GET /1/users/me", 200, userReply("U1", "r:good"));
@@ -169,7 +170,7 @@ TEST_F(Flows, AFailedOrSilentRecordQueryClosesTheDialogAfterItsMessage) {
     const std::vector<FakeReply> answers[] = {{FakeReply{500, "{}"}},
                                               {FakeReply{200, "{\"results\":[]}", 1, 4000}}};
     for (const auto& answer : answers) {
-        engine::clearRecordedMessageBoxes();
+        engine::headless::clearRecordedMessageBoxes();
         SessionToken::save("r:good");
         fake.reply("GET /1/users/me", 200, userReply("U1", "r:good"));
         fake.reply("GET /1/classes/Items", answer);

@@ -9,6 +9,7 @@
 #include "FakeBackendTest.h"
 #include "core/SavedKeys.h"
 #include "engine/UserDefault.h"
+#include "engine/headless/MessageBoxRecorder.h"
 #include "menus/Login.h"
 #include "services/CloudReply.h"
 #include "services/SessionToken.h"
@@ -101,13 +102,14 @@ TEST_F(MalformedUserReplies, ALoginWithoutASessionBringsTheFormBackWithItsMessag
          "Login failed: Login failed, please try again"},
     };
     for (const Case& c : cases) {
-        engine::clearRecordedMessageBoxes();
+        engine::headless::clearRecordedMessageBoxes();
         fake.reply("GET /1/users/me", 400, "{\"code\":209}");
         fake.reply("POST /1/login", {c.reply});
         openAccountDialog(true);
         ASSERT_TRUE(stepUntil(formShown));
         submitForm("p@ex.com", "pw");
-        ASSERT_TRUE(stepUntil([] { return !engine::recordedMessageBoxes().empty() && formShown(); }));
+        ASSERT_TRUE(
+            stepUntil([] { return !engine::headless::recordedMessageBoxes().empty() && formShown(); }));
         EXPECT_EQ(shownMessages(), (std::vector<std::string>{c.message}));
         EXPECT_EQ(SessionToken::load(), "");
     }

@@ -8,6 +8,7 @@
 #include "engine/Director.h"
 #include "engine/MenuItemSprite.h"
 #include "engine/Scene.h"
+#include "engine/headless/MessageBoxRecorder.h"
 #include "services/AdColony.h"
 #include "services/Chartboost.h"
 
@@ -21,7 +22,7 @@ protected:
     void SetUp() override {
         ServicesTest::SetUp();
         battle = startBattle();
-        StoreHooks::install(&shop);
+        shop.install();
         // A battle screen makes its AdColony layer first, then its Chartboost layer.
         engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
         adColony = AdColony::create();
@@ -204,12 +205,13 @@ TEST_F(VideosTest, ChartboostIsPreferredAndNothingShowsWithoutAVideo) {
     host->clearCalls();
     chartboost->onPlayReward(nullptr, AD_TYPE_SHOP);
     EXPECT_TRUE(host->calls().empty());
-    EXPECT_TRUE(engine::recordedMessageBoxes().empty());
+    EXPECT_TRUE(engine::headless::recordedMessageBoxes().empty());
 
     adColony->adColonyShow(AD_TYPE_REBORN);
-    ASSERT_EQ(engine::recordedMessageBoxes().size(), 1u);
-    EXPECT_EQ(engine::recordedMessageBoxes()[0].message, "There is no ads available. Try again later");
-    EXPECT_EQ(engine::recordedMessageBoxes()[0].caption, "Information");
+    ASSERT_EQ(engine::headless::recordedMessageBoxes().size(), 1u);
+    EXPECT_EQ(engine::headless::recordedMessageBoxes()[0].message,
+              "There is no ads available. Try again later");
+    EXPECT_EQ(engine::headless::recordedMessageBoxes()[0].caption, "Information");
     EXPECT_EQ(adColony->getRewardKind(), AD_TYPE_REBORN);
 }
 

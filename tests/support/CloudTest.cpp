@@ -2,7 +2,6 @@
 
 #include <thread>
 
-#include "core/Globals.h"
 #include "core/Settings.h"
 #include "engine/HttpClient.h"
 #include "engine/MainThreadQueue.h"
@@ -10,8 +9,10 @@
 #include "engine/MessageBox.h"
 #include "engine/Node.h"
 #include "engine/Scene.h"
+#include "engine/headless/MessageBoxRecorder.h"
 #include "menus/Login.h"
 #include "services/Parse.h"
+#include "tools/Globals.h"
 
 void CloudTest::SetUp() {
     GameTest::SetUp();
@@ -87,7 +88,7 @@ void CloudTest::tapNode(const engine::Node* node) {
 
 std::vector<std::string> CloudTest::shownMessages() {
     std::vector<std::string> shown;
-    for (const engine::MessageBoxRecord& box : engine::recordedMessageBoxes()) {
+    for (const engine::MessageBoxRecord& box : engine::headless::recordedMessageBoxes()) {
         shown.push_back(box.caption + ": " + box.message);
     }
     return shown;

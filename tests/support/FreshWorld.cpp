@@ -1,18 +1,16 @@
 #include "FreshWorld.h"
 
-#include "battle/BattleHooks.h"
-#include "battle/PlayerAttr.h"
+#include "Launch.h"
 #include "battle/dialogs/NewEnemyIntroduce.h"
 #include "battle/drops/DropOutMgr.h"
 #include "battle/drops/SunProp.h"
 #include "core/BuddyMgr.h"
 #include "core/ELuna.h"
-#include "core/GameApp.h"
 #include "core/GameMgr.h"
-#include "core/Globals.h"
 #include "core/Language.h"
 #include "core/MissionMgr.h"
 #include "core/PackageMgr.h"
+#include "core/PlayerAttr.h"
 #include "core/Settings.h"
 #include "core/ShopCatalog.h"
 #include "core/SkillMgr.h"
@@ -25,6 +23,7 @@
 #include "engine/SpriteFrameCache.h"
 #include "engine/TextureCache.h"
 #include "engine/UserDefault.h"
+#include "engine/headless/Headless.h"
 #include "host/HostBridge.h"
 #include "host/HostNatives.h"
 #include "host/VideoPlugin.h"
@@ -34,7 +33,8 @@
 #include "services/GameSharing.h"
 #include "services/Parse.h"
 #include "services/Recharge.h"
-#include "services/StoreHooks.h"
+#include "tools/GameImport.h"
+#include "tools/Globals.h"
 
 namespace test_support {
 
@@ -49,9 +49,9 @@ void freshWorld() {
     NewEnemyIntroduce::destroyInstance();
     DropOutMgr::destroyInstance();
     SunProp::clearAll();
-    BattleHooks::install(nullptr);
-    GameApp::setFirstScene(nullptr);
-    GameApp::setBattlePause(nullptr);
+    installGameImport();
+    // A test launches on an empty scene unless it names its first one.
+    gameImport().createFirstScene = nullptr;
     HomeScene::resetSplash();
     Loading::setBattleScene(nullptr);
     Loading::m_loadingTipsItemTable.clear();
@@ -77,7 +77,6 @@ void freshWorld() {
     // The services and the host they reach (a fixture installs a host of its own).
     Recharge::destroyInstance();
     Ad::destroyInstance();
-    StoreHooks::install(nullptr);
     GameSharing::localPlayerScore = -1;
     GameSharing::requestCallback = nullptr;
     GameSharing::requestIsBeingProcessed = false;
@@ -93,6 +92,7 @@ void freshWorld() {
     engine::SpriteFrameCache::getInstance()->removeSpriteFrames();
     engine::TextureCache::getInstance()->removeAllTextures();
     engine::AudioEngine::destroyInstance();
+    engine::headless::installRecorders();
     engine::UserDefault::destroyInstance();
 }
 

@@ -5,9 +5,10 @@
 // Adding a singleton or a static table to the engine or the game: add its reset to
 // freshWorld() once, here; every fixture calls it. What it leaves alone is listed beside it.
 //
-// It does not choose paths, a backend or a view (the fixtures do, after calling it), and it
-// keeps the once-per-process first-run flag of the saved progress, which a test of the first
-// run meets in a process of its own.
+// It puts the game's own crossings back (installGameImport) and the headless audio and
+// message-box recorders in place, but chooses no paths and no view (the fixtures do, after
+// calling it); it keeps the once-per-process first-run flag of the saved progress, which a test
+// of the first run meets in a process of its own.
 #pragma once
 
 namespace test_support {

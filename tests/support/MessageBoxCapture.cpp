@@ -3,13 +3,13 @@
 namespace test_support {
 
 MessageBoxCapture::MessageBoxCapture()
-    : m_previous(engine::setMessageBoxPresenter([](const engine::MessageBoxRecord&) {})) {
-    engine::clearRecordedMessageBoxes();
+    : m_previous(engine::setMessageBoxPresenter(engine::headless::recordingPresenter(false))) {
+    engine::headless::clearRecordedMessageBoxes();
 }
 
 MessageBoxCapture::~MessageBoxCapture() {
     engine::setMessageBoxPresenter(m_previous);
-    engine::clearRecordedMessageBoxes();
+    engine::headless::clearRecordedMessageBoxes();
 }
 
 }  // namespace test_support

@@ -1,8 +1,8 @@
-// Keeps message boxes off the screen while it lives: they are only recorded, starting from an
+// Keeps message boxes off standard error while it lives: they are only recorded, starting from an
 // empty record, and the presenter that was there before comes back when it goes.
 #pragma once
 
-#include "engine/MessageBox.h"
+#include "engine/headless/MessageBoxRecorder.h"
 
 namespace test_support {
 

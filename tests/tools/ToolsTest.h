@@ -9,12 +9,12 @@
 #include <vector>
 
 #include "GameTest.h"
-#include "core/Globals.h"
 #include "engine/Director.h"
 #include "engine/EventDispatcher.h"
 #include "engine/EventListenerTouchOneByOne.h"
 #include "engine/FileUtils.h"
 #include "engine/Scene.h"
+#include "tools/Globals.h"
 
 class ToolsTest : public GameTest {
 protected:

@@ -3,7 +3,6 @@
 
 #include <cstdlib>
 
-#include "battle/PlayerAttr.h"
 #include "battle/actors/EnemyAttr.h"
 #include "battle/actors/Perks.h"
 #include "battle/actors/enemies/EnemyKinds.h"
@@ -14,6 +13,7 @@
 #include "battle/scene/GameScene.h"
 #include "core/GameMgr.h"
 #include "core/PackageMgr.h"
+#include "core/PlayerAttr.h"
 #include "engine/ActionComposite.h"
 #include "engine/ActionInstant.h"
 #include "engine/ActionInterval.h"

@@ -2,7 +2,7 @@
 // both redraw the monster's blood bar.
 #pragma once
 
-#include "battle/PersionAttr.h"
+#include "core/PersionAttr.h"
 
 class Enemy;
 

@@ -1,7 +1,7 @@
 // Monsters' blood bars: four styles by the row's "type", the top one on the fight layer.
-#include "battle/PersionAttr.h"
 #include "battle/actors/Enemy.h"
 #include "battle/scene/GameScene.h"
+#include "core/PersionAttr.h"
 #include "engine/ActionComposite.h"
 #include "engine/ActionInterval.h"
 #include "engine/Sprite.h"

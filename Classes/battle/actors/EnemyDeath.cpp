@@ -2,10 +2,10 @@
 // slow "deal" with its sparks and flash.
 #include <string>
 
-#include "battle/PersionAttr.h"
 #include "battle/actors/Enemy.h"
 #include "battle/scene/GameScene.h"
 #include "core/GameMgr.h"
+#include "core/PersionAttr.h"
 #include "engine/ActionComposite.h"
 #include "engine/ActionInstant.h"
 #include "engine/ActionInterval.h"

@@ -1,13 +1,13 @@
 // The partner: its model and its turn.
 #include "battle/actors/Partner.h"
 
-#include "battle/PlayerAttr.h"
 #include "battle/actors/Enemy.h"
 #include "battle/field/Grid.h"
 #include "battle/field/Grude.h"
 #include "battle/scene/GameScene.h"
 #include "core/BuddyMgr.h"
 #include "core/GameMgr.h"
+#include "core/PlayerAttr.h"
 #include "engine/Armature.h"
 #include "engine/ArmatureDataManager.h"
 

@@ -4,16 +4,15 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "battle/PersionAttr.h"
-#include "battle/PlayerAttr.h"
 #include "battle/RefPtr.h"
 #include "battle/field/AttackData.h"
 #include "battle/field/Grid.h"
 #include "battle/scene/GameScene.h"
 #include "core/GameMgr.h"
-#include "core/Globals.h"
 #include "core/Language.h"
 #include "core/PackageMgr.h"
+#include "core/PersionAttr.h"
+#include "core/PlayerAttr.h"
 #include "engine/ActionComposite.h"
 #include "engine/ActionInstant.h"
 #include "engine/ActionInterval.h"
@@ -21,6 +20,7 @@
 #include "engine/ArmatureDataManager.h"
 #include "engine/Label.h"
 #include "engine/Sprite.h"
+#include "tools/Globals.h"
 #include "tools/Tools.h"
 
 using namespace engine;

@@ -4,7 +4,6 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "battle/PlayerAttr.h"
 #include "battle/actors/Enemy.h"
 #include "battle/actors/Perks.h"
 #include "battle/field/AttackData.h"
@@ -14,6 +13,7 @@
 #include "battle/scene/GameScene.h"
 #include "core/GameMgr.h"
 #include "core/PackageMgr.h"
+#include "core/PlayerAttr.h"
 #include "core/SkillMgr.h"
 #include "engine/ActionComposite.h"
 #include "engine/ActionInstant.h"

@@ -2,7 +2,6 @@
 // to the next level or a repeat.
 #include <cstdlib>
 
-#include "battle/PlayerAttr.h"
 #include "battle/actors/Box.h"
 #include "battle/actors/Partner.h"
 #include "battle/actors/Player.h"
@@ -14,7 +13,9 @@
 #include "battle/scene/GameScene.h"
 #include "core/GameMgr.h"
 #include "core/LevelRules.h"
-#include "menus/Loading.h"
+#include "core/PlayerAttr.h"
+#include "engine/Layer.h"
+#include "tools/GameImport.h"
 
 GameMgr* GameMgr::m_instance = nullptr;
 std::vector<Enemy*> GameMgr::m_removedBoxes;
@@ -91,8 +92,9 @@ namespace {
 void openLoading() {
     GameScene* scene = GameScene::getGameScene();
     if (!scene) return;
-    Loading* loading = Loading::create();
-    loading->drawLoad(GameMgr::getGameLevel());
+    const GameImport& game = gameImport();
+    engine::Layer* loading = game.createLoading ? game.createLoading(GameMgr::getGameLevel()) : nullptr;
+    if (!loading) return;
     loading->ignoreAnchorPointForPosition(false);
     scene->addChild(loading, 10);
 }

@@ -1,6 +1,5 @@
 // The battle's per-frame tick, in its order, and what it drives: the level and fever clocks,
 // the fever switch, the combo time-out, pause and resume.
-#include "battle/PlayerAttr.h"
 #include "battle/actors/Boss.h"
 #include "battle/actors/Enemy.h"
 #include "battle/actors/Partner.h"
@@ -16,6 +15,7 @@
 #include "core/BuddyMgr.h"
 #include "core/GameMgr.h"
 #include "core/PackageMgr.h"
+#include "core/PlayerAttr.h"
 #include "core/SoundMgr.h"
 #include "engine/Log.h"
 #include "tools/Tools.h"

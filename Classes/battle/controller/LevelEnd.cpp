@@ -7,7 +7,6 @@
 // A win shows the mission review after a delay D (1.3 s, 4.7 s on a ground boss level, 2.4 s on
 // a sky boss level); a new grade puts the level-up tips first, and the grades that change the
 // hero's looks (10, 20, 40) a light show before them.
-#include "battle/PlayerAttr.h"
 #include "battle/actors/Player.h"
 #include "battle/dialogs/LevelUpTips.h"
 #include "battle/dialogs/PauseDialog.h"
@@ -17,6 +16,7 @@
 #include "battle/scene/GameScene.h"
 #include "core/GameMgr.h"
 #include "core/LevelRules.h"
+#include "core/PlayerAttr.h"
 #include "core/SavedKeys.h"
 #include "core/SoundMgr.h"
 #include "engine/ActionComposite.h"
@@ -25,7 +25,7 @@
 #include "engine/Log.h"
 #include "engine/Sprite.h"
 #include "engine/UserDefault.h"
-#include "menus/Reborn.h"
+#include "tools/GameImport.h"
 
 using namespace engine;
 
@@ -153,7 +153,7 @@ void GameMgr::loseLevel() {
     {
         UserDefault::Transaction transaction;
         setPersionLife(false);
-        Reborn::saveNewDeathTime();
+        if (const GameImport& game = gameImport(); game.saveDeathTime) game.saveDeathTime();
         commitOrLog(transaction, "the lost life");
     }
     if (GameScene* scene = GameScene::getGameScene()) {

@@ -4,11 +4,11 @@
 #include "battle/dialogs/DialogParts.h"
 #include "battle/scene/GameScene.h"
 #include "core/GameMgr.h"
+#include "core/MenuPictures.h"
 #include "engine/ActionComposite.h"
 #include "engine/ActionInstant.h"
 #include "engine/ActionInterval.h"
 #include "engine/Sprite.h"
-#include "menus/MenuPictures.h"
 #include "tools/Dialog.h"
 
 using namespace engine;

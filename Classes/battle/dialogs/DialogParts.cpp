@@ -4,13 +4,16 @@
 #include "battle/scene/GameScene.h"
 #include "engine/ActionComposite.h"
 #include "engine/ActionInterval.h"
+#include "engine/Director.h"
 #include "engine/LayerColor.h"
 #include "engine/Menu.h"
 #include "engine/MenuItemSprite.h"
 #include "engine/ParticleSystemQuad.h"
 #include "engine/Sprite.h"
 #include "engine/TextureCache.h"
+#include "tools/Check.h"
 #include "tools/Dialog.h"
+#include "tools/GameImport.h"
 #include "tools/Tools.h"
 
 using namespace engine;
@@ -44,6 +47,13 @@ void close(Dialog* dialog, const std::function<void()>& then) {
             if (then) then();
         },
         0.5f, 0, 0.3f);
+}
+
+void toLevelSelect() {
+    const GameImport& game = gameImport();
+    engine::Scene* levelSelect = game.createLevelSelectScene ? game.createLevelSelectScene() : nullptr;
+    ERR_FAIL_NULL(levelSelect);
+    engine::Director::getInstance()->replaceScene(levelSelect);
 }
 
 MenuItemSprite* frameButton(const std::string& frame, float x, float y,

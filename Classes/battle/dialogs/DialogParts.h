@@ -29,6 +29,8 @@ Dialog* open(GameScene* scene, uint8_t veilAlpha);
 void popIn(Dialog* dialog);
 // Pops `dialog` out, removes it, then runs `then` (may be empty).
 void close(Dialog* dialog, const std::function<void()>& then = nullptr);
+// Replaces the running scene with the level select (nothing when no level select answers).
+void toLevelSelect();
 
 // A button of one sprite frame (pressed and disabled: the frame tinted) at `x`, `y`; null when
 // the frame is missing.

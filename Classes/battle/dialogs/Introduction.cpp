@@ -8,8 +8,8 @@
 #include "battle/dialogs/StoryPictures.h"
 #include "battle/scene/GameScene.h"
 #include "core/GameMgr.h"
-#include "core/Globals.h"
 #include "core/Language.h"
+#include "core/MenuPictures.h"
 #include "core/SavedKeys.h"
 #include "core/SoundMgr.h"
 #include "engine/Label.h"
@@ -18,8 +18,8 @@
 #include "engine/Sprite.h"
 #include "engine/SpriteFrameCache.h"
 #include "engine/Utf8.h"
-#include "menus/MenuPictures.h"
 #include "tools/Dialog.h"
+#include "tools/Globals.h"
 
 using namespace engine;
 

@@ -1,13 +1,13 @@
 // The level-up dialog.
 #include "battle/dialogs/LevelUpTips.h"
 
-#include "battle/PlayerAttr.h"
 #include "battle/dialogs/DialogParts.h"
 #include "battle/dialogs/PauseDialog.h"
 #include "battle/scene/GameScene.h"
 #include "core/GameMgr.h"
-#include "core/Globals.h"
 #include "core/Language.h"
+#include "core/MenuPictures.h"
+#include "core/PlayerAttr.h"
 #include "engine/ActionComposite.h"
 #include "engine/ActionInstant.h"
 #include "engine/ActionInterval.h"
@@ -16,8 +16,8 @@
 #include "engine/MenuItemSprite.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteFrameCache.h"
-#include "menus/MenuPictures.h"
 #include "tools/Dialog.h"
+#include "tools/Globals.h"
 #include "tools/Tools.h"
 
 using namespace engine;

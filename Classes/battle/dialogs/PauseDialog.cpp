@@ -1,13 +1,13 @@
 // The pause dialog and the mission review.
 #include "battle/dialogs/PauseDialog.h"
 
-#include "battle/PlayerAttr.h"
 #include "battle/dialogs/DialogParts.h"
 #include "battle/dialogs/ResultDialog.h"
 #include "battle/scene/GameScene.h"
 #include "core/GameMgr.h"
-#include "core/Globals.h"
 #include "core/Language.h"
+#include "core/MenuPictures.h"
+#include "core/PlayerAttr.h"
 #include "engine/Director.h"
 #include "engine/Label.h"
 #include "engine/Menu.h"
@@ -15,9 +15,8 @@
 #include "engine/Sprite.h"
 #include "engine/SpriteFrameCache.h"
 #include "engine/UserDefault.h"
-#include "menus/LevelSelect.h"
-#include "menus/MenuPictures.h"
 #include "tools/Dialog.h"
+#include "tools/Globals.h"
 
 using namespace engine;
 
@@ -107,5 +106,5 @@ void PauseDialog::loadMenuCallback(Ref*, Dialog* dialog) {
 
 void PauseDialog::homeMenuCallback(Ref*, Dialog*) {
     GameMgr::readGameData();
-    Director::getInstance()->replaceScene(LevelSelect::createScene());
+    BattleDialog::toLevelSelect();
 }

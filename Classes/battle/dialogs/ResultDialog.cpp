@@ -7,8 +7,8 @@
 #include "battle/dialogs/DialogParts.h"
 #include "battle/scene/GameScene.h"
 #include "core/GameMgr.h"
-#include "core/Globals.h"
 #include "core/Language.h"
+#include "core/MenuPictures.h"
 #include "core/SoundMgr.h"
 #include "engine/ActionInterval.h"
 #include "engine/Armature.h"
@@ -23,12 +23,9 @@
 #include "engine/SpriteFrameCache.h"
 #include "engine/TextureCache.h"
 #include "engine/UserDefault.h"
-#include "menus/LevelSelect.h"
-#include "menus/MenuPictures.h"
-#include "menus/Reborn.h"
-#include "services/Ad.h"
-#include "services/Analytics.h"
 #include "tools/Dialog.h"
+#include "tools/GameImport.h"
+#include "tools/Globals.h"
 #include "tools/Tools.h"
 
 using namespace engine;
@@ -41,8 +38,9 @@ const char* const LIFE_WATCH = "resultDialog.lifeWatch";
 
 RefPtr<Dialog> s_waitingForAd;
 
-void toLevelSelect() {
-    Director::getInstance()->replaceScene(LevelSelect::createScene());
+Layer* openLivesPanel() {
+    const GameImport& game = gameImport();
+    return game.openLivesPanel ? game.openLivesPanel() : nullptr;
 }
 
 bool holdsLife() {
@@ -151,7 +149,7 @@ void ResultDialog::showAccountDialog(bool win) {
     if (!dialog) return;
     win ? showWin(dialog) : showLoss(dialog);
     BattleDialog::popIn(dialog);
-    Ad::getInstance()->show(AD_SHOW_LEVEL_END, AD_POINT_TOPBANNER);
+    if (const GameImport& game = gameImport(); game.showLevelEndAd) game.showLevelEndAd();
 }
 
 void ResultDialog::showLoss(Dialog* dialog) {
@@ -232,19 +230,23 @@ void ResultDialog::accountDialogCallback(Ref* sender, Dialog* dialog) {
     if (!button || !dialog) return;
     const int level = GameMgr::getGameLevelReal();
     switch (button->getTag()) {
-        case Tag_Next:
+        case Tag_Next: {
             if (level == LAST_LEVEL) {
-                BattleDialog::close(dialog, toLevelSelect);
+                BattleDialog::close(dialog, BattleDialog::toLevelSelect);
                 return;
             }
             s_waitingForAd = RefPtr<Dialog>(dialog);
-            Ad::getInstance()->setInterstitialEndFunc(&ResultDialog::onInterstitialAdEnd, dialog);
-            Ad::getInstance()->show(AD_SHOW_PAUSE_OR_STAGE, AD_POINT_STAGE);
-            Analytics::getInstance()->sendEvent("Game", "Click", "Next Stage", level + 1);
+            const GameImport& game = gameImport();
+            if (game.showNextLevelAd)
+                game.showNextLevelAd(&ResultDialog::onInterstitialAdEnd, dialog);
+            else
+                onInterstitialAdEnd();
+            if (game.sendEvent) game.sendEvent("Game", "Click", "Next Stage", level + 1);
             break;
+        }
         case Tag_Select:
             BattleDialog::close(dialog);
-            toLevelSelect();
+            BattleDialog::toLevelSelect();
             break;
         case Tag_Repeat:
             repeatLevel(dialog);
@@ -267,15 +269,16 @@ void ResultDialog::onInterstitialAdEnd() {
 }
 
 void ResultDialog::repeatLevel(Dialog* dialog) {
-    Reborn::refreshLifeByTime();
+    const GameImport& game = gameImport();
+    if (game.refreshLifeByTime) game.refreshLifeByTime();
     if (holdsLife()) {
         Tools::dialogOut(dialog, nullptr, 0.5f, 0, 0.3f);
         startRepeat();
         return;
     }
     GameScene* scene = GameScene::getGameScene();
-    if (!scene || Reborn::getInstance()) return;
-    Reborn* panel = Reborn::create();
+    if (!scene || openLivesPanel() || !game.createLivesPanel) return;
+    Layer* panel = game.createLivesPanel();
     if (!panel) return;
     const Size size = scene->getContentSize();
     panel->ignoreAnchorPointForPosition(false);
@@ -288,21 +291,21 @@ void ResultDialog::repeatLevel(Dialog* dialog) {
 void ResultDialog::startRepeat() {
     if (!GameMgr::isInstance()) return;
     GameMgr::getInstance()->renewThisLevel();
-    Ad::getInstance()->show(AD_SHOW_SCENE_CLOSING, AD_POINT_TOPBANNER);
+    if (const GameImport& game = gameImport(); game.showRepeatAd) game.showRepeatAd();
 }
 
 // While the out-of-lives panel is up the result dialog stays below it and looks every frame:
 // a life that came back (by time, a video or a purchase) starts the repeat once; a panel the
-// player closed without a life ends the wait. The panel is found through Reborn::getInstance(),
+// player closed without a life ends the wait. The panel is found through openLivesPanel(),
 // never through a pointer of ours, so a panel that removed itself is never touched again.
 void ResultDialog::waitForLife(Dialog* dialog) {
     dialog->schedule(
         [dialog](float) {
             if (holdsLife()) {
                 dialog->unschedule(LIFE_WATCH);
-                if (Reborn* panel = Reborn::getInstance()) panel->removeFromParent();
+                if (Layer* panel = openLivesPanel()) panel->removeFromParent();
                 startRepeat();
-            } else if (!Reborn::getInstance()) {
+            } else if (!openLivesPanel()) {
                 dialog->unschedule(LIFE_WATCH);
             }
         },

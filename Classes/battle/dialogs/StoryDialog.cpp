@@ -1,12 +1,11 @@
 // The lesson's panel of one line.
 #include "battle/dialogs/StoryDialog.h"
 
-#include "battle/PlayerAttr.h"
 #include "battle/dialogs/NewEnemyIntroduce.h"
 #include "battle/field/Grid.h"
 #include "core/GameMgr.h"
-#include "core/Globals.h"
 #include "core/Language.h"
+#include "core/PlayerAttr.h"
 #include "engine/Director.h"
 #include "engine/EventDispatcher.h"
 #include "engine/EventListenerTouchOneByOne.h"
@@ -16,6 +15,7 @@
 #include "engine/Scale9Sprite.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteFrameCache.h"
+#include "tools/Globals.h"
 #include "tools/Tools.h"
 
 using namespace engine;

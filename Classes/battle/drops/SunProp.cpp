@@ -1,11 +1,11 @@
 // Sun props on the holes.
 #include "battle/drops/SunProp.h"
 
-#include "battle/PersionAttr.h"
 #include "battle/actors/Enemy.h"
 #include "battle/field/BattleField.h"
 #include "battle/field/Grid.h"
 #include "core/GameMgr.h"
+#include "core/PersionAttr.h"
 #include "engine/ActionComposite.h"
 #include "engine/ActionInterval.h"
 #include "engine/Sprite.h"

@@ -5,10 +5,10 @@
 #include <cmath>
 #include <vector>
 
-#include "battle/PlayerAttr.h"
 #include "battle/effects/CellEffects.h"
 #include "battle/scene/GameScene.h"
 #include "core/EffectItem.h"
+#include "core/PlayerAttr.h"
 #include "core/SoundMgr.h"
 #include "engine/ActionComposite.h"
 #include "engine/ActionInstant.h"

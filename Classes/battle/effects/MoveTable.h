@@ -40,22 +40,22 @@ constexpr float kKeepScale = -1;
 constexpr float kNoWait = -1;
 
 struct Row {
-    Attacker attacker;
-    int skillId;
-    Object object;
-    const char* file;     // picture or plist; null for the step's animation
-    const char* texture;  // the emitter's texture
+    Attacker attacker{};
+    int skillId = 0;
+    Object object{};
+    const char* file = nullptr;     // picture or plist; null for the step's animation
+    const char* texture = nullptr;  // the emitter's texture
     engine::Vec2 startOffset;
-    float scale;  // kKeepScale: the object's own
-    bool turn;
-    float wait;  // kNoWait: no wait step
-    bool sound;
-    float flight;  // seconds of the move; 0: it does not move
+    float scale = 0;  // kKeepScale: the object's own
+    bool turn = false;
+    float wait = 0;  // kNoWait: no wait step
+    bool sound = false;
+    float flight = 0;  // seconds of the move; 0: it does not move
     engine::Vec2 endOffset;
-    int z;
-    bool hidden;  // starts invisible and is shown after the wait
+    int z = 0;
+    bool hidden = false;  // starts invisible and is shown after the wait
     Growth growth;
-    Twist twist;
+    Twist twist{};
 };
 
 // The row of `skillId` for `attacker`, or null when that attacker shows nothing for it.

@@ -2,7 +2,6 @@
 // holes they clear for their new block.
 #include <cstdlib>
 
-#include "battle/PersionAttr.h"
 #include "battle/actors/Boss.h"
 #include "battle/drops/DropOutMgr.h"
 #include "battle/drops/SunProp.h"
@@ -11,6 +10,7 @@
 #include "battle/field/Grude.h"
 #include "battle/scene/GameScene.h"
 #include "core/GameMgr.h"
+#include "core/PersionAttr.h"
 #include "engine/ActionComposite.h"
 #include "engine/ActionInstant.h"
 #include "engine/ActionInterval.h"

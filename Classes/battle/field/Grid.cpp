@@ -3,8 +3,6 @@
 
 #include <vector>
 
-#include "battle/PersionAttr.h"
-#include "battle/PlayerAttr.h"
 #include "battle/RefPtr.h"
 #include "battle/actors/Boss.h"
 #include "battle/actors/Enemy.h"
@@ -13,6 +11,8 @@
 #include "battle/field/AttackData.h"
 #include "battle/scene/GameScene.h"
 #include "core/GameMgr.h"
+#include "core/PersionAttr.h"
+#include "core/PlayerAttr.h"
 #include "core/SkillMgr.h"
 #include "tools/Check.h"
 

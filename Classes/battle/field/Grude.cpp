@@ -1,7 +1,6 @@
 // Sky cells: holding flyers and the sky boss, and the sky strikes.
 #include "battle/field/Grude.h"
 
-#include "battle/PlayerAttr.h"
 #include "battle/actors/Boss.h"
 #include "battle/actors/Partner.h"
 #include "battle/actors/Persion.h"
@@ -10,6 +9,7 @@
 #include "battle/field/Grid.h"
 #include "battle/scene/GameScene.h"
 #include "core/GameMgr.h"
+#include "core/PlayerAttr.h"
 #include "core/SkillMgr.h"
 #include "tools/Check.h"
 

@@ -1,6 +1,5 @@
 // Monsters leaving the field: their stay running out, the removals of the fever, the bosses and
 // the level's end, and a monster's death reaching the controller.
-#include "battle/PlayerAttr.h"
 #include "battle/actors/Box.h"
 #include "battle/actors/Enemy.h"
 #include "battle/actors/Partner.h"
@@ -15,6 +14,7 @@
 #include "battle/hud/GameUI.h"
 #include "battle/scene/GameScene.h"
 #include "core/GameMgr.h"
+#include "core/PlayerAttr.h"
 #include "engine/ActionComposite.h"
 #include "engine/ActionInstant.h"
 #include "engine/ActionInterval.h"

@@ -14,8 +14,8 @@
 #include "engine/ActionComposite.h"
 #include "engine/ActionInstant.h"
 #include "engine/ActionInterval.h"
-#include "services/Chartboost.h"
 #include "tools/Check.h"
+#include "tools/GameImport.h"
 #include "tools/Tools.h"
 
 using namespace engine;
@@ -36,8 +36,8 @@ constexpr int GOBLIN_STAND_IN = 3800;
 constexpr int MAX_SKY_DRAWS = BattleField::LANES;
 
 bool videoReady() {
-    Chartboost* videos = Chartboost::getchartboost();
-    return videos && videos->getIsHaveLoading();
+    const GameImport& game = gameImport();
+    return game.isRewardedVideoReady && game.isRewardedVideoReady();
 }
 
 }  // namespace

@@ -4,7 +4,6 @@
 #include "battle/hud/HudPieces.h"
 #include "battle/scene/GameScene.h"
 #include "core/GameMgr.h"
-#include "core/Globals.h"
 #include "core/PackageMgr.h"
 #include "engine/ActionComposite.h"
 #include "engine/ActionInstant.h"
@@ -14,10 +13,8 @@
 #include "engine/MenuItemSprite.h"
 #include "engine/Scale9Sprite.h"
 #include "engine/SpriteFrameCache.h"
-#include "menus/Buddy.h"
-#include "menus/Store.h"
-#include "services/Ad.h"
-#include "services/Analytics.h"
+#include "tools/GameImport.h"
+#include "tools/Globals.h"
 #include "tools/Tools.h"
 
 using namespace engine;
@@ -170,7 +167,9 @@ void GameUI::drawBg() {
     shopItem->setPosition(W, 0);
     m_buddyMenu = addButton("gameUI_buddy.png", nullptr, 3);
     m_buddyItem = static_cast<MenuItemSprite*>(m_buddyMenu->getChildren().front());
-    m_buddyItem->setCallback([](Ref*) { Buddy::openOverBattle(); });
+    m_buddyItem->setCallback([](Ref*) {
+        if (const GameImport& game = gameImport(); game.openBuddyPanel) game.openBuddyPanel(std::nullopt);
+    });
     m_buddyItem->setScale(1.2f);
     m_buddyItem->setPosition(m_buddyItem->getContentSize().width / 2 + 25,
                              H - 35 - m_buddyItem->getContentSize().height / 2);
@@ -211,20 +210,22 @@ std::optional<Vec2> GameUI::getBuddyBtnPosition() const {
 void GameUI::pauseMenuCallback(Ref*) {
     if (GameMgr::isInstance()) GameMgr::getInstance()->pause();
     runAction(Sequence::create(DelayTime::create(1.0f), CallFunc::create([] {
-                                   Ad::getInstance()->show(AD_SHOW_PAUSE_OR_STAGE, AD_POINT_PAUSE);
+                                   const GameImport& game = gameImport();
+                                   if (game.showPauseAd) game.showPauseAd();
                                })));
 }
 
 void GameUI::storeMenuCallback(Ref*) {
     intoStore(false);
-    Analytics::getInstance()->sendEvent("Game", "Click", "Shop", -1);
+    if (const GameImport& game = gameImport(); game.sendEvent) game.sendEvent("Game", "Click", "Shop", -1);
 }
 
 void GameUI::intoStore(bool) {
     GameScene* scene = GameScene::getGameScene();
     if (!scene || !GameMgr::isInstance()) return;
     if (m_guideLayer) touchGoOn(nullptr, nullptr);
-    if (!Store::openOver(scene, 2)) return;
+    const GameImport& game = gameImport();
+    if (!game.openShopOver || !game.openShopOver(scene, 2)) return;
     endCountDown();
     GameMgr::getInstance()->pause();
     scene->setPopDialogNum(GameScene::PopDialog_Shop);

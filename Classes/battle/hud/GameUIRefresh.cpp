@@ -2,14 +2,13 @@
 #include <cstdio>
 #include <string>
 
-#include "battle/PlayerAttr.h"
 #include "battle/hud/GameUI.h"
 #include "battle/hud/HudPieces.h"
 #include "battle/scene/GameScene.h"
 #include "core/BuddyMgr.h"
 #include "core/GameMgr.h"
-#include "core/Globals.h"
 #include "core/PackageMgr.h"
+#include "core/PlayerAttr.h"
 #include "engine/ActionComposite.h"
 #include "engine/ActionInstant.h"
 #include "engine/ActionInterval.h"
@@ -18,6 +17,7 @@
 #include "engine/ProgressTimer.h"
 #include "engine/Scale9Sprite.h"
 #include "tools/FrameAnim.h"
+#include "tools/Globals.h"
 #include "tools/Tools.h"
 
 using namespace engine;

@@ -18,7 +18,7 @@
 #include "engine/LayerColor.h"
 #include "engine/Menu.h"
 #include "engine/MenuItemSprite.h"
-#include "menus/Buddy.h"
+#include "tools/GameImport.h"
 
 using namespace engine;
 
@@ -304,9 +304,7 @@ void GameUI::refreshBuddyMenu() {
                                    if (GameMgr::isInstance()) GameMgr::getInstance()->pause();
                                }),
                                DelayTime::create(3.3f), CallFunc::create([page] {
-                                   if (Buddy* panel = Buddy::openOverBattle()) {
-                                       panel->setBuddyIndex(page);
-                                       panel->showUI2(page);
-                                   }
+                                   const GameImport& game = gameImport();
+                                   if (game.openBuddyPanel) game.openBuddyPanel(page);
                                })));
 }

@@ -1,8 +1,8 @@
 // A boss's hp gates: the drawing challenge starts each time a boss falls past a fifth of its hp.
-#include "battle/PersionAttr.h"
 #include "battle/actors/Boss.h"
 #include "battle/scene/GameScene.h"
 #include "core/GameMgr.h"
+#include "core/PersionAttr.h"
 #include "engine/ActionComposite.h"
 #include "engine/ActionInstant.h"
 #include "engine/ActionInterval.h"

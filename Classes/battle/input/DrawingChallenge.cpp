@@ -2,7 +2,6 @@
 // bar, and what the boss and the hero do when the time runs out.
 #include <cstdlib>
 
-#include "battle/PlayerAttr.h"
 #include "battle/actors/Boss.h"
 #include "battle/actors/Player.h"
 #include "battle/controller/LevelTimers.h"
@@ -11,6 +10,7 @@
 #include "battle/field/Grude.h"
 #include "battle/scene/GameScene.h"
 #include "core/GameMgr.h"
+#include "core/PlayerAttr.h"
 #include "engine/ActionComposite.h"
 #include "engine/ActionInstant.h"
 #include "engine/ActionInterval.h"

@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "battle/PlayerAttr.h"
 #include "battle/actors/Enemy.h"
 #include "battle/actors/EnemyAttr.h"
 #include "core/BuddyMgr.h"
 #include "core/GameMgr.h"
 #include "core/PackageMgr.h"
+#include "core/PlayerAttr.h"
 #include "core/SoundMgr.h"
 
 using namespace engine;

@@ -2,7 +2,6 @@
 // sun props that follow the finger.
 #include <cmath>
 
-#include "battle/PlayerAttr.h"
 #include "battle/actors/Enemy.h"
 #include "battle/actors/Player.h"
 #include "battle/actors/enemies/Xiaofalao.h"
@@ -13,6 +12,7 @@
 #include "battle/scene/GameScene.h"
 #include "core/GameMgr.h"
 #include "core/PackageMgr.h"
+#include "core/PlayerAttr.h"
 #include "engine/Director.h"
 #include "engine/GLView.h"
 #include "tools/FrameAnim.h"

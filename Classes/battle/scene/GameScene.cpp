@@ -4,13 +4,11 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "battle/BattleHooks.h"
 #include "battle/drops/DropOutMgr.h"
 #include "battle/hud/GameUI.h"
 #include "battle/input/ChallengeStroke.h"
 #include "battle/scene/Backdrop.h"
 #include "battle/scene/SceneHooks.h"
-#include "core/GameApp.h"
 #include "core/GameMgr.h"
 #include "core/PackageMgr.h"
 #include "core/SkillMgr.h"
@@ -29,16 +27,10 @@
 #include "engine/MenuItem.h"
 #include "engine/Scene.h"
 #include "engine/UserDefault.h"
-#include "menus/LevelSelect.h"
-#include "menus/Loading.h"
-#include "menus/Reborn.h"
-#include "menus/Store.h"
-#include "services/Ad.h"
-#include "services/AdColony.h"
-#include "services/Analytics.h"
-#include "services/Chartboost.h"
+#include "tools/BattleHooks.h"
 #include "tools/Check.h"
 #include "tools/Dialog.h"
+#include "tools/GameImport.h"
 #include "tools/Tools.h"
 
 using namespace engine;
@@ -62,9 +54,7 @@ GameScene::GameScene() = default;
 
 GameScene::~GameScene() {
     if (m_gameScene == this) m_gameScene = nullptr;
-    Ad* ad = Ad::getInstance();
-    ad->forgetInterstitialEndFunc(this);
-    ad->show(AD_SHOW_SCENE_CLOSING, AD_POINT_NEVER_CAPPED);
+    if (const GameImport& game = gameImport(); game.battleSceneClosed) game.battleSceneClosed(this);
 }
 
 void GameScene::onEnter() {
@@ -83,10 +73,6 @@ void GameScene::onEnter() {
     Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(keys, this);
 
     m_hooks = std::make_unique<SceneHooks>();
-    BattleHooks::install(m_hooks.get());
-    GameApp::setBattlePause([] {
-        if (GameScene* scene = GameScene::getGameScene()) scene->pauseForBackground();
-    });
 
     const int level = GameMgr::getGameLevelReal();
     const int perMap = std::max(1, GameMgr::getGameLevelUpLimit());
@@ -97,13 +83,12 @@ void GameScene::onEnter() {
         SoundMgr::getInstance()->playBackgroundMusic(GameMgr::getGameConfig().bgSound_gaming, true);
     }
     schedule(&GameScene::timer);
-    Analytics::getInstance()->sendScreen(Analytics::formatLabel("Level %d", level).c_str());
+    if (const GameImport& game = gameImport(); game.sendScreenView)
+        game.sendScreenView("Level " + std::to_string(level));
 }
 
 void GameScene::onExit() {
     Layer::onExit();
-    if (BattleHooks::get() == m_hooks.get()) BattleHooks::install(nullptr);
-    if (m_gameScene == this || !m_gameScene) GameApp::setBattlePause(nullptr);
     GameMgr::destroyInstance();
     DropOutMgr::destroyInstance();
 }
@@ -139,8 +124,9 @@ void GameScene::initMap() {
                                    CallFunc::create([this] { m_cloud->setVisible(false); })));
     }
 
-    addRewardedVideoLayer(AdColony::create());
-    addRewardedVideoLayer(Chartboost::create());
+    if (const GameImport& game = gameImport(); game.createRewardedVideoLayers) {
+        for (engine::Layer* layer : game.createRewardedVideoLayers()) addRewardedVideoLayer(layer);
+    }
 
     switch (Backdrop::themeOfLevel(GameMgr::getGameLevelReal(), GameMgr::getGameLevelUpLimit())) {
         case Backdrop::Theme::Forest:
@@ -195,29 +181,32 @@ void GameScene::timer(float dt) {
         repeatLevelAfterReborn();
 }
 
-void GameScene::setRebornPanel(Reborn* panel) {
-    m_rebornPanel = RefPtr<Reborn>(panel);
+void GameScene::setRebornPanel(Node* panel) {
+    m_rebornPanel = RefPtr<Node>(panel);
 }
 
-Reborn* GameScene::getRebornPanel() const {
-    Reborn* panel = m_rebornPanel.get();
+Node* GameScene::getRebornPanel() const {
+    Node* panel = m_rebornPanel.get();
     return panel && panel->getParent() ? panel : nullptr;
 }
 
 void GameScene::repeatLevelAfterReborn() {
-    Reborn* panel = m_rebornPanel.get();
-    m_rebornPanel = RefPtr<Reborn>();
+    Node* panel = m_rebornPanel.get();
+    m_rebornPanel = RefPtr<Node>();
     panel->removeFromParentAndCleanup(true);
-    Loading* loading = Loading::create();
+    const GameImport& game = gameImport();
+    Layer* loading = game.createLoading ? game.createLoading(GameMgr::getGameLevel()) : nullptr;
     ERR_FAIL_NULL(loading);
-    loading->drawLoad(GameMgr::getGameLevel());
     loading->setIgnoreAnchorPointForPosition(false);
     addChild(loading, 10);
 }
 
 void GameScene::homeMenuCallback(Ref*, Dialog*) {
     GameMgr::readGameData();
-    Director::getInstance()->replaceScene(LevelSelect::createScene());
+    const GameImport& game = gameImport();
+    Scene* levelSelect = game.createLevelSelectScene ? game.createLevelSelectScene() : nullptr;
+    ERR_FAIL_NULL(levelSelect);
+    Director::getInstance()->replaceScene(levelSelect);
 }
 
 void GameScene::startCountDown() {
@@ -274,10 +263,10 @@ void GameScene::onKeyReleased(EventKeyboard::KeyCode code, Event*) {
             break;
         }
         case PopDialog_Shop: {
-            Store* store = Store::getstore();
-            if (!battle->isPauseIng() || !store) return;
+            const GameImport& game = gameImport();
+            if (!battle->isPauseIng() || !game.isShopOpen || !game.isShopOpen()) return;
             log("_____%d______", m_popDialogNum);
-            store->closeMenuCallback(nullptr);
+            game.closeShop();
             break;
         }
         case PopDialog_Result:

@@ -53,7 +53,6 @@ enum class MovementEventType;
 class BattleHooks;
 class ChallengeStroke;
 class Dialog;
-class Reborn;
 
 class GameScene : public engine::Layer {
 public:
@@ -64,6 +63,9 @@ public:
     static engine::Scene* createScene();
     static GameScene* create();
     static GameScene* getGameScene() { return m_gameScene; }
+    // What the core asks of the battle while this scene runs (reached through GameImport's
+    // runningBattle); null before it enters.
+    BattleHooks* getHooks() const { return m_hooks.get(); }
     GameScene();
     ~GameScene() override;
 
@@ -94,8 +96,8 @@ public:
     void setPlayMenuItem(bool visible);
 
     // The out-of-lives panel waiting for a life to repeat the level; none once it has left.
-    void setRebornPanel(Reborn* panel);
-    Reborn* getRebornPanel() const;
+    void setRebornPanel(engine::Node* panel);
+    engine::Node* getRebornPanel() const;
     // The pause dialog's home button: the saved progress read again, then level select.
     void homeMenuCallback(engine::Ref* sender, Dialog* dialog);
 
@@ -185,7 +187,7 @@ private:
     RefPtr<engine::MenuItem> m_continueItem;
     int m_popDialogNum = PopDialog_None;
     int m_holds = 0;
-    RefPtr<Reborn> m_rebornPanel;
+    RefPtr<engine::Node> m_rebornPanel;
     std::unique_ptr<BattleHooks> m_hooks;
     // The recogniser and the stroke being drawn.
     std::unique_ptr<ChallengeStroke> m_stroke;

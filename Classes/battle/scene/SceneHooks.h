@@ -5,7 +5,7 @@
 // max, attack, defence, each "<name>+<n>" or "<name>-<n>"; unchanged ones are skipped.
 #pragma once
 
-#include "battle/BattleHooks.h"
+#include "tools/BattleHooks.h"
 
 class SceneHooks : public BattleHooks {
 public:

@@ -2,10 +2,15 @@
 // design coordinates.
 #include "engine/headless/Headless.h"
 
+#include <memory>
+
 #include "engine/Application.h"
+#include "engine/AudioEngine.h"
 #include "engine/Clock.h"
 #include "engine/Director.h"
 #include "engine/Log.h"
+#include "engine/headless/MessageBoxRecorder.h"
+#include "engine/headless/RecordingAudioBackend.h"
 
 namespace engine::headless {
 namespace {
@@ -36,6 +41,13 @@ void install(int64_t virtualStartMilliseconds) {
         return HeadlessGLView::create(rect.size, title, zoom);
     });
     Clock::getInstance()->useVirtualTime(virtualStartMilliseconds);
+    installRecorders();
+}
+
+void installRecorders() {
+    AudioEngine::setBackendFactory([] { return std::make_unique<RecordingAudioBackend>(); });
+    AudioEngine::getInstance()->setBackend(nullptr);
+    setMessageBoxPresenter(recordingPresenter(true));
 }
 
 HeadlessGLView* createView(const Size& frameSize) {

@@ -3,8 +3,8 @@
 // The engine keeps the logical state (which music is current, whether it is paused, which effect
 // ids exist, the volumes) and calls a backend only with requests that make sense in that state, on
 // the main thread, with paths that exist on disk. A backend therefore never has to validate a
-// call; it only has to play. Two backends exist: the recorder (headless, the default) and the
-// desktop's SDL_mixer player.
+// call; it only has to play. Three backends exist: a silent one (the default), the recorder
+// of the headless backend and the desktop's SDL_mixer player.
 #pragma once
 
 #include <string>

@@ -1,7 +1,8 @@
 // The game's one way to make sound: background music and sound effects.
 //
 // A single instance (`getInstance()`) keeps the logical state and hands requests to a swappable
-// `AudioBackend`: the recorder by default (headless), the SDL_mixer player on the desktop. Names
+// `AudioBackend`: the one the backend factory makes (the headless backend installs a recorder),
+// a silent player when there is none, the SDL_mixer player on the desktop. Names
 // are resolved to files through the path resolver (the file utilities' full-path lookup once the
 // application installs it; by default the name itself when such a file exists). A sound that
 // cannot be found or decoded is logged once per name and otherwise ignored: music stays stopped,
@@ -24,10 +25,15 @@ public:
 
     static AudioEngine* getInstance();
     // Stops everything and forgets the instance (and its backend); the next getInstance() starts
-    // afresh with the recorder.
+    // afresh with a default backend.
     static void destroyInstance();
 
-    // Installs the player; a null backend installs a fresh recorder. Whatever played on the old
+    // What a fresh instance, or `setBackend(nullptr)`, plays through: the factory's backend, or a
+    // silent one when there is no factory or it makes none. Kept across instances.
+    using BackendFactory = std::function<std::unique_ptr<AudioBackend>()>;
+    static void setBackendFactory(BackendFactory factory);
+
+    // Installs the player; a null backend installs a default one. Whatever played on the old
     // backend is stopped first.
     void setBackend(std::unique_ptr<AudioBackend> backend);
     AudioBackend* getBackend() const { return m_backend.get(); }

@@ -54,7 +54,6 @@
 #include "engine/ParticleSystemQuad.h"
 #include "engine/PlistValue.h"
 #include "engine/ProgressTimer.h"
-#include "engine/RecordingAudioBackend.h"
 #include "engine/Ref.h"
 #include "engine/Renderer.h"
 #include "engine/Scale9Sprite.h"

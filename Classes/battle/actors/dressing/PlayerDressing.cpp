@@ -4,11 +4,11 @@
 #include <cstdio>
 #include <set>
 
-#include "battle/PlayerAttr.h"
 #include "battle/actors/Player.h"
 #include "battle/actors/dressing/ModelVariants.h"
 #include "battle/scene/GameScene.h"
 #include "core/PackageMgr.h"
+#include "core/PlayerAttr.h"
 #include "core/SavedKeys.h"
 #include "engine/Armature.h"
 #include "engine/ArmatureDataManager.h"

@@ -1,9 +1,9 @@
 // The hedgehog's spines.
 #include "battle/actors/enemies/Ciwei.h"
 
-#include "battle/PlayerAttr.h"
 #include "battle/actors/Perks.h"
 #include "battle/field/AttackData.h"
+#include "core/PlayerAttr.h"
 
 void Ciwei::hurt(const AttackData* hit) {
     if (!isPendingHit(hit)) return;

@@ -1,10 +1,10 @@
 // The goblin.
 #include "battle/actors/enemies/Gobin.h"
 
-#include "battle/PersionAttr.h"
 #include "battle/field/AttackData.h"
 #include "core/GameMgr.h"
-#include "services/Chartboost.h"
+#include "core/PersionAttr.h"
+#include "tools/GameImport.h"
 
 void Gobin::hurt(const AttackData* hit) {
     if (!isPendingHit(hit)) return;
@@ -18,7 +18,7 @@ void Gobin::hurt(const AttackData* hit) {
 void Gobin::dead() {
     const bool reported = !m_dead && (m_grid || m_grude);
     if (reported && GameMgr::isInstance() && GameMgr::getInstance()->isGameIng()) {
-        if (Chartboost* videos = Chartboost::getchartboost()) videos->isShowBox();
+        if (const GameImport& game = gameImport(); game.openGiftBox) game.openGiftBox();
     }
     Enemy::dead();
 }

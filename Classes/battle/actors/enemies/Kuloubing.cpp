@@ -1,9 +1,9 @@
 // The skeleton's hits.
 #include "battle/actors/enemies/Kuloubing.h"
 
-#include "battle/PersionAttr.h"
 #include "battle/actors/Perks.h"
 #include "battle/field/AttackData.h"
+#include "core/PersionAttr.h"
 
 namespace {
 constexpr int WHOLE_FROM_FIRST_BUDDY = 3400;

@@ -1,8 +1,8 @@
 // The mummy's poison.
 #include "battle/actors/enemies/Munaiyi.h"
 
-#include "battle/actors/Player.h"
 #include "battle/actors/Perks.h"
+#include "battle/actors/Player.h"
 #include "battle/field/AttackData.h"
 #include "engine/Armature.h"
 #include "engine/ParticleSystemQuad.h"

@@ -1,7 +1,7 @@
 // The rabbit's regeneration.
 #include "battle/actors/enemies/Tuzi.h"
 
-#include "battle/PersionAttr.h"
+#include "core/PersionAttr.h"
 
 void Tuzi::timer(float dt) {
     Enemy::timer(dt);

@@ -1,10 +1,10 @@
 // The little pharaoh.
 #include "battle/actors/enemies/Xiaofalao.h"
 
-#include "battle/PersionAttr.h"
 #include "battle/drops/SunProp.h"
 #include "battle/field/AttackData.h"
 #include "battle/field/Grid.h"
+#include "core/PersionAttr.h"
 #include "engine/Armature.h"
 #include "engine/ArmatureAnimation.h"
 

@@ -1,10 +1,11 @@
 // The headless backend: runs the engine without a window, for tests and tools.
 //
-// `install` makes `GLView::createWithRect` produce headless views and puts the clock on virtual
-// time. Frames run only when asked, each advancing virtual time by exactly its dt. Input is
-// injected in world points (design points, y up), converted to the frame pixels a real screen
-// would report, and dispatched in step 1 of the next frame like real input. What the last frame
-// drew is the renderer's command list.
+// `install` makes `GLView::createWithRect` produce headless views, puts the clock on virtual
+// time, makes the audio engine play through a recorder (RecordingAudioBackend.h) and records
+// message boxes (MessageBoxRecorder.h). Frames run only when asked, each advancing virtual time
+// by exactly its dt. Input is injected in world points (design points, y up), converted to the
+// frame pixels a real screen would report, and dispatched in step 1 of the next frame like real
+// input. What the last frame drew is the renderer's command list.
 #pragma once
 
 #include <cstdint>
@@ -25,6 +26,8 @@ namespace engine::headless {
 constexpr int64_t kDefaultStartMilliseconds = 1577836800000;
 
 void install(int64_t virtualStartMilliseconds = kDefaultStartMilliseconds);
+// Only the audio recorder (in a fresh player) and the message-box recorder of `install`.
+void installRecorders();
 
 // Makes a view with the given frame, gives it to the director and returns it. The design
 // resolution starts equal to the frame.

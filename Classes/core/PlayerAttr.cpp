@@ -1,13 +1,12 @@
 // The hero's attributes: the rebuild from configuration, growth, buddy and equipment, and gold.
-#include "battle/PlayerAttr.h"
+#include "core/PlayerAttr.h"
 
 #include <cstdio>
 
-#include "battle/BattleHooks.h"
-#include "battle/dialogs/NewEnemyIntroduce.h"
 #include "core/BuddyMgr.h"
 #include "core/GameMgr.h"
 #include "core/PackageMgr.h"
+#include "tools/GameImport.h"
 #include "tools/Saturating.h"
 
 namespace {
@@ -103,7 +102,7 @@ void PlayerAttr::refresh(bool showChanges) {
     m_defense = defense;
     if (m_hp > m_hpMax) m_hp = m_hpMax;
 
-    BattleHooks* battle = BattleHooks::get();
+    BattleHooks* battle = runningBattle();
     if (!battle) return;
     if (showChanges) battle->showAttributeChanges(hpMaxChange, attackChange, defenseChange);
     battle->refreshSelfBlood();
@@ -111,12 +110,14 @@ void PlayerAttr::refresh(bool showChanges) {
 
 void PlayerAttr::setHp(int hp) {
     m_hp = hp < m_hpMax ? hp : m_hpMax;
-    if (BattleHooks* battle = BattleHooks::get()) battle->refreshSelfBlood();
+    if (BattleHooks* battle = runningBattle()) battle->refreshSelfBlood();
 }
 
 void PlayerAttr::subHp(int n) {
-    if (!NewEnemyIntroduce::isInstance()) PersionAttr::subHp(n);
-    BattleHooks* battle = BattleHooks::get();
+    if (const GameImport& game = gameImport(); !game.isLessonRunning || !game.isLessonRunning()) {
+        PersionAttr::subHp(n);
+    }
+    BattleHooks* battle = runningBattle();
     if (!battle) return;
     char text[16];
     snprintf(text, sizeof text, "%d", n);
@@ -126,7 +127,7 @@ void PlayerAttr::subHp(int n) {
 void PlayerAttr::setEnergy(int energy) {
     if (m_energy >= m_energyMax) return;
     m_energy = energy;
-    BattleHooks* battle = BattleHooks::get();
+    BattleHooks* battle = runningBattle();
     if (m_energy >= m_energyMax) {
         m_energy = m_energyMax;
         if (battle) battle->refreshSkill();
@@ -136,21 +137,21 @@ void PlayerAttr::setEnergy(int energy) {
 
 void PlayerAttr::resetEnergy() {
     m_energy = 0;
-    if (BattleHooks* battle = BattleHooks::get()) {
+    if (BattleHooks* battle = runningBattle()) {
         battle->refreshSkill();
         battle->refreshEnergy();
     }
 }
 
 int PlayerAttr::getAttackValue() const {
-    BattleHooks* battle = BattleHooks::get();
+    BattleHooks* battle = runningBattle();
     if (battle && battle->isFeverRunning()) return FEVER_ATTACK;
     return m_attackValue;
 }
 
 void PlayerAttr::addGold(int n) {
     m_gold = Saturating::add(m_gold, n);
-    if (BattleHooks* battle = BattleHooks::get()) {
+    if (BattleHooks* battle = runningBattle()) {
         if (!GameMgr::getBuyThingIntroduce()) {
             GameMgr::saveBuyThingIntroduce(true);
             battle->firstGameGuid(1);
@@ -163,7 +164,7 @@ void PlayerAttr::addGold(int n) {
 
 void PlayerAttr::subGold(int n) {
     m_gold = Saturating::subtract(m_gold, n);
-    if (BattleHooks* battle = BattleHooks::get()) battle->refreshGold();
+    if (BattleHooks* battle = runningBattle()) battle->refreshGold();
     GameMgr::saveGold(m_gold);
 }
 

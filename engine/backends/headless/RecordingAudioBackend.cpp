@@ -1,7 +1,7 @@
 // Records audio requests and mirrors the state a real player would be in.
-#include "engine/RecordingAudioBackend.h"
+#include "engine/headless/RecordingAudioBackend.h"
 
-namespace engine {
+namespace engine::headless {
 
 using Kind = AudioCall::Kind;
 
@@ -103,4 +103,4 @@ void RecordingAudioBackend::unloadEffect(const std::string& path) {
     record(call(Kind::UnloadEffect, path));
 }
 
-}  // namespace engine
+}  // namespace engine::headless

@@ -7,7 +7,7 @@
 // ends of int instead of overflowing, whatever the design data or a restored save holds.
 #pragma once
 
-#include "battle/PersionAttr.h"
+#include "core/PersionAttr.h"
 #include "tools/Saturating.h"
 
 class PlayerAttr : public PersionAttr {

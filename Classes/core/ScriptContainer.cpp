@@ -1,5 +1,7 @@
-// The script container: signature test and the byte substitution that unscrambles a chunk.
-// The substitution obscures the shipped scripts; it is not meant to protect them.
+// The script container: signature test and the byte substitution that unscrambles a chunk, and
+// the toolkit's names for them.
+#include "core/ScriptContainer.h"
+
 #include <array>
 #include <cstring>
 
@@ -31,28 +33,43 @@ constexpr std::array<unsigned char, 256> kInverseSubstitution = makeInverse(kSub
 
 }  // namespace
 
-void Tools::encrypt(unsigned char* buffer, size_t length) {
+void ScriptContainer::unscramble(unsigned char* buffer, size_t length) {
     for (size_t i = 0; i < length; ++i) buffer[i] = kSubstitution[buffer[i]];
 }
 
-std::string Tools::scrambleScript(const std::string& plain) {
-    std::string container(kScriptSignature, kScriptSignatureLength);
-    container.reserve(kScriptSignatureLength + plain.size());
+std::string ScriptContainer::scramble(const std::string& plain) {
+    std::string container(kSignature, kSignatureLength);
+    container.reserve(kSignatureLength + plain.size());
     for (const char byte : plain) {
         container.push_back(static_cast<char>(kInverseSubstitution[static_cast<unsigned char>(byte)]));
     }
     return container;
 }
 
-bool Tools::doEncryptFile(lua_State* L, const char* path) {
+bool ScriptContainer::runFile(lua_State* L, const char* path) {
     engine::Data data = engine::FileUtils::getInstance()->getDataFromFile(path);
     char* bytes = reinterpret_cast<char*>(data.getBytes());
     const size_t size = data.getSize();
-    if (size >= kScriptSignatureLength && memcmp(bytes, kScriptSignature, kScriptSignatureLength) == 0) {
-        unsigned char* chunk = data.getBytes() + kScriptSignatureLength;
-        const size_t chunkSize = size - kScriptSignatureLength;
-        encrypt(chunk, chunkSize);
+    if (size >= kSignatureLength && memcmp(bytes, kSignature, kSignatureLength) == 0) {
+        unsigned char* chunk = data.getBytes() + kSignatureLength;
+        const size_t chunkSize = size - kSignatureLength;
+        unscramble(chunk, chunkSize);
         return ELuna::doData(L, reinterpret_cast<const char*>(chunk), chunkSize, path);
     }
     return ELuna::doData(L, bytes, size, path);
+}
+
+const char* const Tools::kScriptSignature = ScriptContainer::kSignature;
+const size_t Tools::kScriptSignatureLength = ScriptContainer::kSignatureLength;
+
+bool Tools::doEncryptFile(lua_State* L, const char* path) {
+    return ScriptContainer::runFile(L, path);
+}
+
+void Tools::encrypt(unsigned char* buffer, size_t length) {
+    ScriptContainer::unscramble(buffer, length);
+}
+
+std::string Tools::scrambleScript(const std::string& plain) {
+    return ScriptContainer::scramble(plain);
 }

@@ -1,4 +1,4 @@
-#include "menus/MenuPictures.h"
+#include "core/MenuPictures.h"
 
 #include "core/Language.h"
 #include "engine/Node.h"

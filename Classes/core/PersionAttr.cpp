@@ -1,5 +1,5 @@
 // Base actor numbers.
-#include "battle/PersionAttr.h"
+#include "core/PersionAttr.h"
 
 void PersionAttr::subHp(int n) {
     if (n < 1) return;

@@ -1,18 +1,13 @@
 // What the application core (items, buddies, missions, player attributes) asks of a running
-// battle: the hero, the partner, the head-up display and the battle scene. The battle scene
-// installs its implementation while it runs and removes it when it is left; with nothing
-// installed (menus, the title, headless tests of the core) the callers skip the battle part
-// and only the saved progress and the attributes change.
+// battle: the hero, the partner, the head-up display and the battle scene. The core reaches the
+// running battle's hooks through `runningBattle()` (tools/GameImport.h); outside a battle (menus,
+// the title, headless tests of the core) there are none, the callers skip the battle part and
+// only the saved progress and the attributes change.
 #pragma once
 
 class BattleHooks {
 public:
     virtual ~BattleHooks() = default;
-
-    // The installed hooks, or null outside a battle.
-    static BattleHooks* get();
-    // Installs `hooks` (null removes them). The caller keeps ownership.
-    static void install(BattleHooks* hooks);
 
     // --- the hero ---
     // True while the fever runs: the hero's attack then opens every box at once.

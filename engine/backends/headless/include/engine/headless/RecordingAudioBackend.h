@@ -1,4 +1,4 @@
-// The headless audio backend: plays nothing and records every request it gets, so tests can read
+// The headless audio player: plays nothing and records every request it gets, so tests can read
 // what the player would have heard. It tracks what a real player would know (whether the track
 // is sounding, which effects are live and paused) and can be told that a track ended by itself.
 #pragma once
@@ -9,7 +9,7 @@
 
 #include "engine/AudioBackend.h"
 
-namespace engine {
+namespace engine::headless {
 
 struct AudioCall {
     enum class Kind {
@@ -80,4 +80,4 @@ private:
     std::map<unsigned, bool> m_effects;  // live id -> paused
 };
 
-}  // namespace engine
+}  // namespace engine::headless

@@ -1,5 +1,5 @@
 // The screen-size globals.
-#include "core/Globals.h"
+#include "tools/Globals.h"
 
 #include "engine/Director.h"
 

@@ -5,8 +5,8 @@
 
 #include <algorithm>
 
+#include "SilentAudioBackend.h"
 #include "engine/Log.h"
-#include "engine/RecordingAudioBackend.h"
 
 namespace engine {
 namespace {
@@ -14,6 +14,18 @@ namespace {
 AudioEngine*& instanceSlot() {
     static AudioEngine* instance = nullptr;
     return instance;
+}
+
+AudioEngine::BackendFactory& backendFactory() {
+    static AudioEngine::BackendFactory factory;
+    return factory;
+}
+
+std::unique_ptr<AudioBackend> makeDefaultBackend() {
+    if (backendFactory()) {
+        if (std::unique_ptr<AudioBackend> made = backendFactory()()) return made;
+    }
+    return std::make_unique<SilentAudioBackend>();
 }
 
 std::string resolveAgainstFileSystem(const std::string& name) {
@@ -43,12 +55,15 @@ void AudioEngine::destroyInstance() {
     instance = nullptr;
 }
 
-AudioEngine::AudioEngine()
-    : m_backend(std::make_unique<RecordingAudioBackend>()), m_resolver(resolveAgainstFileSystem) {}
+void AudioEngine::setBackendFactory(BackendFactory factory) {
+    backendFactory() = std::move(factory);
+}
+
+AudioEngine::AudioEngine() : m_backend(makeDefaultBackend()), m_resolver(resolveAgainstFileSystem) {}
 
 void AudioEngine::setBackend(std::unique_ptr<AudioBackend> backend) {
     stopEverything();
-    m_backend = backend ? std::move(backend) : std::make_unique<RecordingAudioBackend>();
+    m_backend = backend ? std::move(backend) : makeDefaultBackend();
     m_backend->setMusicVolume(m_musicVolume);
     m_backend->setEffectsVolume(m_effectsVolume);
 }
