@@ -9,6 +9,7 @@
 #include "menus/LevelSelect.h"
 #include "menus/Loading.h"
 #include "menus/Login.h"
+#include "menus/Mission.h"
 #include "menus/Reborn.h"
 #include "menus/Store.h"
 #include "services/Ad.h"
@@ -84,6 +85,7 @@ void installGameImport() {
         ad->show(AD_SHOW_PAUSE_OR_STAGE, AD_POINT_STAGE);
     };
     game.showRepeatAd = [] { Ad::getInstance()->show(AD_SHOW_SCENE_CLOSING, AD_POINT_TOPBANNER); };
+    game.createMissionPanel = [](bool showOnly) -> engine::Layer* { return Mission::create(showOnly); };
     game.openBuddyPanel = [](std::optional<int> detailPage) {
         Buddy* panel = Buddy::openOverBattle();
         if (!panel || !detailPage) return;

@@ -256,7 +256,5 @@ void Store::closeMenuCallback(Ref*) {
     Tools::dialogOut(
         this, [this] { removeFromParent(); }, 0.5f, 0, 0.3f);
     if (GameMgr::isInstance()) GameMgr::getInstance()->resume();
-    GameScene* battleScene = GameScene::getGameScene();
-    if (battleScene && battleScene->getPopDialogNum() == GameScene::PopDialog_Shop)
-        battleScene->setPopDialogNum(GameScene::PopDialog_None);
+    if (GameScene* battleScene = GameScene::getGameScene()) battleScene->closeShopDialog();
 }

@@ -4,8 +4,9 @@
 //
 // Opening: `openOver` creates the shop, gives it its swallowing touch listener, centres it on
 // its parent and pops it in. The battle's HUD opens it that way, and pauses the battle itself;
-// closing resumes a battle controller that exists and clears the battle scene's shop dialog
-// number. A hp potion bought refreshes the HUD's bottle count when a HUD is up.
+// closing resumes a battle controller that exists and gives the battle scene back the dialog
+// number the shop covered (GameScene::closeShopDialog: the result's, or none). A hp potion
+// bought refreshes the HUD's bottle count when a HUD is up.
 //
 // Buying for gold is one transaction of the store: the gold taken, the item given (its bought
 // flag, the counters, the worn equipment, a blood bottle) are committed together or not at

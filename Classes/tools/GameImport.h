@@ -75,6 +75,10 @@ struct GameImport {
     std::function<bool(engine::Node* parent, int zOrder)> openShopOver;
     std::function<bool()> isShopOpen;
     std::function<void()> closeShop;
+    // battle -> menus: the mission panel for the caller to place; `showOnly` lists the current
+    // missions, else it pays the finished ones and then shows the review's continue
+    // (GameScene::setPlayMenuItem). Null when it cannot be made.
+    std::function<engine::Layer*(bool showOnly)> createMissionPanel;
     // battle -> menus: the buddy panel over the battle, on its card view or, with `detailPage`,
     // on the detail of the buddy at that page (a buddy show ends there).
     std::function<void(std::optional<int> detailPage)> openBuddyPanel;

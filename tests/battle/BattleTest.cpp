@@ -1,5 +1,6 @@
 #include "BattleTest.h"
 
+#include <algorithm>
 #include <fstream>
 
 #include "battle/actors/Persion.h"
@@ -10,8 +11,10 @@
 #include "core/SkillMgr.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
+#include "engine/MenuItem.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteFrameCache.h"
+#include "tools/Dialog.h"
 #include "tools/FrameAnim.h"
 #include "tools/Globals.h"
 
@@ -52,7 +55,7 @@ void BattleTest::writeSkills(const std::vector<SkillRow>& rows) {
     SkillMgr::getInstance()->parseLua();
 }
 
-GameMgr* BattleTest::startLevel(int level, bool withLesson) {
+GameMgr* BattleTest::enterLevel(int level, bool withLesson) {
     GameMgr::setGameLevel(level);
     if (!withLesson) GameMgr::saveNewEnemyIntroduce(GameMgr::getGameLevel(), true);
     // The first-time guides hold the battle until a tap; these tests play past them.
@@ -60,13 +63,51 @@ GameMgr* BattleTest::startLevel(int level, bool withLesson) {
     GameMgr::saveNewSkillIntroduce(true);
     GameMgr::saveFevereTimeIntroduce(true);
     runScene(GameScene::createScene());
-    // A boss level opens with its count-down (stopped from the next frame on); these tests
-    // start from the running battle.
-    if (GameMgr::isBossLevel()) {
+    return GameMgr::getInstance();
+}
+
+GameMgr* BattleTest::startLevel(int level, bool withLesson) {
+    enterLevel(level, withLesson);
+    // A boss level opens with its count-down (stopped from the next frame on), a map's first
+    // level with one after its introduction; these tests start from the running battle.
+    if (tapThroughOpening() || GameMgr::isBossLevel()) {
         step();
         for (int frame = 0; frame < 5 * 30 && GameMgr::getInstance()->isStopIng(); ++frame) step();
     }
     return GameMgr::getInstance();
+}
+
+namespace {
+
+engine::MenuItem* firstItemBelow(engine::Node* root) {
+    for (engine::Node* child : root->getChildren()) {
+        if (auto* item = dynamic_cast<engine::MenuItem*>(child)) return item;
+        if (engine::MenuItem* found = firstItemBelow(child)) return found;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+bool BattleTest::tapThroughOpening() {
+    if (GameMgr::getGameLevelReal() % std::max(1, GameMgr::getGameLevelUpLimit()) != 1) return false;
+    GameScene* scene = GameScene::getGameScene();
+    const engine::Size size = scene->getContentSize();
+    engine::Layer* story = scene->getStoryLayer();
+    // Each story picture is one full-screen button.
+    for (int picture = 0; picture < 2 && story && story->getChildrenCount() > 0; ++picture)
+        tap(engine::Vec2(size.width / 2, size.height / 2));
+    Dialog* introduction = nullptr;
+    for (engine::Node* child : scene->getChildren()) {
+        if (auto* dialog = dynamic_cast<Dialog*>(child)) introduction = dialog;
+    }
+    if (!introduction) return false;
+    step(12);  // popped in
+    engine::MenuItem* start = firstItemBelow(introduction);
+    if (!start) return false;
+    const engine::Size button = start->getContentSize();
+    tap(start->convertToWorldSpace(engine::Vec2(button.width / 2, button.height / 2)));
+    return true;
 }
 
 Enemy* BattleTest::putEnemy(int index, int id) {

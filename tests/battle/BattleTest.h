@@ -36,7 +36,11 @@ protected:
     void writeSkills(const std::vector<SkillRow>& rows);
 
     // Enters the battle scene of `level` (its lesson marked seen unless `withLesson`, the
-    // first-time guides seen) and steps one frame, or through a boss level's count-down.
+    // first-time guides seen) as it opens: the story or the introduction of a map's first level
+    // up, a boss level's count-down not yet begun.
+    GameMgr* enterLevel(int level, bool withLesson = false);
+    // Enters `level` and plays into the running battle as the player does: taps through a
+    // map's first level's story and introduction, waits out the count-down.
     GameMgr* startLevel(int level, bool withLesson = false);
     GameMgr* battle() const { return GameMgr::getInstance(); }
 
@@ -51,4 +55,9 @@ protected:
     static engine::Vec2 centreOf(const engine::Node* node);
     // Frame animations of sheet `name` among the children of `parent`.
     static std::vector<engine::Node*> frameAnimsOf(engine::Node* parent, const std::string& name);
+
+private:
+    // Taps through the story pictures and the introduction's start button, when they are up.
+    // False when the level opened with neither.
+    bool tapThroughOpening();
 };

@@ -68,9 +68,11 @@ bool DialogTest::continueReview() {
                 tips && showsPicture(tips, "recharge_bg.png") && tips->getNumberOfRunningActions() == 0) {
                 tap(Vec2(scene()->getContentSize().width / 2, scene()->getContentSize().height / 2));
             }
-            return scene() && scene()->getContinueItem() != nullptr;
+            // The review's continue shows once its mission panel has paid what was finished.
+            engine::MenuItem* resume = scene() ? scene()->getContinueItem() : nullptr;
+            return resume && resume->isVisible();
         },
-        15);
+        20);
     if (!reviewOpened) return false;
     step(12);  // popped in
     tapOn(scene()->getContinueItem());

@@ -39,7 +39,8 @@ protected:
     bool stepThroughLoading(const GameScene* oldScene);
     // Wins the level by its rule's counters and taps through the review to the result dialog.
     void winToResult();
-    // The review has opened: its continue is tapped.
+    // Once the review has opened and its mission panel has shown its continue, continue is
+    // tapped; true when the result dialog followed.
     bool continueReview();
     // The hero's hp share for the level's end.
     void setHpShare(float share);

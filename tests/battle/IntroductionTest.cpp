@@ -1,5 +1,5 @@
-// The introduction of each map's first level, the story pictures before the very first one, the
-// description cut where a character ends, and the boss banner.
+// The introduction the scene opens on each map's first level, the story pictures before the
+// very first one, the description cut where a character ends, and the boss banner.
 #include <fstream>
 
 #include "DialogTest.h"
@@ -7,14 +7,27 @@
 #include "battle/dialogs/Introduction.h"
 #include "core/Language.h"
 #include "core/SavedKeys.h"
+#include "core/SoundMgr.h"
+#include "engine/AudioEngine.h"
 #include "engine/FileUtils.h"
 #include "engine/Utf8.h"
+#include "engine/headless/RecordingAudioBackend.h"
 
 namespace {
 
 class Intro : public DialogTest {
 protected:
     void useLanguage(LanguageIndex language) { Language::getInstance()->setLanguageIndex(language); }
+    // Music on, played as named whether or not its file is there.
+    static void hearMusic() {
+        engine::AudioEngine::getInstance()->setPathResolver([](const std::string& name) { return name; });
+        SoundMgr::getInstance()->setBgIsOpenSound(true);
+    }
+    static bool playedBattleMusic() {
+        const auto* audio = static_cast<engine::headless::RecordingAudioBackend*>(
+            engine::AudioEngine::getInstance()->getBackend());
+        return audio->currentMusic().find(GameMgr::getGameConfig().bgSound_gaming) != std::string::npos;
+    }
     engine::MenuItem* onlyButtonOf(engine::Node* root) const {
         engine::MenuItem* found = nullptr;
         find(root, found);
@@ -46,9 +59,9 @@ TEST_F(Intro, TheFirstLevelOfEachMapNamesItsThemeInBothLanguages) {
     for (const Case& c : cases) {
         for (LanguageIndex language : {LANGUAGE_CHINESE, LANGUAGE_ENGLISH}) {
             useLanguage(language);
-            startLevel(c.level);
-            ASSERT_TRUE(Introduction::openFirstLevelOfMap()) << c.level;
+            enterLevel(c.level);
             step(12);
+            ASSERT_EQ(dialogCount(), 1) << c.level << ": the scene's entry opens it";
             Dialog* intro = topDialog();
             const bool chinese = language == LANGUAGE_CHINESE;
             EXPECT_TRUE(showsPicture(intro, chinese ? "introduct_ch.png" : c.englishTitle)) << c.level;
@@ -56,28 +69,53 @@ TEST_F(Intro, TheFirstLevelOfEachMapNamesItsThemeInBothLanguages) {
             EXPECT_TRUE(battle()->isPauseIng()) << c.level;
         }
     }
-    for (int level : {2, 20, 22, 80}) {
-        startLevel(level);
+    for (int level : {2, 22, 79}) {
+        enterLevel(level);
+        step(12);
+        EXPECT_EQ(dialogCount(), 0) << level;
+        EXPECT_TRUE(battle()->isGameIng()) << level;
         EXPECT_FALSE(Introduction::openFirstLevelOfMap()) << level;
     }
 }
 
-TEST_F(Intro, StartClosesTheIntroductionAndStartsTheBattleAfterTheCountDown) {
+TEST_F(Intro, StartBeginsTheMusicAndTheCountDownThatStartsTheBattle) {
     SavedKeys::pictureStory.set(false);
-    startLevel(21);
-    Introduction::openFirstLevelOfMap();
+    hearMusic();
+    enterLevel(21);
     step(12);
+    EXPECT_FALSE(playedBattleMusic()) << "the music waits for the start button";
     tapOn(onlyButtonOf(topDialog()));
+    EXPECT_TRUE(playedBattleMusic());
     step(12);
     EXPECT_EQ(dialogCount(), 0);
     EXPECT_TRUE(battle()->isStopIng()) << "the count-down holds it";
-    stepSeconds(3.6);
+    stepSeconds(2.9);
+    EXPECT_TRUE(battle()->isStopIng());
+    stepSeconds(0.3);
     EXPECT_TRUE(battle()->isGameIng());
 }
 
+TEST_F(Intro, ABossLevelWithANewMonsterShowsTheBannerOverItsCountDown) {
+    hearMusic();
+    enterLevel(30);
+    step();
+    EXPECT_EQ(dialogCount(), 1);
+    EXPECT_TRUE(showsPicture(topDialog(), "bossStart.png"));
+    EXPECT_TRUE(battle()->isStopIng()) << "the count-down runs under the banner";
+    stepSeconds(2.3);
+    EXPECT_EQ(dialogCount(), 0);
+    EXPECT_TRUE(battle()->isStopIng());
+    stepSeconds(1.3);
+    EXPECT_TRUE(battle()->isGameIng());
+    EXPECT_TRUE(playedBattleMusic()) << "the banner leaves the battle music on";
+
+    enterLevel(20);  // a boss level whose row brings nothing new
+    step();
+    EXPECT_EQ(dialogCount(), 0);
+}
+
 TEST_F(Intro, TheVeryFirstLevelShowsTheStoryOnceThenTheIntroduction) {
-    startLevel(1);
-    ASSERT_TRUE(Introduction::openFirstLevelOfMap());
+    enterLevel(1);
     step();
     EXPECT_TRUE(battle()->isPauseIng());
     engine::Layer* story = scene()->getStoryLayer();
@@ -90,8 +128,7 @@ TEST_F(Intro, TheVeryFirstLevelShowsTheStoryOnceThenTheIntroduction) {
     EXPECT_EQ(dialogCount(), 1) << "the introduction follows";
     EXPECT_FALSE(SavedKeys::pictureStory.get());
 
-    startLevel(1);
-    ASSERT_TRUE(Introduction::openFirstLevelOfMap());
+    enterLevel(1);
     step();
     EXPECT_EQ(scene()->getStoryLayer()->getChildrenCount(), 0u);
     EXPECT_EQ(dialogCount(), 1);

@@ -2,6 +2,7 @@
 // and endings after a win, what a loss stores, and progress that survives the process dying
 // while the result shows.
 #include <csignal>
+#include <fstream>
 
 #include "DialogTest.h"
 #include "battle/actors/Player.h"
@@ -9,6 +10,7 @@
 #include "core/PlayerAttr.h"
 #include "core/SavedKeys.h"
 #include "engine/Data.h"
+#include "engine/FileUtils.h"
 #include "engine/Sprite.h"
 #include "engine/Texture2D.h"
 #include "engine/UserDefault.h"
@@ -20,6 +22,13 @@ class LevelEnd : public DialogTest {
 protected:
     // An experience early in grade 4, so that a win of a level up to 20 raises no grade.
     static constexpr int MID_GRADE_EXPERIENCE = 200;
+
+    // No missions: the review pays nothing, so what is stored is the level's own.
+    void SetUp() override {
+        DialogTest::SetUp();
+        engine::FileUtils::getInstance()->createDirectory(writablePath() + "Lua");
+        std::ofstream(writablePath() + "Lua/missionTable.lua") << "missionTable = {}\n";
+    }
 
     GameMgr* start(int level) {
         GameMgr* mgr = startLevel(level);

@@ -1,11 +1,17 @@
-// The pause dialog and the mission review: their buttons by flag, continue, restart, home, the
-// back key, and no pause dialog over a level that has ended.
+// The pause dialog and the mission review: every way to open the pause dialog, their buttons by
+// flag, the mission panel each carries, continue, restart, home, the back key, and no pause
+// dialog over a level that has ended.
 #include "DialogTest.h"
 #include "battle/dialogs/PauseDialog.h"
+#include "battle/hud/GameUI.h"
+#include "core/GameApp.h"
 #include "core/PackageMgr.h"
 #include "core/PlayerAttr.h"
 #include "core/SavedKeys.h"
+#include "engine/Menu.h"
+#include "engine/Sprite.h"
 #include "menus/LevelSelect.h"
+#include "menus/Mission.h"
 
 namespace {
 
@@ -13,10 +19,10 @@ using engine::EventKeyboard;
 
 class Pause : public DialogTest {
 protected:
-    // The HUD's pause button: the dialog, then the pause.
+    // The HUD's pause button, once the level's first second has enabled it.
     void pressPause() {
-        PauseDialog::drawpause(true, false);
-        battle()->pause();
+        stepSeconds(1.1);
+        tapOn(GameUI::getGameUI()->getPauseMenu()->getChildren().front());
         step(12);
     }
     engine::MenuItem* restartItem() const { return buttonWithPicture("pause_jz_en.png"); }
@@ -36,7 +42,100 @@ protected:
             forEachItem(child, each);
         }
     }
+    static Mission* panelOf(engine::Node* dialog) {
+        if (!dialog) return nullptr;
+        for (engine::Node* child : dialog->getChildren())
+            if (auto* panel = dynamic_cast<Mission*>(child)) return panel;
+        return nullptr;
+    }
+    // Level 3 won by its thirty kills, with mission 1001 (ten kills in all, 150 coins) finished.
+    void winLevel3WithAFinishedMission() {
+        SavedKeys::missionAllEnemyKillNum.set(10);
+        SavedKeys::gold.set(0);
+        startLevel(3);
+        PlayerAttr::getInstance()->setExperience(200);
+        for (int kill = 0; kill < 30; ++kill) battle()->addKillEnemyCount(-1);
+        battle()->checkGameOver();
+    }
 };
+
+TEST_F(Pause, EachWayToPauseOpensThePauseDialogOverThePausedBattle) {
+    enum class Way { HudButton, BackKey, Background };
+    for (Way way : {Way::HudButton, Way::BackKey, Way::Background}) {
+        const int name = static_cast<int>(way);
+        startLevel(7);
+        switch (way) {
+            case Way::HudButton:
+                pressPause();
+                break;
+            case Way::BackKey:
+                step(2);
+                pressKey(EventKeyboard::KeyCode::KEY_BACK);
+                step(12);
+                break;
+            case Way::Background: {
+                step(2);
+                GameApp app;
+                app.applicationDidEnterBackground();
+                app.applicationWillEnterForeground();
+                step(12);
+                break;
+            }
+        }
+        EXPECT_TRUE(battle()->isPauseIng()) << name;
+        EXPECT_EQ(scene()->getPopDialogNum(), GameScene::PopDialog_Pause) << name;
+        EXPECT_EQ(dialogCount(), 1) << name;
+        // The back key logs the number it found, the background the number it recorded.
+        if (way == Way::BackKey) EXPECT_TRUE(logContains("_____0______"));
+        if (way == Way::Background) EXPECT_TRUE(logContains("_____1______"));
+        ASSERT_NE(scene()->getPauseDialog(), nullptr) << name;
+        EXPECT_EQ(scene()->getPauseDialog(), topDialog()) << name;
+        ASSERT_NE(scene()->getContinueItem(), nullptr) << name;
+        EXPECT_TRUE(scene()->getContinueItem()->isVisible()) << name;
+
+        tapOn(scene()->getContinueItem());
+        step(12);
+        EXPECT_TRUE(battle()->isGameIng()) << name;
+        EXPECT_EQ(scene()->getPopDialogNum(), GameScene::PopDialog_None) << name;
+        EXPECT_EQ(dialogCount(), 0) << name;
+    }
+}
+
+TEST_F(Pause, ThePauseDialogsMissionPanelOnlyListsTheMissions) {
+    SavedKeys::missionAllEnemyKillNum.set(10);
+    SavedKeys::gold.set(0);
+    startLevel(7);
+    pressPause();
+    Mission* panel = panelOf(topDialog());
+    ASSERT_NE(panel, nullptr);
+    const engine::Size size = topDialog()->getContentSize();
+    EXPECT_EQ(panel->getPosition(), engine::Vec2(size.width / 2, size.height / 2));
+    EXPECT_FALSE(panel->isIgnoreAnchorPointForPosition());
+    stepSeconds(Mission::kFirstRoundDelay + 2 * Mission::kRoundInterval);
+    EXPECT_TRUE(panel->getStamp(0)->isVisible()) << "the finished mission is stamped";
+    EXPECT_EQ(SavedKeys::gold.get(), 0) << "and not paid";
+    EXPECT_FALSE(SavedKeys::missionFinished[1001].get());
+}
+
+TEST_F(Pause, TheReviewsContinueWaitsUntilTheMissionPanelHasPaid) {
+    winLevel3WithAFinishedMission();
+    ASSERT_TRUE(stepUntil([this] { return scene()->getContinueItem() != nullptr; }));
+    engine::MenuItem* resume = scene()->getContinueItem();
+    Mission* panel = panelOf(scene()->getPauseDialog());
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(scene()->getPopDialogNum(), GameScene::PopDialog_None);
+    EXPECT_FLOAT_EQ(resume->getPositionX(), scene()->getContentSize().width / 2);
+
+    stepSeconds(Mission::kFirstRoundDelay - 0.1);
+    EXPECT_FALSE(resume->isVisible());
+    EXPECT_EQ(SavedKeys::gold.get(), 0);
+    stepSeconds(0.2);
+    EXPECT_GE(SavedKeys::gold.get(), 150) << "the first round pays";
+    EXPECT_FALSE(resume->isVisible()) << "the next round may pay again";
+    // Rounds 1.5 s apart until one finds nothing more to pay.
+    EXPECT_TRUE(stepUntil([resume] { return resume->isVisible(); }, 6 * Mission::kRoundInterval));
+    EXPECT_TRUE(panel->isDone());
+}
 
 TEST_F(Pause, ThePauseFlagChoosesTheButtonsAndTheDialogNumber) {
     struct Case {
@@ -52,7 +151,8 @@ TEST_F(Pause, ThePauseFlagChoosesTheButtonsAndTheDialogNumber) {
         EXPECT_EQ(scene()->getPopDialogNum(), c.dialogNumber) << c.pause;
         engine::MenuItem* resume = scene()->getContinueItem();
         ASSERT_NE(resume, nullptr);
-        EXPECT_TRUE(resume->isVisible());
+        // The review's shows once its mission panel has paid what there was.
+        EXPECT_TRUE(stepUntil([resume] { return resume->isVisible(); }, 6 * Mission::kRoundInterval));
         EXPECT_FLOAT_EQ(resume->getPositionX(), scene()->getContentSize().width * c.continueX);
         ASSERT_NE(restartItem(), nullptr);
         EXPECT_EQ(restartItem()->isVisible(), c.pause);

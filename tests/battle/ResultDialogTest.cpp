@@ -1,12 +1,13 @@
 // The result dialog: stars and the record mark by their rules, what a win saves and keeps, a
 // loss that saves nothing, and its buttons (next level and its interstitial, level select,
-// repeat with and without a life).
+// repeat with and without a life, the shop over it).
 #include "DialogTest.h"
 #include "battle/dialogs/ResultDialog.h"
 #include "core/PlayerAttr.h"
 #include "core/SavedKeys.h"
 #include "engine/Director.h"
 #include "engine/Label.h"
+#include "engine/MenuItemSprite.h"
 #include "engine/Scene.h"
 #include "host/HostBridge.h"
 #include "host/RecordingHost.h"
@@ -14,6 +15,7 @@
 #include "menus/LevelSelect.h"
 #include "menus/Loading.h"
 #include "menus/Reborn.h"
+#include "menus/Store.h"
 #include "services/Ad.h"
 
 namespace {
@@ -250,6 +252,34 @@ TEST_F(Result, ALivesPanelClosedByThePlayerLeavesNoWaitBehind) {
     step(3);
     EXPECT_EQ(loadingScreens(), 1);
     EXPECT_EQ(Reborn::getInstance(), nullptr);
+}
+
+TEST_F(Result, TheShopOpensOverTheResultAndClosingItReturnsThere) {
+    enum class Close { ShopButton, BackKey };
+    for (Close close : {Close::ShopButton, Close::BackKey}) {
+        const int name = static_cast<int>(close);
+        loseLevel3();
+        Dialog* result = topDialog();
+        tapOn(buttonTagged(result, ResultDialog::Tag_Shop));
+        Store* store = Store::getstore();
+        ASSERT_NE(store, nullptr) << name;
+        EXPECT_EQ(store->getParent(), scene()) << name;
+        EXPECT_EQ(scene()->getPopDialogNum(), GameScene::PopDialog_Shop) << name;
+        stepSeconds(0.5);
+        if (close == Close::ShopButton) {
+            tapOn(store->getCloseButton());
+        } else {
+            pressKey(engine::EventKeyboard::KeyCode::KEY_BACK);
+        }
+        stepSeconds(0.5);
+        EXPECT_EQ(Store::getstore(), nullptr) << name;
+        EXPECT_EQ(topDialog(), result) << name;
+        EXPECT_EQ(scene()->getPopDialogNum(), GameScene::PopDialog_Result) << name;
+        EXPECT_TRUE(battle()->isStopIng()) << name << ": the ended level stays ended";
+
+        pressKey(engine::EventKeyboard::KeyCode::KEY_BACK);
+        EXPECT_TRUE(stepUntil([this] { return onLevelSelect(); }, 2)) << name;
+    }
 }
 
 }  // namespace

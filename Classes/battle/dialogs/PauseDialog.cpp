@@ -1,6 +1,7 @@
 // The pause dialog and the mission review.
 #include "battle/dialogs/PauseDialog.h"
 
+#include "battle/actors/Player.h"
 #include "battle/dialogs/DialogParts.h"
 #include "battle/dialogs/ResultDialog.h"
 #include "battle/scene/GameScene.h"
@@ -8,7 +9,6 @@
 #include "core/Language.h"
 #include "core/MenuPictures.h"
 #include "core/PlayerAttr.h"
-#include "engine/Director.h"
 #include "engine/Label.h"
 #include "engine/Menu.h"
 #include "engine/MenuItemSprite.h"
@@ -16,6 +16,7 @@
 #include "engine/SpriteFrameCache.h"
 #include "engine/UserDefault.h"
 #include "tools/Dialog.h"
+#include "tools/GameImport.h"
 #include "tools/Globals.h"
 
 using namespace engine;
@@ -75,6 +76,14 @@ void PauseDialog::drawpause(bool pause, bool win) {
     if (home) home->setVisible(pause);
     dialog->addChild(BattleDialog::menuOf({resume, restart, home}), 2);
     scene->recordPauseDialog(dialog, resume);
+    // The review's continue waits for the mission panel to have paid what was finished.
+    if (resume && !pause) resume->setVisible(false);
+    const GameImport& game = gameImport();
+    if (engine::Layer* missions = game.createMissionPanel ? game.createMissionPanel(pause) : nullptr) {
+        missions->setIgnoreAnchorPointForPosition(false);
+        missions->setPosition(size.width / 2, size.height / 2);
+        dialog->addChild(missions);
+    }
 
     BattleDialog::popIn(dialog);
 }
@@ -99,12 +108,12 @@ void PauseDialog::loadMenuCallback(Ref*, Dialog* dialog) {
     GameMgr::saveEquipment();
     GameMgr::saveKeyNum(player->getKeyNum());
     transaction.commit();
+    if (Player* hero = Player::getPlayer()) hero->refreshAnimMode(0);
     BattleDialog::close(dialog, [] {
         if (GameMgr::isInstance()) GameMgr::getInstance()->renewThisLevel();
     });
 }
 
-void PauseDialog::homeMenuCallback(Ref*, Dialog*) {
-    GameMgr::readGameData();
-    BattleDialog::toLevelSelect();
+void PauseDialog::homeMenuCallback(Ref* sender, Dialog* dialog) {
+    if (GameScene* scene = GameScene::getGameScene()) scene->homeMenuCallback(sender, dialog);
 }

@@ -5,6 +5,7 @@
 
 #include "battle/RefPtr.h"
 #include "battle/dialogs/DialogParts.h"
+#include "battle/hud/GameUI.h"
 #include "battle/scene/GameScene.h"
 #include "core/GameMgr.h"
 #include "core/Language.h"
@@ -251,9 +252,10 @@ void ResultDialog::accountDialogCallback(Ref* sender, Dialog* dialog) {
         case Tag_Repeat:
             repeatLevel(dialog);
             break;
+        case Tag_Shop:
+            if (GameUI* hud = GameUI::getGameUI()) hud->intoStore(true);
+            break;
         default:
-            // Tag_Shop: the shop opens over the dialog through the HUD (GameUI::intoStore),
-            // which the shop screen brings.
             break;
     }
 }

@@ -10,7 +10,8 @@
 //
 // Buttons by tag: 1 next level (after the stage interstitial; level select from the last
 // level), 2 level select, 3 repeat (through the lives rule: without a life the out-of-lives
-// panel slides in over the dialog, and the repeat starts by itself once a life is there), 5 shop.
+// panel slides in over the dialog, and the repeat starts by itself once a life is there), 5 shop
+// (over the dialog, which is there again when the shop closes).
 //
 // The dialog waiting for the next-level interstitial is held in one slot; the interstitial's end
 // acts only while that dialog is still on the running battle scene, so an end that comes after

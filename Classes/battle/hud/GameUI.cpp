@@ -1,6 +1,7 @@
 // The HUD's life, its layout and its buttons.
 #include "battle/hud/GameUI.h"
 
+#include "battle/dialogs/PauseDialog.h"
 #include "battle/hud/HudPieces.h"
 #include "battle/scene/GameScene.h"
 #include "core/GameMgr.h"
@@ -208,7 +209,9 @@ std::optional<Vec2> GameUI::getBuddyBtnPosition() const {
 }
 
 void GameUI::pauseMenuCallback(Ref*) {
-    if (GameMgr::isInstance()) GameMgr::getInstance()->pause();
+    if (!GameMgr::isInstance()) return;
+    PauseDialog::drawpause(true, false);
+    GameMgr::getInstance()->pause();
     runAction(Sequence::create(DelayTime::create(1.0f), CallFunc::create([] {
                                    const GameImport& game = gameImport();
                                    if (game.showPauseAd) game.showPauseAd();
@@ -228,7 +231,7 @@ void GameUI::intoStore(bool) {
     if (!game.openShopOver || !game.openShopOver(scene, 2)) return;
     endCountDown();
     GameMgr::getInstance()->pause();
-    scene->setPopDialogNum(GameScene::PopDialog_Shop);
+    scene->openShopDialog();
 }
 
 void GameUI::addBloodMenuCallback(Ref*) {

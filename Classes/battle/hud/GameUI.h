@@ -75,15 +75,17 @@ public:
     std::optional<engine::Vec2> getBuddyBtnPosition() const;
 
     // --- buttons ---
-    // Pauses the battle; a second later asks for the capped pause interstitial.
+    // Opens the pause dialog, then pauses the battle (nothing to pause during the start
+    // count-down, which the dialog holds instead); a second later asks for the capped pause
+    // interstitial.
     void pauseMenuCallback(engine::Ref* sender);
     void storeMenuCallback(engine::Ref* sender);
     void addBloodMenuCallback(engine::Ref* sender);
 
     // --- overlays ---
-    // Opens the shop over the battle (the flag is not used): a guide up ends, a running start
-    // count-down is given up, the battle pauses and the dialog number is the shop's until the
-    // shop closes.
+    // Opens the shop over the battle or over the result dialog (the flag is not used): a guide
+    // up ends, a running start count-down is given up, the battle pauses and the dialog number
+    // is the shop's until the shop closes (GameScene::openShopDialog).
     void intoStore(bool fromResult);
     // One step of the start count-down; at its end the battle runs.
     void countDown(float dt);

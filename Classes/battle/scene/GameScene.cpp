@@ -4,6 +4,9 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "battle/dialogs/BossTips.h"
+#include "battle/dialogs/Introduction.h"
+#include "battle/dialogs/PauseDialog.h"
 #include "battle/drops/DropOutMgr.h"
 #include "battle/hud/GameUI.h"
 #include "battle/input/ChallengeStroke.h"
@@ -74,15 +77,19 @@ void GameScene::onEnter() {
 
     m_hooks = std::make_unique<SceneHooks>();
 
-    const int level = GameMgr::getGameLevelReal();
-    const int perMap = std::max(1, GameMgr::getGameLevelUpLimit());
     // The first level of a map opens with the story or the introduction, which start the music
     // and the count-down when the player closes them.
-    if (level % perMap != 1) {
-        if (GameMgr::isBossLevel()) runAction(CallFunc::create(this, &GameScene::startCountDown));
+    if (!Introduction::openFirstLevelOfMap()) {
+        // The count-down stops the battle at once, so the boss banner over it finds nothing to
+        // pause and the battle music plays on when the count-down ends.
+        const bool bossLevel = GameMgr::isBossLevel();
+        if (bossLevel) startCountDown();
         SoundMgr::getInstance()->playBackgroundMusic(GameMgr::getGameConfig().bgSound_gaming, true);
+        const GameLevelItem* row = GameMgr::getGameLevelItem();
+        if (bossLevel && row && row->haveNewmonst != 0) BossTips::drawBossTips();
     }
     schedule(&GameScene::timer);
+    const int level = GameMgr::getGameLevelReal();
     if (const GameImport& game = gameImport(); game.sendScreenView)
         game.sendScreenView("Level " + std::to_string(level));
 }
@@ -241,6 +248,19 @@ void GameScene::pauseForBackground() {
     GameMgr* battle = GameMgr::getInstance();
     if (m_popDialogNum != PopDialog_None || isBattleHeld() || !battle->isGameIng()) return;
     battle->pause();
+    PauseDialog::drawpause(true, false);
+    log("_____%d______", m_popDialogNum);
+}
+
+void GameScene::openShopDialog() {
+    if (m_popDialogNum != PopDialog_Shop) m_numberUnderShop = m_popDialogNum;
+    m_popDialogNum = PopDialog_Shop;
+}
+
+void GameScene::closeShopDialog() {
+    if (m_popDialogNum != PopDialog_Shop) return;
+    m_popDialogNum = m_numberUnderShop == PopDialog_Result ? PopDialog_Result : PopDialog_None;
+    m_numberUnderShop = PopDialog_None;
 }
 
 void GameScene::onKeyReleased(EventKeyboard::KeyCode code, Event*) {
@@ -252,19 +272,19 @@ void GameScene::onKeyReleased(EventKeyboard::KeyCode code, Event*) {
             if (!battle->isGameIng() || isBattleHeld()) return;
             log("_____%d______", m_popDialogNum);
             battle->pause();
+            PauseDialog::drawpause(true, false);
             break;
         case PopDialog_Pause: {
             Dialog* dialog = getPauseDialog();
             if (!dialog) return;
             log("_____%d______", m_popDialogNum);
-            m_popDialogNum = PopDialog_None;
-            battle->resume();
-            Tools::dialogOut(dialog, [dialog] { dialog->removeFromParent(); });
+            PauseDialog::continueMenuCallback(nullptr, dialog, true, false);
             break;
         }
         case PopDialog_Shop: {
             const GameImport& game = gameImport();
-            if (!battle->isPauseIng() || !game.isShopOpen || !game.isShopOpen()) return;
+            if (!game.isShopOpen || !game.isShopOpen()) return;
+            if (!battle->isPauseIng() && m_numberUnderShop != PopDialog_Result) return;
             log("_____%d______", m_popDialogNum);
             game.closeShop();
             break;

@@ -24,8 +24,19 @@
 // destroyed asks for the uncapped closing interstitial and drops any after-interstitial callback
 // it set (set one with the scene as owner), so an ad ending later never reaches a scene gone.
 //
-// The back key: none, pauses a running battle; pause, continues; shop, closes the shop over a
-// paused battle; result, goes to level select with the saved progress read again.
+// Entering the first level of a map opens its story pictures (level 1, the first time) or its
+// introduction, whose start button begins the music and the count-down; any other level starts
+// its music at once, a boss level its count-down too, and a boss level whose row brings a new
+// monster shows the boss banner over that count-down.
+//
+// The back key: none, pauses a running battle and opens the pause dialog; pause, acts as the
+// dialog's continue; shop, closes the shop over a paused battle or over the result; result, goes
+// to level select with the saved progress read again. Each handled key logs the dialog number it
+// found. The app going to the background pauses a running, uncovered battle the same way and
+// logs the number then recorded.
+//
+// The shop remembers what it covers: closed over the result dialog, the dialog number is the
+// result's again, so the back key still leads from the result to level select.
 //
 // A scene being destroyed leaves `getGameScene()` alone when a newer scene has taken it; nothing
 // it scheduled runs after it has left.
@@ -84,6 +95,10 @@ public:
     void setCountDown(float seconds) { m_countDown = seconds; }
     int getPopDialogNum() const { return m_popDialogNum; }
     void setPopDialogNum(int number) { m_popDialogNum = number; }
+    // The shop opened over the battle or over the result dialog, and closed again: closing gives
+    // back the number the shop covered (the result's, or none).
+    void openShopDialog();
+    void closeShopDialog();
     int getLevelSatr() const { return m_levelStar; }
     void setLevelStar(int stars) { m_levelStar = stars; }
 
@@ -134,7 +149,8 @@ public:
     // --- the closures other battle code schedules ---
     // Stops the battle for the start count-down.
     void startCountDown();
-    // Pauses a running battle that no dialog covers (the app going to the background).
+    // Pauses a running battle that no dialog covers and opens the pause dialog (the app going to
+    // the background).
     void pauseForBackground();
 
     // --- touch and the drawing challenge (input/SceneTouch.cpp) ------------------------------
@@ -186,6 +202,7 @@ private:
     RefPtr<Dialog> m_pauseDialog;
     RefPtr<engine::MenuItem> m_continueItem;
     int m_popDialogNum = PopDialog_None;
+    int m_numberUnderShop = PopDialog_None;
     int m_holds = 0;
     RefPtr<engine::Node> m_rebornPanel;
     std::unique_ptr<BattleHooks> m_hooks;
