@@ -4,8 +4,6 @@
 -- flying ones, theirs summing to 100 as well. enemyNumRate gives the chances of 1, 2, 3 ...
 -- monsters standing on the holes. Spawning is on while the seconds left lie between the
 -- "Arise" and the "Disappear" second. boss.outTime is how long a hidden boss stays away.
--- Taps reach a boss only while the spawning of its kind is on, so a boss row opens that window
--- early in the level: enemyAriseTime (a ground boss) or skyEnemyAriseTime (a sky boss).
 -- Names, win rules and times of the same rows are in mapTable.lua.
 
 levelTable = {
@@ -343,7 +341,7 @@ levelTable = {
         skyEnemyGapTime = 9,
         skyEnemySpeed = 0.004,
         skyEnemyRowPercent = 20,
-        skyEnemyAriseTime = 172,
+        skyEnemyAriseTime = 180,
         skyEnemyDisappearTime = 0,
         enemyAriseTime = 172,
         enemyDisappearTime = 0,
@@ -683,7 +681,7 @@ levelTable = {
         skyEnemyGapTime = 8,
         skyEnemySpeed = 0.004,
         skyEnemyRowPercent = 40,
-        skyEnemyAriseTime = 172,
+        skyEnemyAriseTime = 180,
         skyEnemyDisappearTime = 0,
         enemyAriseTime = 172,
         enemyDisappearTime = 0,
@@ -1023,7 +1021,7 @@ levelTable = {
         skyEnemyGapTime = 7,
         skyEnemySpeed = 0.004,
         skyEnemyRowPercent = 60,
-        skyEnemyAriseTime = 172,
+        skyEnemyAriseTime = 180,
         skyEnemyDisappearTime = 0,
         enemyAriseTime = 172,
         enemyDisappearTime = 0,
@@ -1363,7 +1361,7 @@ levelTable = {
         skyEnemyGapTime = 6,
         skyEnemySpeed = 0.004,
         skyEnemyRowPercent = 80,
-        skyEnemyAriseTime = 172,
+        skyEnemyAriseTime = 180,
         skyEnemyDisappearTime = 0,
         enemyAriseTime = 172,
         enemyDisappearTime = 0,
@@ -1601,7 +1599,7 @@ levelTable = {
         skyEnemyGapTime = 6,
         skyEnemySpeed = 0.004,
         skyEnemyRowPercent = 80,
-        skyEnemyAriseTime = 172,
+        skyEnemyAriseTime = 180,
         skyEnemyDisappearTime = 0,
         enemyAriseTime = 172,
         enemyDisappearTime = 0,
@@ -1618,7 +1616,7 @@ levelTable = {
         skyEnemyGapTime = 6,
         skyEnemySpeed = 0.004,
         skyEnemyRowPercent = 80,
-        skyEnemyAriseTime = 172,
+        skyEnemyAriseTime = 180,
         skyEnemyDisappearTime = 0,
         enemyAriseTime = 172,
         enemyDisappearTime = 0,
@@ -1635,7 +1633,7 @@ levelTable = {
         skyEnemyGapTime = 6,
         skyEnemySpeed = 0.004,
         skyEnemyRowPercent = 80,
-        skyEnemyAriseTime = 172,
+        skyEnemyAriseTime = 180,
         skyEnemyDisappearTime = 0,
         enemyAriseTime = 172,
         enemyDisappearTime = 0,
@@ -1652,7 +1650,7 @@ levelTable = {
         skyEnemyGapTime = 6,
         skyEnemySpeed = 0.004,
         skyEnemyRowPercent = 80,
-        skyEnemyAriseTime = 172,
+        skyEnemyAriseTime = 180,
         skyEnemyDisappearTime = 0,
         enemyAriseTime = 172,
         enemyDisappearTime = 0,

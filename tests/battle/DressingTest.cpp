@@ -1,11 +1,12 @@
 // The hero's model dressed in the equipped items: the variant writer on small texts, the hair
 // by grade, the dressed model per equipment slot on the real art, the staff's glow, and a model
-// file that is not the hero's.
+// file that is not the hero's; the combo staff's look by combo band.
 #include "BattleTest.h"
 #include "battle/actors/Player.h"
 #include "battle/actors/dressing/ModelVariants.h"
 #include "battle/scene/GameScene.h"
 #include "core/PackageMgr.h"
+#include "core/PlayerAttr.h"
 #include "engine/Armature.h"
 #include "engine/Bone.h"
 #include "engine/FileUtils.h"
@@ -104,6 +105,45 @@ TEST_F(Dressing, AModelThatIsNotTheHerosIsRefused) {
     startLevel(7);
     EXPECT_EQ(Player::getPlayer()->getArmature(), nullptr) << "no model, and no crash";
     step(30);
+}
+
+TEST_F(Dressing, TheComboStaffLooksStrongerInEachComboBand) {
+    startLevel(7);
+    makeHeroSturdy();
+    battle()->setIsHaveEnemy(false);
+    battle()->setIsHaveSkyEnemy(false);
+    PackageMgr::getInstance()->replacePackageThing(1214, false);
+    Player* hero = Player::getPlayer();
+    hero->refreshAnimMode(0);
+    // The staff's own variant is 15; each band adds one.
+    struct Case {
+        int add;  // combo added; 0 resets it
+        const char* staff;
+    };
+    const Case cases[] = {{9, "15fazhang1.png"}, {1, "16fazhang1.png"}, {9, "16fazhang1.png"},
+                          {1, "17fazhang1.png"}, {5, "17fazhang1.png"}, {0, "15fazhang1.png"}};
+    for (const Case& c : cases) {
+        if (c.add == 0)
+            hero->resetCamboNum();
+        else
+            hero->addCamboNum(c.add);
+        EXPECT_TRUE(shows(c.staff)) << "combo " << PlayerAttr::getInstance()->getCamboNum() << ": "
+                                    << c.staff;
+    }
+
+    const engine::Armature* model = hero->getArmature();
+    hero->addCamboNum(3);
+    EXPECT_EQ(hero->getArmature(), model) << "a step inside a band does not dress the hero again";
+}
+
+TEST_F(Dressing, AnotherStaffKeepsItsLookWhateverTheCombo) {
+    startLevel(7);
+    battle()->setIsHaveEnemy(false);
+    battle()->setIsHaveSkyEnemy(false);
+    Player* hero = Player::getPlayer();
+    const engine::Armature* model = hero->getArmature();
+    hero->addCamboNum(25);
+    EXPECT_EQ(hero->getArmature(), model);
 }
 
 }  // namespace

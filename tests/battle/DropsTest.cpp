@@ -17,6 +17,7 @@
 #include "engine/MenuItemSprite.h"
 #include "engine/ParticleSystemQuad.h"
 #include "engine/SpriteFrameCache.h"
+#include "tools/GameImport.h"
 
 namespace {
 
@@ -28,6 +29,7 @@ constexpr int GOLD_BAG = 1104;     // 10 gold, picks itself up after 1 s
 constexpr int WEAPON = 1201;       // stays until collected
 constexpr int PROP = 1704;         // fires its blast from the hole
 constexpr int KEY = 1800;          // picks itself up after 0.8 s
+constexpr int SHOP_TOKEN = 2000;   // stays until tapped
 
 class Drops : public BattleTest {
 protected:
@@ -132,14 +134,26 @@ TEST_F(Drops, TheFeverTakesEveryDropAwayAndItsEndCollectsThem) {
 TEST_F(Drops, AShopTokenIsNeverDoubledAndACompleteBuddysCardIsNotDropped) {
     BuddyMgr::getInstance()->parseLua();
     start(7);
-    drops()->addDropOut(0, 2000);
-    drops()->addDropOut(1, 2000);
+    drops()->addDropOut(0, SHOP_TOKEN);
+    drops()->addDropOut(1, SHOP_TOKEN);
     EXPECT_EQ(drops()->getDropOutCount(), 1);
     const BuddyItem* buddy = BuddyMgr::getInstance()->getBuddyItem(3100);
     ASSERT_NE(buddy, nullptr);
     BuddyMgr::getInstance()->addBuddy(3100, buddy->needNum);
     drops()->addDropOut(2, 2031);
     EXPECT_FALSE(drops()->haveDropOutByGrid(2));
+}
+
+TEST_F(Drops, APickedUpShopTokenOpensTheShopOverThePausedBattle) {
+    start(7);
+    battle()->setGameState(GameMgr::e_gameState_Ing);
+    drops()->addDropOut(4, SHOP_TOKEN);
+    stepSeconds(0.65);
+    tap(iconOn(4));
+    EXPECT_FALSE(drops()->haveDropOutByGrid(4));
+    EXPECT_TRUE(gameImport().isShopOpen());
+    EXPECT_EQ(GameScene::getGameScene()->getPopDialogNum(), GameScene::PopDialog_Shop);
+    EXPECT_TRUE(battle()->isPauseIng());
 }
 
 TEST_F(Drops, PickupsFlyToTheirDisplayAndAKeyOnABossLevelNeedsNoKeyBar) {

@@ -1,6 +1,5 @@
-// A sky boss level played with taps: the taps reach the boss once the sky window of its row
-// opens, and its death (the bursts of its show) gives back the lanes it covered and wins the
-// level.
+// A sky boss level played with taps: the boss comes down into the screen, where the taps reach
+// it, and its death (the bursts of its show) gives back the lanes it covered and wins the level.
 #include <set>
 
 #include "BattleTest.h"
@@ -49,19 +48,14 @@ protected:
     }
 };
 
-TEST_F(SkyBossLevel, TapsReachTheBossOnceTheSkyWindowOpens) {
+TEST_F(SkyBossLevel, TheBossComesDownIntoTheScreenWhereTapsReachIt) {
     Boss* boss = start();
     ASSERT_NE(boss, nullptr);
     const float height = GameScene::getGameScene()->getContentSize().height;
     EXPECT_LT(centreOf(boss).y, height) << "it came down into the screen";
     EXPECT_GT(centreOf(boss).y, height / 2);
-    const int full = hpOf(boss);
-    tap(centreOf(boss));
-    stepSeconds(1);
-    EXPECT_EQ(hpOf(boss), full) << "the level's first seconds: the sky window is still shut";
-
-    for (int frame = 0; frame < 15 * 30 && !battle()->getIsHaveSkyEnemy(); ++frame) step();
     ASSERT_TRUE(battle()->getIsHaveSkyEnemy()) << "the row opens the sky window";
+    const int full = hpOf(boss);
     tapUntil(
         boss, [&] { return hpOf(boss) < full; }, 5);
     EXPECT_LT(hpOf(boss), full);
@@ -70,7 +64,6 @@ TEST_F(SkyBossLevel, TapsReachTheBossOnceTheSkyWindowOpens) {
 TEST_F(SkyBossLevel, KillingTheBossShowsItsBurstsGivesBackItsLanesAndWinsTheLevel) {
     RefPtr<Boss> boss(start());
     ASSERT_NE(boss.get(), nullptr);
-    for (int frame = 0; frame < 15 * 30 && !battle()->getIsHaveSkyEnemy(); ++frame) step();
     for (int cell : COVERED_CELLS) ASSERT_EQ(battle()->getGrude(cell)->getAttachBoss(), boss.get()) << cell;
     // Past its last hp gate: the taps finish it without another drawing.
     const int hpMax = boss->getPersionAttr()->getHpMax();

@@ -1,5 +1,5 @@
 // TrueType and system-font labels: sizes from the face's metrics, wrapping in a box,
-// alignment, colour, and the fallback faces for missing fonts and missing characters.
+// alignment, colour, outlines, and the fallback faces for missing fonts and missing characters.
 #include <gtest/gtest.h>
 
 #include "engine/FontLibrary.h"
@@ -102,6 +102,40 @@ TEST_F(TrueTypeLabelTest, TextColourMultipliesTheNodesColourAndOpacity) {
     label->setColor(Color3B(0, 255, 255));
     step();
     EXPECT_EQ(headless::drawnCommands()[0].color, Color3B(0, 18, 10));
+}
+
+TEST_F(TrueTypeLabelTest, AnOutlineGoesWithEveryRunInItsColourFadedWithTheLabel) {
+    struct Case {
+        const char* name;
+        int size;
+        Color4B colour;
+        uint8_t opacity;
+        float drawnSize;
+        Color4B drawnColour;
+    };
+    const Case cases[] = {
+        {"plain colour", 2, Color4B(47, 135, 24, 255), 255, 2, Color4B(47, 135, 24, 255)},
+        {"faded label", 3, Color4B(80, 80, 80, 255), 128, 3, Color4B(80, 80, 80, 128)},
+        {"translucent outline", 1, Color4B(0, 0, 0, 128), 128, 1, Color4B(0, 0, 0, 64)},
+        {"size 0 draws none", 0, Color4B(80, 80, 80, 255), 255, 0, Color4B::BLACK},
+        {"the default size draws none", -1, Color4B(80, 80, 80, 255), 255, 0, Color4B::BLACK},
+    };
+    for (const Case& c : cases) {
+        Label* label = Label::createWithTTF("ab\n怪物", MONO, 20);
+        ASSERT_NE(label, nullptr);
+        label->enableOutline(c.colour, c.size);
+        label->setOpacity(c.opacity);
+        const auto& commands = drawn(label);
+        ASSERT_EQ(commands.size(), 2u) << c.name << ": a run per face and line";
+        for (const RenderCommand& command : commands) {
+            EXPECT_EQ(command.outlineSize, c.drawnSize) << c.name;
+            if (c.drawnSize > 0) {
+                EXPECT_EQ(command.outlineColor, c.drawnColour) << c.name;
+            }
+        }
+        EXPECT_EQ(label->getContentSize(), Label::createWithTTF("ab\n怪物", MONO, 20)->getContentSize())
+            << c.name << ": the outline leaves the layout alone";
+    }
 }
 
 TEST_F(TrueTypeLabelTest, AMissingFontFallsBackByTheTextAndIsLoggedOnce) {

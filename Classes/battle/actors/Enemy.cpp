@@ -105,6 +105,7 @@ bool Enemy::init(int id) {
     const Size cell = scene ? scene->getGridSize() : Size();
     setContentSize(isBoss() ? Size(cell.width * 3, cell.height * 3) : cell);
     drawAnimMode();
+    drawSoleEffect();
     setVisible(false);
     return true;
 }
@@ -118,6 +119,16 @@ void Enemy::drawAnimMode() {
     m_armature->setPosition(getContentSize().width / 2, getContentSize().height / 2);
     addChild(m_armature);
     listenToArmature();
+}
+
+void Enemy::drawSoleEffect() {
+    if (m_item.soleEffect.empty()) return;
+    FrameAnim* effect = FrameAnim::create(m_item.soleEffect, 2);
+    ERR_FAIL_COND_MSG(!effect || effect->getFrameNum() == 0, "Enemy::drawSoleEffect: no frames for %s",
+                      m_item.soleEffect.c_str());
+    effect->setPosition(getContentSize().width / 2 + 80, getContentSize().height / 2 - 160);
+    addChild(effect, -1);
+    effect->play(0.2f, -1, false);
 }
 
 void Enemy::chuxian() {

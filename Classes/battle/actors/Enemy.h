@@ -108,6 +108,9 @@ public:
 
 protected:
     virtual void drawAnimMode();
+    // The row's own frame animation ("soleEffect"), looping behind the monster; none when the
+    // row names none or its frames are missing.
+    void drawSoleEffect();
     // `landing` lands in place of the pending `pending` (a kind's substitute, or the hit itself),
     // and `pending` is retired.
     void hurtWith(const AttackData* pending, const AttackData& landing);

@@ -31,6 +31,8 @@ public:
     // Rebuilds the model in the equipped items (the staff's variant raised by `staffOffset`):
     // a model file that is not the hero's is refused with a log line and the hero goes without.
     void refreshAnimMode(int staffOffset);
+    // The staff offset the hero was last dressed with.
+    int getStaffOffset() const { return m_staffOffset; }
 
     PersionType getPersionType() const override { return PersionType_Player; }
     void hurt(const AttackData* hit) override;
@@ -76,5 +78,6 @@ private:
     bool m_equipmentChanged = false;
     int m_reviveChance = 5;  // out of 10
     float m_regeneration = 0;
+    int m_staffOffset = 0;
     int64_t m_lastSplashTime = 0;  // milliseconds; 0 before the first splash
 };

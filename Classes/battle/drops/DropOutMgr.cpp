@@ -146,7 +146,11 @@ void DropOutMgr::pickup(Drops::iterator drop) {
     }
 
     if (type == ThingType_ShopEntry || type == ThingType_SunProp) {
-        if (type == ThingType_SunProp) useProp(drop);
+        if (type == ThingType_SunProp) {
+            useProp(drop);
+        } else if (GameUI* hud = GameUI::getGameUI()) {
+            hud->intoStore(false);
+        }
         if (copy) copy->removeFromParent();
         if (fade) fade->removeFromParent();
         removeDropOut(drop);

@@ -7,10 +7,8 @@
 // item takes effect (`useThing`). Potions, gold, keys and buddy cards also send a spark flying to
 // their display on the HUD; equipment is worn at once; a prop fires its skill from the hole at
 // once. A display the HUD does not show (no HUD, or the key bar on a boss level) gets no flight,
-// and the item still takes effect.
-//
-// Opening the shop for a shop token is the HUD's (`intoStore`); until the HUD has it, a picked-up
-// token only leaves the field with its sound.
+// and the item still takes effect. A shop token opens the shop over the battle (`intoStore`)
+// and leaves the field with its sound.
 #pragma once
 
 #include <map>

@@ -1,6 +1,7 @@
 // Spawning: the wave timers, ground and sky waves, and the rules of putting a monster, a fever
 // box or a flyer on the field.
 #include <cstdlib>
+#include <numeric>
 
 #include "battle/actors/Box.h"
 #include "battle/actors/Enemy.h"
@@ -34,6 +35,12 @@ bool isGoblin(int id) {
 constexpr int GOBLIN_STAND_IN = 3800;
 // A sky wave makes one draw per 20 percent of the row's sky percent, one lane each.
 constexpr int MAX_SKY_DRAWS = BattleField::LANES;
+
+// The ground part of a spawn list sums to 100; flyers are what its rates list past that. A sky
+// boss row opens the sky without any, so that taps reach its boss.
+bool listsFlyers(const GameLevelItem& row) {
+    return std::accumulate(row.enemyRate.begin(), row.enemyRate.end(), 0.0) > 100;
+}
 
 bool videoReady() {
     const GameImport& game = gameImport();
@@ -86,7 +93,7 @@ void GameMgr::createSkyEnemy() {
     if (!m_timers->isHaveSkyEnemy || m_gameState != e_gameState_Ing || m_fightState != e_fightState_Normal)
         return;
     const GameLevelItem* row = getGameLevelItem();
-    if (!row) return;
+    if (!row || !listsFlyers(*row)) return;
     // The row's percent gives the draws; outside 20-119 it is held to one to five draws, so a
     // wave never divides by zero nor draws more lanes than there are.
     int draws = row->skyEnemyRowPercent / 20;

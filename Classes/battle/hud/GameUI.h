@@ -80,6 +80,9 @@ public:
     // interstitial.
     void pauseMenuCallback(engine::Ref* sender);
     void storeMenuCallback(engine::Ref* sender);
+    // The special-skill ball (enabled only with a charge): the skill at every monster, its
+    // sound and the analytics event.
+    void skillMenuCallback(engine::Ref* sender);
     void addBloodMenuCallback(engine::Ref* sender);
 
     // --- overlays ---

@@ -2,6 +2,8 @@
 #include <cstdio>
 #include <string>
 
+#include "battle/actors/Perks.h"
+#include "battle/actors/Player.h"
 #include "battle/hud/GameUI.h"
 #include "battle/hud/HudPieces.h"
 #include "battle/scene/GameScene.h"
@@ -29,6 +31,7 @@ constexpr int LAST_GRADE_ROW = 40;
 constexpr int FIRST_JEWEL_BALL = 1500;
 constexpr int JEWEL_BALLS = 5;
 constexpr int RING_WEAPON = 1211;
+constexpr int COMBO_WEAPON = 1214;
 
 std::string number(int value) {
     return std::to_string(value);
@@ -172,12 +175,16 @@ void GameUI::refreshCambo() {
     const int combo = PlayerAttr::getInstance()->getCamboNum();
     if (m_comboSprite) m_comboSprite->removeFromParent();
     if (m_comboNumber) m_comboNumber->removeFromParent();
-    const char* picture = combo < 10   ? "gameUI_cambo0.png"
-                          : combo < 20 ? "gameUI_cambo1.png"
-                                       : "gameUI_cambo2.png";
-    const char* font = combo < 10   ? "fonts/BlueFonts.fnt"
-                       : combo < 20 ? "fonts/GreenFonts.fnt"
-                                    : "fonts/YellowFonts.fnt";
+    const int band = combo < 10 ? 0 : (combo < 20 ? 1 : 2);
+    static const char* const kPictures[] = {"gameUI_cambo0.png", "gameUI_cambo1.png", "gameUI_cambo2.png"};
+    static const char* const kFonts[] = {"fonts/BlueFonts.fnt", "fonts/GreenFonts.fnt",
+                                         "fonts/YellowFonts.fnt"};
+    const char* picture = kPictures[band];
+    const char* font = kFonts[band];
+    // The combo staff looks stronger in each band; the hero is dressed again only when the band
+    // it wears changes, so a tap's attack movement is not cut short by every combo step.
+    Player* hero = Player::getPlayer();
+    if (hero && weaponIs(COMBO_WEAPON) && hero->getStaffOffset() != band) hero->refreshAnimMode(band);
     const bool shown = combo != 0;
     m_comboSprite = hud::frame(picture);
     m_comboSprite->setPosition(0.75f * W - 125, H - 160);
@@ -223,7 +230,8 @@ void GameUI::refreshSkill() {
     if (ball < 0 || ball >= JEWEL_BALLS) ball = 0;
     const std::string button = "gameUI_bisha_normal" + number(ball) + ".png";
     const std::string ringFrame = "gameUI_bisha_normal" + number(ball) + number(ball) + ".png";
-    m_skillItem = Tools::createMenuItemSprite(button, button, button, nullptr, true);
+    m_skillItem = Tools::createMenuItemSprite(
+        button, button, button, [this](Ref* sender) { skillMenuCallback(sender); }, true);
     const Size ballSize = m_skillItem->getContentSize();
     const Vec2 at(ballSize.width / 2, ballSize.height / 2);
     m_skillItem->setPosition(at);

@@ -222,15 +222,34 @@ void FramePainter::drawText(const RenderCommand& command) {
 
     // A run of a label: its box starts at the run's left edge and spans one line, and the
     // rendered text has its baseline one ascender below its top, as the box's line does.
-    const float width = text->width / scale;
-    const float height = text->height / scale;
     const float top = command.size.height;
-    const Vec2 local[4] = {{0, top - height}, {width, top - height}, {width, top}, {0, top}};
+    if (command.outlineSize > 0) {
+        const int outlinePixels = std::max(1, static_cast<int>(std::lround(command.outlineSize * scale)));
+        if (const TextRenderer::RenderedText* outline =
+                m_text.render(command.text, command.fontName, pixelSize, outlinePixels)) {
+            const float spill = static_cast<float>(outlinePixels) / scale;
+            const SDL_Color colour{command.outlineColor.r, command.outlineColor.g, command.outlineColor.b,
+                                   command.outlineColor.a};
+            drawTextPicture(command, *outline, Vec2(-spill, top + spill), colour);
+        }
+    }
+    drawTextPicture(command, *text, Vec2(0, top), tint(command));
+}
+
+void FramePainter::drawTextPicture(const RenderCommand& command, const TextRenderer::RenderedText& picture,
+                                   const Vec2& topLeft, SDL_Color colour) {
+    const float scale = m_view->getScaleY();
+    const float width = static_cast<float>(picture.width) / scale;
+    const float height = static_cast<float>(picture.height) / scale;
+    const Vec2 local[4] = {{topLeft.x, topLeft.y - height},
+                           {topLeft.x + width, topLeft.y - height},
+                           {topLeft.x + width, topLeft.y},
+                           topLeft};
     SDL_FPoint corners[4];
     for (int i = 0; i < 4; ++i) corners[i] = toPixel(command.transform.apply(local[i]));
     static const SDL_FPoint kUv[4] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
-    SDL_SetTextureBlendMode(text->texture, blendModeOf(command.blend));
-    fillQuad(corners, tint(command), text->texture, kUv);
+    SDL_SetTextureBlendMode(picture.texture, blendModeOf(command.blend));
+    fillQuad(corners, colour, picture.texture, kUv);
 }
 
 void FramePainter::drawPrimitives(const RenderCommand& command) {

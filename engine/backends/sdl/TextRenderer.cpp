@@ -54,39 +54,47 @@ std::string TextRenderer::faceFor(const std::string& fontName, const std::string
     return library->getLatinFallbackPath();
 }
 
-TTF_Font* TextRenderer::font(const std::string& file, int pixelSize) {
-    const auto key = std::make_pair(file, pixelSize);
+TTF_Font* TextRenderer::font(const std::string& file, int pixelSize, int outlinePixels) {
+    const auto key = std::make_tuple(file, pixelSize, outlinePixels);
     auto found = m_fonts.find(key);
     if (found != m_fonts.end()) return found->second;
     TTF_Font* opened = TTF_OpenFont(file.c_str(), pixelSize);
     if (!opened) log("desktop: font \"%s\" cannot be opened (%s)", file.c_str(), TTF_GetError());
+    if (opened && outlinePixels > 0) TTF_SetFontOutline(opened, outlinePixels);
     m_fonts.emplace(key, opened);
     return opened;
 }
 
+std::string TextRenderer::coveringFace(const std::string& text, const std::string& fontName, int pixelSize) {
+    std::string chosen;
+    const FontLibrary* library = FontLibrary::getInstance();
+    for (const std::string& file :
+         {faceFor(fontName, text), library->getLatinFallbackPath(), library->getCjkFallbackPath()}) {
+        TTF_Font* candidate = font(file, pixelSize);
+        if (!candidate) continue;
+        if (chosen.empty()) chosen = file;
+        if (faceCovers(candidate, text)) return file;
+    }
+    return chosen;
+}
+
 const TextRenderer::RenderedText* TextRenderer::render(const std::string& text, const std::string& fontName,
-                                                       int pixelSize) {
+                                                       int pixelSize, int outlinePixels) {
     if (!m_ready || text.empty() || pixelSize <= 0) return nullptr;
-    const std::string key = fontName + '\n' + std::to_string(pixelSize) + '\n' + text;
+    if (outlinePixels < 0) outlinePixels = 0;
+    const std::string key =
+        fontName + '\n' + std::to_string(pixelSize) + '\n' + std::to_string(outlinePixels) + '\n' + text;
     auto cached = m_texts.find(key);
     if (cached != m_texts.end()) {
         cached->second.usedThisFrame = true;
         return &cached->second.rendered;
     }
 
-    // The label's own face when it loads and has every glyph, else the fallbacks in order.
-    TTF_Font* chosen = nullptr;
-    const FontLibrary* library = FontLibrary::getInstance();
-    for (const std::string& file :
-         {faceFor(fontName, text), library->getLatinFallbackPath(), library->getCjkFallbackPath()}) {
-        TTF_Font* candidate = font(file, pixelSize);
-        if (!candidate) continue;
-        if (!chosen) chosen = candidate;
-        if (faceCovers(candidate, text)) {
-            chosen = candidate;
-            break;
-        }
-    }
+    // The label's own face when it loads and has every glyph, else the fallbacks in order; the
+    // outline comes from the same face as the text it surrounds.
+    const std::string file = coveringFace(text, fontName, pixelSize);
+    if (file.empty()) return nullptr;
+    TTF_Font* chosen = font(file, pixelSize, outlinePixels);
     if (!chosen) return nullptr;
 
     SDL_Surface* surface =

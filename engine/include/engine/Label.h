@@ -84,7 +84,9 @@ public:
     // TrueType and system text only; multiplied with the node's displayed colour and opacity.
     void setTextColor(const Color4B& color) { m_textColor = color; }
     const Color4B& getTextColor() const { return m_textColor; }
-    // Kept for the renderer that draws outlines; the layout does not change.
+    // TrueType and system text: an outline `size` points wide around the glyphs, in `color`
+    // (its alpha times the displayed opacity); a size of 0 or less draws none. Bitmap text has
+    // no outline. The layout does not change: the outline spills over the content box.
     void enableOutline(const Color4B& color, int size = -1);
     const Color4B& getOutlineColor() const { return m_outlineColor; }
     int getOutlineSize() const { return m_outlineSize; }

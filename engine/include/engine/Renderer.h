@@ -66,10 +66,14 @@ struct RenderCommand {
     // quad's space (0, 0, size), is drawn, as a fan around its first point. Empty: all of it.
     std::vector<Vec2> clipPolygon;
 
-    // Text: the string, the font (file or face name) and its size in points.
+    // Text: the string, the font (file or face name) and its size in points; an outline of
+    // `outlineSize` points drawn around the glyphs under them (0: none), in its colour with the
+    // displayed opacity already applied.
     std::string text;
     std::string fontName;
     float fontSize = 0;
+    float outlineSize = 0;
+    Color4B outlineColor = Color4B::BLACK;
 
     // Custom: a name for tests to find it by, and what it draws.
     std::string name;

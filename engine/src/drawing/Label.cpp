@@ -273,6 +273,11 @@ void Label::draw(Renderer* renderer, const Transform& transform, uint32_t) {
         command.text = run.text;
         command.fontName = run.face->getPath();
         command.fontSize = m_fontSize;
+        if (m_outlineSize > 0) {
+            command.outlineSize = static_cast<float>(m_outlineSize);
+            command.outlineColor = Color4B(m_outlineColor.r, m_outlineColor.g, m_outlineColor.b,
+                                           modulate(getDisplayedOpacity(), m_outlineColor.a));
+        }
         renderer->addCommand(std::move(command));
     }
     for (const Quad& quad : m_quads) {

@@ -59,6 +59,7 @@ bool Player::switchAnimModeData(std::string& text, AnimModePart part, int varian
 }
 
 void Player::refreshAnimMode(int staffOffset) {
+    m_staffOffset = staffOffset;
     if (m_armature) {
         m_armature->removeFromParent();
         m_armature = nullptr;

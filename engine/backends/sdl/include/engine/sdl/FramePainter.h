@@ -3,7 +3,8 @@
 // World points map to window pixels through the view's design mapping. Every quad goes through
 // SDL_RenderGeometry, so rotation, skew, flips, frames stored rotated in their atlas, tint and
 // opacity all come from the vertices. A sprite whose texture is missing, or that is marked as a
-// placeholder, is drawn as a framed rectangle of its size labelled with the texture's name.
+// placeholder, is drawn as a framed rectangle of its size labelled with the texture's name. Text
+// with an outline draws the outline, in its colour, under the text.
 // A sprite quad with a polygon (a radial progress timer) draws just that part of itself. Clip
 // pushes nest: each clips to its rectangle within the one in force.
 #pragma once
@@ -14,6 +15,7 @@
 #include <vector>
 
 #include "engine/Renderer.h"
+#include "engine/sdl/TextRenderer.h"
 
 namespace engine {
 class GLView;
@@ -21,7 +23,6 @@ class GLView;
 
 namespace engine::sdl {
 
-class TextRenderer;
 class TextureStore;
 
 class FramePainter {
@@ -37,7 +38,12 @@ public:
 private:
     void drawSprite(const RenderCommand& command);
     void drawColorQuad(const RenderCommand& command);
+    // A label's run: its outline first, when it has one, then the text over it.
     void drawText(const RenderCommand& command);
+    // A rendered text picture at its pixel size, its top-left corner at `topLeft` of the
+    // command's space, tinted with `colour`.
+    void drawTextPicture(const RenderCommand& command, const TextRenderer::RenderedText& picture,
+                         const Vec2& topLeft, SDL_Color colour);
     void drawPrimitives(const RenderCommand& command);
     void drawPlaceholder(const RenderCommand& command);
     void pushClip(const RenderCommand& command);

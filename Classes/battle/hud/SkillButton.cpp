@@ -1,0 +1,12 @@
+// The special-skill ball's press.
+#include "battle/actors/Player.h"
+#include "battle/hud/GameUI.h"
+#include "core/GameMgr.h"
+#include "core/SoundMgr.h"
+#include "tools/GameImport.h"
+
+void GameUI::skillMenuCallback(engine::Ref*) {
+    if (Player* hero = Player::getPlayer()) hero->skillAttack();
+    SoundMgr::getInstance()->playEffect(GameMgr::getGameConfig().skillButton, false);
+    if (const GameImport& game = gameImport(); game.sendEvent) game.sendEvent("Game", "Click", "Skill", -1);
+}

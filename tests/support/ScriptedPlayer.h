@@ -1,0 +1,126 @@
+// A player that plays the real game as a person does: it looks at what is on screen (the scene
+// graph, the battle's cells, the HUD and the dialogs) and acts only through the headless
+// backend's injected touches and keys, one finger at a time, on the virtual clock.
+//
+// It plays on whatever world its caller set up (a GameTest fixture, a benchmark's own engine):
+// the headless backend, a view, the search paths and the real design data. It answers the
+// host's interstitials as a person closes them, through the recording host it is given.
+//
+// Its battle is the simple one a steady player plays: it strikes the monsters it sees in turn
+// (the sky first, as they fly at the hero), holds a finger on those that are drained by
+// holding until they fall or leave, swipes across those that die by a swipe, carries a sun
+// onto a pharaoh, and during a boss's drawing challenge draws the pattern asked for with a
+// stroke a person drew. It taps through every lesson, guide, tip and review a level puts up on
+// its way to the result. It reads the level select's cells on the page the select opens on.
+//
+// Every frame goes through `step`, which measures the real time the engine's frame took (not
+// the player's looking), for the benchmark's frame costs.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/Types.h"
+#include "gesture/StrokeFile.h"
+
+namespace engine {
+class MenuItem;
+class Node;
+class Scene;
+}  // namespace engine
+namespace host {
+class RecordingHost;
+}
+class Dialog;
+class Enemy;
+class GameScene;
+class HomeScene;
+
+class ScriptedPlayer {
+public:
+    enum class Outcome { Won, Lost, Stuck };
+
+    ScriptedPlayer(host::RecordingHost& host, float frameDt = 1.0f / 30);
+
+    // Reads people's strokes from a stroke file (view coordinates), keeping each under the
+    // pattern name the recogniser gives it when that is the gesture the person drew; without
+    // them the player cannot answer a drawing challenge. False when the file could not be read.
+    bool learnStrokes(const std::string& strokeFile);
+
+    // --- frames ----------------------------------------------------------------------------
+    void step(int frames = 1);
+    void stepSeconds(double seconds);
+    // Steps until `done` holds, at most `seconds` of virtual time.
+    bool stepUntil(const std::function<bool()>& done, double seconds);
+    // The real time each frame stepped so far took, in seconds.
+    const std::vector<double>& frameCosts() const { return m_frameCosts; }
+    void forgetFrameCosts() { m_frameCosts.clear(); }
+
+    // --- fingers -----------------------------------------------------------------------------
+    void tap(const engine::Vec2& at);
+    void tapOn(const engine::Node* node);
+    void pressBack();
+
+    // --- what is on screen -------------------------------------------------------------------
+    static engine::Scene* runningScene();
+    static HomeScene* title();
+    static GameScene* battleScene();
+    // The dialog added last to the running scene, or null.
+    static Dialog* topDialog();
+    // The first visible button below `root` with `tag`, or null.
+    static engine::MenuItem* buttonTagged(const engine::Node* root, int tag);
+    // The first pressable button below `root` that shows the sprite frame `frameName`, or null.
+    static engine::MenuItem* buttonShowing(const engine::Node* root, const std::string& frameName);
+    // What is on screen, in a line: the scene, its layers and dialogs, the battle's state; for
+    // the message of a test that finds the player stuck.
+    static std::string describeScreen();
+    // The number of nodes of the running scene's graph.
+    static int nodeCount();
+
+    // --- whole moves ---------------------------------------------------------------------------
+    // From the title: play, then (for a saved game) the level select's cell of `level` when
+    // given; through the loading screen into the battle. False when no battle came.
+    bool playFromTitle(int level = 0);
+    // Steps through the loading screen until a battle other than `oldScene` runs. The loading
+    // screen reads its pictures in the background, so this waits up to ten seconds of real time.
+    bool waitForBattle(const GameScene* oldScene);
+    // Plays the running level to its result dialog (at most `seconds` of virtual time).
+    Outcome playLevel(double seconds = 240);
+    // Plays the running level's opening (its lesson, guides and count-down) until the battle
+    // itself runs with nothing over it; false when it did not within `seconds`.
+    bool playUntilStarted(double seconds = 60);
+    // Like playLevel, but lays no finger on a monster: the level runs out of time or the hero falls.
+    Outcome idleLevel(double seconds = 240);
+    // On the result dialog: the next level (through its interstitial), into its battle.
+    bool nextLevel();
+    // On the result dialog: back to the level select.
+    bool toLevelSelect();
+
+    // Challenges the player's strokes won.
+    int challengesDrawn() const { return m_challengesDrawn; }
+
+private:
+    // Plays until the result dialog, or until `stop` holds (Stuck then).
+    Outcome playUntilResult(double seconds, bool fight, const std::function<bool()>& stop = nullptr);
+    // One look at the battle screen and what the player does about it; false when it did nothing.
+    bool actOnDialogs();
+    void fight();
+    void strike(Enemy* enemy);
+    // Drags a sun lying on the field onto a pharaoh; false when no sun lies there.
+    bool carrySunTo(const Enemy* pharaoh);
+    void drawPattern();
+    void drawStroke(const DollarRecognizer::Path2D& stroke);
+    void closeInterstitials();
+
+    host::RecordingHost& m_host;
+    float m_frameDt;
+    std::vector<double> m_frameCosts;
+    std::map<std::string, std::vector<DollarRecognizer::Path2D>> m_strokes;
+    size_t m_interstitialsAnswered = 0;
+    int m_challengesDrawn = 0;
+    int m_strokesTried = 0;
+    // Where the monster struck last stands: sky cells 24 to 0 as 0 to 24, holes as 25 to 33.
+    int m_lastStruck = -1;
+};
