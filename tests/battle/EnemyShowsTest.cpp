@@ -83,6 +83,21 @@ TEST_F(EnemyShows, BombsSparkAndFlashAsTheyFallApartOtherMonstersDoNot) {
     }
 }
 
+TEST_F(EnemyShows, ABombTappedToDeathOnAHoleSparksBeforeItLeaves) {
+    start(7);
+    RefPtr<Enemy> bomb(putEnemy(4, BOMB));
+    step(20);
+    bool sparked = false;
+    for (int taps = 0; taps < 50 && bomb->getParent() && !sparked; ++taps) {
+        tap(centreOf(bomb.get()));
+        for (int frame = 0; frame < 3 && !sparked; ++frame) {
+            sparked = childrenOf<engine::ParticleSystemQuad>(bomb.get()) > 0;
+            step();
+        }
+    }
+    EXPECT_TRUE(sparked) << "the sparks come while the dying bomb is still on screen";
+}
+
 TEST_F(EnemyShows, ABossFadesAwayBeforeItIsGoneAndACallBackMeanwhileKeepsIt) {
     start(10);
     for (int frame = 0; frame < 10 * 30 && (frame < 10 || battle()->isBossShowing()); ++frame) step();

@@ -6,7 +6,9 @@
 // particles, bitmap fonts with their characters, faces and sounds. Each missing asset fails with its name.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
+#include <regex>
 #include <set>
 #include <sstream>
 
@@ -147,6 +149,23 @@ TEST_F(BuiltAssets, FrameAnimationsAreNumberedAsTheirSheetSays) {
     }
     EXPECT_NONE_MISSING(missing);
     EXPECT_EQ(numberings.size(), 2u) << "both numberings are in use";
+}
+
+// The frame animations the game's code names by a literal, so a new effect cannot forget its art.
+TEST_F(BuiltAssets, EveryFrameAnimationTheCodeNamesWasMade) {
+    const std::regex named(R"re(FrameAnim::create\("([^"]+)")re");
+    std::set<std::string> names;
+    for (const auto& entry :
+         std::filesystem::recursive_directory_iterator(std::string(LANTERN_SOURCE_DIR) + "/Classes")) {
+        if (entry.path().extension() != ".cpp") continue;
+        const std::string text = readText(entry.path().string());
+        for (std::sregex_iterator it(text.begin(), text.end(), named), end; it != end; ++it)
+            names.insert((*it)[1]);
+    }
+    ASSERT_GT(names.size(), 5u) << "the scan found the code's frame animations";
+    Missing missing;
+    for (const std::string& name : names) missing.check(made("image/frameAnim/" + name + ".plist"), name);
+    EXPECT_NONE_MISSING(missing);
 }
 
 TEST_F(BuiltAssets, ModelsHaveTheirMovementsAndShowLoadedPictures) {

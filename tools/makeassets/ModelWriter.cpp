@@ -152,10 +152,12 @@ void monsterMovements(ModelRecipe& model, float size, bool sky, bool withEyes) {
     skill.keys["body"] = {at(0), at(12, 0, 6 * s, -5, 1.25f, 1.25f), at(24, 0, 0, 5, 0.9f, 0.9f), at(36)};
     MovementRecipe& hurt = model.movement("hurt", 18, false);
     hurt.keys["body"] = {at(0), at(4, -8 * s, 0, -12), at(9, 6 * s, 0, 8), at(14, -3 * s), at(18)};
+    // A monster dying on a hole leaves the screen 0.2 s after it dies, so the events the dying
+    // kinds answer with sparks and a flash come in the movement's first frames.
     MovementRecipe& deal = model.movement("deal", 36, false);
-    Key boom = at(6, 0, -4 * s, 20, 1.05f, 0.95f);
+    Key boom = at(1, 0, -4 * s, 20, 1.05f, 0.95f);
     boom.event = "1119";
-    Key light = at(18, 0, -20 * s, 70, 0.8f, 0.8f);
+    Key light = at(3, 0, -20 * s, 70, 0.8f, 0.8f);
     light.event = "1120";
     deal.keys["body"] = {at(0), boom, light, at(36, 0, -40 * s, 90, 0.2f, 0.2f)};
     MovementRecipe& open = model.movement("open", 30, false);
