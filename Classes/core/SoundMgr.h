@@ -23,6 +23,9 @@ public:
     void pauseBackgroundMusic();
     // Resumes the music paused while playing, else starts the remembered music looping.
     void resumeBackgroundMusic();
+    // The music last asked for, as passed in: the one playing, or the one that plays when music
+    // is switched on. Empty before any.
+    const std::string& getBackgroundMusicName() const { return m_musicName; }
 
     // Stores the switch, then resumes (on) or pauses (off) the music.
     void setBgIsOpenSound(bool on);

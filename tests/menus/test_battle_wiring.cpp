@@ -1,12 +1,16 @@
 // The battle scene and its HUD with the screens and services around them: the HUD's shop and
-// what closing it gives back, the back key over the shop and over the result, the pause
-// interstitial, the screen view, the closing interstitial and its callback, the rewarded-video
-// layers and the out-of-lives panel waiting for a life.
+// what closing it gives back (also over the fever banner), the back key over the shop and over
+// the result, the pause interstitial, the screen view, the closing interstitial and its
+// callback, the rewarded-video layers and the out-of-lives panel waiting for a life.
 #include "ShopTest.h"
 #include "battle/RefPtr.h"
+#include "battle/actors/Player.h"
 #include "battle/hud/GameUI.h"
 #include "battle/scene/GameScene.h"
+#include "core/SoundMgr.h"
+#include "engine/AudioEngine.h"
 #include "engine/Menu.h"
+#include "engine/headless/RecordingAudioBackend.h"
 #include "menus/LevelSelect.h"
 #include "menus/Loading.h"
 #include "menus/Reborn.h"
@@ -106,6 +110,31 @@ TEST_F(BattleWiring, TheShopGivesUpARunningStartCountDown) {
         runScene(engine::Scene::create());
         step(2);
     }
+}
+
+TEST_F(BattleWiring, TheShopOpenedOverTheFeverBannerGivesTheBattleBackToTheBattleMusic) {
+    AudioEngine::getInstance()->setPathResolver([](const std::string& name) { return name; });
+    SoundMgr::getInstance()->setBgIsOpenSound(true);
+    GameMgr::saveFevereTimeIntroduce(true);
+    GameScene* scene = enterLevel(3);
+    stepSeconds(1.1);
+    ASSERT_TRUE(battle()->isGameIng());
+    PlayerAttr* hero = PlayerAttr::getInstance();
+    hero->setKeyNum(hero->getCamboMax() - 1);
+    Player::getPlayer()->addKeyNum(1);  // the last key of the set, as its pickup adds it
+    ASSERT_TRUE(battle()->isPauseIng()) << "the fever banner";
+    tap(shopButton());
+    ASSERT_NE(Store::getstore(), nullptr);
+    stepSeconds(2.5);  // the banner ends and arms its count-down under the shop
+    EXPECT_GT(scene->getCountDown(), 0);
+
+    Store::getstore()->closeMenuCallback(nullptr);
+    stepSeconds(4);
+    ASSERT_TRUE(battle()->isGameIng());
+    const std::string& music =
+        static_cast<headless::RecordingAudioBackend*>(AudioEngine::getInstance()->getBackend())
+            ->currentMusic();
+    EXPECT_NE(music.find(GameMgr::getGameConfig().bgSound_gaming), std::string::npos) << music;
 }
 
 TEST_F(BattleWiring, TheBackKeyClosesTheShopOverAPausedBattle) {

@@ -16,6 +16,8 @@
 // - A guide holds the battle (GameScene::holdBattle) until it ends, as a dialog would.
 // - The fever banner, and the count-down it arms, act only on a running battle: keys picked up
 //   after the level ended start nothing.
+// - The battle comes out of every start count-down to the battle music, though none of the
+//   count-down's resumes finds a paused battle to resume.
 // - The buddy show opens the buddy's page by its place in the buddy table.
 // - A jewel slot without one of the five balls shows the first ball; data that would divide by
 //   zero (no energy or key maximum, no hp maximum) shows an empty bar.
@@ -93,7 +95,7 @@ public:
     // lesson the shop opens above the lesson's panel, and closing it leaves the lesson where it
     // was, running again.
     void intoStore(bool fromResult);
-    // One step of the start count-down; at its end the battle runs.
+    // One step of the start count-down; at its end the battle runs, to the battle music.
     void countDown(float dt);
     // Ends a running start count-down now: the battle runs (the shop then pauses it).
     void endCountDown();

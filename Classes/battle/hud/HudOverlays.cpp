@@ -9,6 +9,7 @@
 #include "core/BuddyMgr.h"
 #include "core/GameMgr.h"
 #include "core/Language.h"
+#include "core/SoundMgr.h"
 #include "engine/ActionComposite.h"
 #include "engine/ActionInstant.h"
 #include "engine/ActionInterval.h"
@@ -49,6 +50,16 @@ bool isFirstLevelOfMap() {
     return GameMgr::getGameLevelReal() % std::max(1, GameMgr::getGameLevelUpLimit()) == 1;
 }
 
+// The count-down stops the battle, so the resumes of its "1" digits find no paused battle to
+// resume: a count-down armed over a pause (the fever banner's, or a dialog's opened over the
+// banner) would hand the battle back with the pause music still on. A count-down that ran under
+// the battle music leaves the track playing on rather than starting it again.
+void playBattleMusic() {
+    SoundMgr* sound = SoundMgr::getInstance();
+    const std::string& music = GameMgr::getGameConfig().bgSound_gaming;
+    if (sound->getBackgroundMusicName() != music) sound->playBackgroundMusic(music, true);
+}
+
 }  // namespace
 
 void GameUI::showDigit(const char* digit, const char* font, float delay) {
@@ -80,6 +91,7 @@ void GameUI::countDown(float dt) {
     const float left = scene->getCountDown() - dt;
     if (left <= 0) {
         endCountDown();
+        playBattleMusic();
     } else {
         scene->setCountDown(left);
     }
