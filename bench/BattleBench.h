@@ -30,7 +30,8 @@ inline GameMgr* enterBattle(test_support::TempFolder& folder, int level, const s
         ->setDesignResolutionSize(768, 1024, engine::ResolutionPolicy::NO_BORDER);
     srand48(20240601);
     engine::FileUtils::getInstance()->setWritablePath(folder.path());
-    engine::FileUtils::getInstance()->setSearchPaths({folder.path(), std::string(LANTERN_ASSETS_DIR) + "/"});
+    engine::FileUtils::getInstance()->setSearchPaths(
+        {folder.path(), std::string(LANTERN_ASSETS_DIR) + "/", LANTERN_BUILT_ASSETS_DIR});
     engine::UserDefault::destroyInstance();
     if (!skillTable.empty()) folder.write("Lua/skillTable.lua", skillTable);
     GameMgr::parseLua();

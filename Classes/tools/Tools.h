@@ -28,7 +28,8 @@ class Tools {
 public:
     // --- building blocks of screens ----------------------------------------------------------
     // A sprite menu item of three images: sprite frames when `fromFrames`, else files. An empty
-    // selected or disabled name shows the normal image tinted grey instead.
+    // selected or disabled name shows the normal image tinted grey instead; a missing normal image
+    // gives a blank item of no size, never null.
     static engine::MenuItemSprite* createMenuItemSprite(const std::string& normal,
                                                         const std::string& selected,
                                                         const std::string& disabled,

@@ -1,5 +1,5 @@
 // Sprite buttons as every screen builds them: a missing pressed or disabled picture is the
-// normal one greyed.
+// normal one greyed; a missing normal picture, a blank button.
 #include "engine/MenuItemSprite.h"
 #include "engine/Sprite.h"
 #include "tools/Tools.h"
@@ -27,6 +27,10 @@ Sprite* imageOrGreyed(const std::string& name, const std::string& normal, bool f
 MenuItemSprite* Tools::createMenuItemSprite(const std::string& normal, const std::string& selected,
                                             const std::string& disabled,
                                             const std::function<void(Ref*)>& callback, bool fromFrames) {
-    return MenuItemSprite::create(makeSprite(normal, fromFrames), imageOrGreyed(selected, normal, fromFrames),
+    Sprite* normalImage = makeSprite(normal, fromFrames);
+    // A missing picture (already logged) leaves a blank button of no size, so a screen whose art
+    // is missing still builds and every caller finds the item it places.
+    if (!normalImage) return MenuItemSprite::create(Sprite::create(), nullptr, nullptr, callback);
+    return MenuItemSprite::create(normalImage, imageOrGreyed(selected, normal, fromFrames),
                                   imageOrGreyed(disabled, normal, fromFrames), callback);
 }

@@ -12,7 +12,10 @@
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
 #include "engine/MenuItem.h"
+#include "engine/Sprite.h"
+#include "engine/SpriteFrameCache.h"
 #include "tools/Dialog.h"
+#include "tools/FrameAnim.h"
 #include "tools/Globals.h"
 
 void BattleTest::SetUp() {
@@ -132,4 +135,28 @@ void BattleTest::makeHeroSturdy() {
     PlayerAttr* hero = PlayerAttr::getInstance();
     hero->setHpMax(1000000);
     hero->setHp(1000000);
+}
+
+std::vector<engine::Node*> BattleTest::frameAnimsOf(engine::Node* parent, const std::string& name) {
+    engine::SpriteFrameCache* cache = engine::SpriteFrameCache::getInstance();
+    const engine::SpriteFrame* first = cache->getSpriteFrameByName(name + "_0.png");
+    if (!first) first = cache->getSpriteFrameByName(name + "_00.png");
+    std::vector<engine::Node*> found;
+    if (!first || !parent) return found;
+    for (engine::Node* child : parent->getChildren()) {
+        if (!dynamic_cast<FrameAnim*>(child)) continue;
+        for (engine::Node* frame : child->getChildren()) {
+            const auto* sprite = dynamic_cast<engine::Sprite*>(frame);
+            if (sprite && sprite->getSpriteFrame() == first) {
+                found.push_back(child);
+                break;
+            }
+        }
+    }
+    return found;
+}
+
+engine::Vec2 BattleTest::centreOf(const engine::Node* node) {
+    const engine::Size size = node->getContentSize();
+    return node->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2));
 }

@@ -51,6 +51,10 @@ protected:
     EffectItem& effect(int skillId);
     // The hero stays alive through a long test.
     void makeHeroSturdy();
+    // The middle of `node` in world points, where a finger touches it.
+    static engine::Vec2 centreOf(const engine::Node* node);
+    // Frame animations of sheet `name` among the children of `parent`.
+    static std::vector<engine::Node*> frameAnimsOf(engine::Node* parent, const std::string& name);
 
 private:
     // Taps through the story pictures and the introduction's start button, when they are up.

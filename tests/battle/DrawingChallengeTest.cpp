@@ -72,15 +72,12 @@ protected:
         ASSERT_FALSE(battle()->isBossShowing());
         m_boss = findBoss();
         ASSERT_NE(m_boss, nullptr);
-        // Taps reach a boss only while its kind spawns: the ground opens by the level's clock,
-        // the sky is open from the start and is opened here only to be sure of it.
-        if (GameMgr::getGameLevelReal() % 20 == 0) {
-            battle()->setIsHaveSkyEnemy(true);
-        } else {
-            for (int frame = 0; frame < 20 * 30 && !battle()->getIsHaveEnemy(); ++frame) step();
-            // Within the opening second the window would switch spawning on again at once.
-            stepSeconds(1);
-        }
+        // Taps reach a boss only while its kind spawns, which its row opens by the level's clock.
+        const bool sky = GameMgr::getGameLevelReal() % 20 == 0;
+        auto opened = [&] { return sky ? battle()->getIsHaveSkyEnemy() : battle()->getIsHaveEnemy(); };
+        for (int frame = 0; frame < 20 * 30 && !opened(); ++frame) step();
+        // Within the opening second the window would switch spawning on again at once.
+        stepSeconds(1);
         ASSERT_TRUE(battle()->getIsHaveEnemy() || battle()->getIsHaveSkyEnemy()) << "taps reach the battle";
         tap(centreOf(m_boss));
         for (int frame = 0; frame < 60 && !battle()->getGestureRecognize(); ++frame) step();
@@ -151,10 +148,12 @@ TEST_F(DrawingChallenge, AHumanCaretWinsItAndTheBossWithdraws) {
     EXPECT_TRUE(m_boss->isVisible());
 
     stepSeconds(2.35);
-    EXPECT_FALSE(m_boss->isVisible()) << "hidden 2.3 s after the match";
+    EXPECT_TRUE(m_boss->isVisible()) << "2.3 s after the match it fades away";
+    stepSeconds(0.2);
+    EXPECT_FALSE(m_boss->isVisible()) << "and is gone 0.2 s later";
     EXPECT_FALSE(battle()->getIsHaveEnemy());
-    stepSeconds(0.5);
-    EXPECT_TRUE(battle()->getIsHaveEnemy()) << "ground spawning back 0.5 s later";
+    stepSeconds(0.3);
+    EXPECT_TRUE(battle()->getIsHaveEnemy()) << "ground spawning back 0.5 s after the withdrawal";
 }
 
 TEST_F(DrawingChallenge, AnotherPatternsStrokeMissesAndASecondTryCanStillWin) {

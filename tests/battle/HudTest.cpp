@@ -13,6 +13,7 @@
 #include "core/PlayerAttr.h"
 #include "engine/Director.h"
 #include "engine/EventDispatcher.h"
+#include "engine/FileUtils.h"
 #include "engine/Label.h"
 #include "engine/Menu.h"
 #include "engine/ProgressTimer.h"
@@ -109,6 +110,19 @@ TEST_F(Hud, HpReadsHpOverItsMaximumEvenWithoutAMaximum) {
     hero->setHpMax(0);
     hero->setHp(0);
     EXPECT_TRUE(shows("0/0")) << "no hp maximum: an empty bar, no division by zero";
+}
+
+// The made art is missing on a build that did not run the asset tool: the battle must still run.
+TEST_F(Hud, BuildsWithoutItsArtAndTheBattleRuns) {
+    engine::FileUtils::getInstance()->setSearchPaths({writablePath(), std::string(LANTERN_ASSETS_DIR) + "/"});
+    startLevel(5);
+    ASSERT_NE(hud(), nullptr);
+    for (engine::Menu* button : {hud()->getPauseMenu(), hud()->getBuddyMenu()}) {
+        ASSERT_NE(button, nullptr);
+        EXPECT_EQ(button->getChildren().size(), 1u) << "a blank button stands in for the missing picture";
+    }
+    stepSeconds(3);
+    EXPECT_TRUE(battle()->isGameIng());
 }
 
 TEST_F(Hud, PauseAndBuddyButtonsWorkOnlyAfterTheFirstSecondAndBeforeTheLast) {

@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "DialogTest.h"
+#include "battle/actors/Player.h"
 #include "battle/dialogs/ResultDialog.h"
 #include "core/PlayerAttr.h"
 #include "core/SavedKeys.h"
@@ -198,6 +199,28 @@ TEST_F(LevelEnd, ANewGradeShowsTheLevelUpTipsAndTheLooksGradesALightShowFirst) {
         EXPECT_TRUE(showsPicture(topDialog(), "recharge_bg.png")) << c.experience;
         EXPECT_EQ(scene()->getContinueItem(), nullptr) << "the review waits for the tips";
         EXPECT_EQ(levelUpLights(), 0) << "the lights are gone";
+    }
+}
+
+TEST_F(LevelEnd, TheLightShowEndsOnTheHeroInItsNewLooks) {
+    struct Case {
+        int experience;  // level 3 adds 60
+        size_t wings;
+        size_t changeShows;
+    };
+    // Grade 9 to 10 shows the change of equipment; 19 to 20 redresses without it; 10 to 11 has
+    // no light show.
+    for (const Case& c : {Case{1660, 2, 1}, Case{8000, 2, 0}, Case{2090, 0, 0}}) {
+        GameMgr* mgr = start(3);
+        PlayerAttr::getInstance()->setExperience(c.experience);
+        for (int kill = 0; kill < 30; ++kill) mgr->addKillEnemyCount(-1);
+        mgr->checkGameOver();
+        Player* hero = Player::getPlayer();
+        stepSeconds(1.3 + 1.5 - 0.1);
+        EXPECT_TRUE(frameAnimsOf(hero, "zjsjgh").empty()) << c.experience;
+        stepSeconds(0.2);
+        EXPECT_EQ(frameAnimsOf(hero, "zjsjgh").size(), c.wings) << c.experience;
+        EXPECT_EQ(frameAnimsOf(hero, "zjhztx").size(), c.changeShows) << c.experience;
     }
 }
 

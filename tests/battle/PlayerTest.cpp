@@ -1,13 +1,19 @@
 // The hero as the battle meets it: hits taken by the table of its rules, the revive of the
-// phoenix staff, the special skill and its energy, keys into the fever, and falling to the end
-// of the level.
+// phoenix staff, the special skill and its energy, keys into the fever, falling to the end of
+// the level, what its taps and hits show, and the announcement of changed attributes.
 #include <cstdlib>
 
 #include "BattleTest.h"
 #include "battle/actors/Player.h"
 #include "battle/field/AttackData.h"
+#include "battle/scene/GameScene.h"
+#include "core/Language.h"
 #include "core/PackageMgr.h"
 #include "core/PlayerAttr.h"
+#include "engine/Armature.h"
+#include "engine/Label.h"
+#include "engine/Sprite.h"
+#include "engine/Texture2D.h"
 
 namespace {
 
@@ -88,7 +94,19 @@ TEST_F(Hero, ThePhoenixStaffRevivesOnceAtThirtyPercentPlusTen) {
     blow(hpMax, 0);
     EXPECT_EQ(attr()->getHp(), static_cast<int>(hpMax * 0.3f));
     ASSERT_TRUE(battle()->isPauseIng()) << "the show holds the battle";
-    stepSeconds(4);
+    auto revivalLights = [] {
+        int lights = 0;
+        for (engine::Node* child : GameScene::getGameScene()->getFightLayer()->getChildren()) {
+            const auto* sprite = dynamic_cast<engine::Sprite*>(child);
+            lights += sprite && sprite->isVisible() && sprite->getTexture() &&
+                      sprite->getTexture()->getPath().find("buddyLight1.png") != std::string::npos;
+        }
+        return lights;
+    };
+    EXPECT_EQ(revivalLights(), 0);
+    stepSeconds(3.6);
+    EXPECT_EQ(revivalLights(), 1) << "the light swells 3.5 s into the show";
+    stepSeconds(0.4);
     EXPECT_EQ(attr()->getHp(), static_cast<int>(hpMax * 0.3f) + 10);
     EXPECT_TRUE(battle()->isGameIng());
     stepSeconds(5.5);  // past the revive's invincibility, which runs down only in a running battle
@@ -125,6 +143,103 @@ TEST_F(Hero, KeysAreNotCollectedOnABossLevel) {
     attr()->setKeyNum(3);
     hero()->addKeyNum(1);
     EXPECT_EQ(attr()->getKeyNum(), 3);
+}
+
+TEST_F(Hero, TapsFasterThanTheAttackMovementPlayTheFastAttack) {
+    start(7);
+    PackageMgr::getInstance()->replacePackageThing(GameMgr::getGameConfig().weapon, true);
+    Enemy* monster = putEnemy(4, MONSTER);
+    monster->getPersionAttr()->setHpMax(100000);
+    monster->getPersionAttr()->setHp(100000);
+    stepSeconds(2);  // past the change of equipment's show
+    ASSERT_NE(hero()->getArmature(), nullptr);
+    auto movement = [] { return hero()->getArmature()->getAnimation()->getCurrentMovementID(); };
+
+    tap(centreOf(monster));
+    EXPECT_EQ(movement(), "attack") << "a first tap";
+    stepSeconds(0.5);
+    tap(centreOf(monster));
+    EXPECT_EQ(movement(), "attackfast") << "the next tap comes before the movement could end";
+    // The hero's attack lasts 24 frames: taps 3 s apart or more are not fast.
+    stepSeconds(3.5);
+    Enemy* next = putEnemy(5, MONSTER);  // the first one has left by now
+    step();
+    tap(centreOf(next));
+    EXPECT_EQ(movement(), "attack");
+}
+
+TEST_F(Hero, AtMostOneHitInTwoSecondsSplashesAndHalfOfThemDo) {
+    start(7);
+    attr()->setDefense(0);
+    auto splashes = [] { return frameAnimsOf(hero(), "zjsj").size(); };
+    int splashed = 0;
+    for (int blowNumber = 0; blowNumber < 20; ++blowNumber) {
+        const size_t before = splashes();
+        blow(1, 0);  // 5 frames
+        if (splashes() > before) ++splashed;
+        EXPECT_LE(splashes(), 1u) << "one splash at a time";
+    }
+    // 20 blows in a little over 3 s: two splashes at most.
+    EXPECT_GE(splashed, 1);
+    EXPECT_LE(splashed, 2);
+
+    // Over many spaced blows about half of them splash.
+    splashed = 0;
+    for (int blowNumber = 0; blowNumber < 40; ++blowNumber) {
+        const size_t before = splashes();
+        blow(1, 0);
+        if (splashes() > before) ++splashed;
+        stepSeconds(2);
+    }
+    EXPECT_GT(splashed, 10);
+    EXPECT_LT(splashed, 30);
+}
+
+TEST_F(Hero, ChangedAttributesAreAnnouncedOneASecond) {
+    start(7);
+    GameScene* scene = GameScene::getGameScene();
+    auto toasts = [scene] {
+        std::vector<engine::Label*> found;
+        for (engine::Node* child : scene->getChildren()) {
+            if (auto* label = dynamic_cast<engine::Label*>(child)) found.push_back(label);
+        }
+        return found;
+    };
+    auto named = [](const char* key, const char* sign, int size) {
+        return Language::getInstance()->getLanguageByInfo(key) + sign + std::to_string(size);
+    };
+    attr()->setExperience(0);
+    attr()->refresh(false);
+    const int hpMax = attr()->getHpMax(), attack = attr()->getAttackValue(), defence = attr()->getDefense();
+    attr()->setExperience(2100);  // grade 11: more of each
+    attr()->refresh(true);
+    const int hpUp = attr()->getHpMax() - hpMax, attackUp = attr()->getAttackValue() - attack;
+    const int defenceUp = attr()->getDefense() - defence;
+    ASSERT_GT(hpUp, 0);
+    ASSERT_GT(attackUp, 0);
+    ASSERT_GT(defenceUp, 0);
+    std::vector<engine::Label*> shown = toasts();
+    ASSERT_EQ(shown.size(), 3u);
+    EXPECT_EQ(shown[0]->getString(), named("Persion001", "+", hpUp));
+    EXPECT_EQ(shown[1]->getString(), named("Persion002", "+", attackUp));
+    EXPECT_EQ(shown[2]->getString(), named("Persion003", "+", defenceUp));
+    stepSeconds(0.5);
+    EXPECT_GT(shown[0]->getOpacity(), 0) << "the first at once";
+    EXPECT_EQ(shown[1]->getOpacity(), 0) << "the next a second later";
+    stepSeconds(1);
+    EXPECT_GT(shown[1]->getOpacity(), 0);
+    EXPECT_EQ(shown[2]->getOpacity(), 0);
+    stepSeconds(3);
+    EXPECT_TRUE(toasts().empty()) << "each goes after its time";
+
+    attr()->setExperience(0);
+    attr()->refresh(true);
+    shown = toasts();
+    ASSERT_EQ(shown.size(), 3u);
+    EXPECT_EQ(shown[0]->getString(), named("Persion001", "-", hpUp)) << "a fall shows its size";
+    stepSeconds(4);
+    attr()->refresh(true);
+    EXPECT_TRUE(toasts().empty()) << "nothing changed, nothing shown";
 }
 
 }  // namespace

@@ -164,8 +164,10 @@ TEST_F(Bosses, AGroundBossHidesAndComesBackAtANewBlock) {
 
     Boss* boss = groundBoss();
     mgr->checkBossLeaveReShow(0);
-    EXPECT_FALSE(boss->isVisible());
     EXPECT_EQ(mgr->getAttachBossNum(), 0);
+    EXPECT_TRUE(boss->isVisible()) << "it fades away first";
+    stepSeconds(0.25);
+    EXPECT_FALSE(boss->isVisible());
 
     stepSeconds(GameMgr::getGameLevelItem()->bossOutTime + 0.5);
     EXPECT_TRUE(boss->isVisible());
@@ -182,6 +184,7 @@ TEST_F(Bosses, AHiddenBossIsNotImprisonedSoItAlwaysComesBack) {
     waitForEntrance();
     Boss* boss = groundBoss();
     mgr->checkBossLeaveReShow(0);
+    stepSeconds(0.25);
     ASSERT_FALSE(boss->isVisible());
 
     // A prop's blast over every hole, aimed at the cells whatever they hold.

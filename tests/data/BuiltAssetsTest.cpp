@@ -14,17 +14,22 @@
 #include "AssetManifest.h"
 #include "DataTest.h"
 #include "FilePathsGuard.h"
+#include "FreshWorld.h"
 #include "LogCapture.h"
 #include "engine/Armature.h"
 #include "engine/ArmatureDataManager.h"
 #include "engine/AutoreleasePool.h"
 #include "engine/BMFontConfiguration.h"
 #include "engine/CodePoints.h"
+#include "engine/Director.h"
 #include "engine/FileUtils.h"
 #include "engine/Image.h"
 #include "engine/ParticleSystemQuad.h"
+#include "engine/Renderer.h"
+#include "engine/Scene.h"
 #include "engine/SpriteFrameCache.h"
 #include "engine/TextureCache.h"
+#include "engine/headless/Headless.h"
 
 namespace shipped {
 namespace {
@@ -251,6 +256,42 @@ TEST_F(BuiltAssets, ParticlesFontsFacesAndSoundsAreOfTheirKind) {
             sound.path);
     }
     EXPECT_NONE_MISSING(missing);
+}
+
+// Each made effect, run as the game runs one: its particles fly away from the emitter and fade;
+// a burst is over within a few seconds, smoke and dust go on.
+TEST_F(BuiltAssets, MadeEffectsSprayParticlesThatFadeAway) {
+    test_support::freshWorld();
+    FileUtils::getInstance()->setSearchPaths({kBuilt});
+    engine::headless::install();
+    engine::headless::createView(engine::Size(768, 1024));
+    engine::Scene* scene = engine::Scene::create();
+    engine::Director::getInstance()->runWithScene(scene);
+    const engine::Vec2 emitter(384, 512);
+    Missing still;
+    for (const art::ParticleSpec& particle : plan().particles) {
+        engine::ParticleSystemQuad* system = engine::ParticleSystemQuad::create(particle.plist);
+        if (!system) continue;  // reported by the test of their kinds
+        system->setPosition(emitter);
+        scene->addChild(system);
+        engine::headless::stepSeconds(0.6, 1.0f / 30);
+        float farthest = 0;
+        int faintest = 255;
+        for (const engine::RenderCommand& quad : engine::headless::drawnCommands()) {
+            if (quad.node != system) continue;
+            const engine::Vec2 centre =
+                quad.transform.apply(engine::Vec2(quad.size.width, quad.size.height) * 0.5f);
+            farthest = std::max(farthest, centre.distance(emitter));
+            faintest = std::min(faintest, int(quad.opacity));
+        }
+        still.check(farthest > 20 && faintest < 200, particle.plist + " (moving and fading)");
+        engine::headless::stepSeconds(3, 1.0f / 30);
+        const bool endless = system->getDuration() == engine::ParticleSystemQuad::DURATION_INFINITY;
+        still.check(system->isActive() == endless, particle.plist + (endless ? " (going on)" : " (over)"));
+        system->removeFromParent();
+    }
+    EXPECT_NONE_MISSING(still);
+    test_support::freshWorld();
 }
 
 // The manifest checked directly against the build, not through the tool's own reading of it.

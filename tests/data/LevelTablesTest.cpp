@@ -120,6 +120,9 @@ TEST_P(LevelTableTest, BossesStandOnTheirLevelsOnly) {
             const _EnemyAttrItem* boss = data().monster(level.bossId);
             ASSERT_NE(boss, nullptr) << at("levelTable", row, "boss.id") << ": no monster row";
             EXPECT_EQ(boss->isFlay, 0) << atId("monsterTable", boss->id, "isFlay") << " (ground boss)";
+            // Taps reach a boss only while the spawning of its kind is on.
+            EXPECT_TRUE(level.enemyAriseTime > 0 && level.enemyAriseTime != level.enemyDisappearTime)
+                << at("levelTable", row, "enemyAriseTime") << ": taps never reach the boss";
         } else if (isSkyBossRow(row)) {
             EXPECT_TRUE(isSkyBossId(level.skybossId))
                 << at("levelTable", row, "skyboss.id") << " = " << level.skybossId;
@@ -128,6 +131,8 @@ TEST_P(LevelTableTest, BossesStandOnTheirLevelsOnly) {
             ASSERT_NE(boss, nullptr) << at("levelTable", row, "skyboss.id") << ": no monster row";
             EXPECT_EQ(boss->isFlay, 1) << atId("monsterTable", boss->id, "isFlay") << " (sky boss)";
             EXPECT_EQ(boss->type, 4) << atId("monsterTable", boss->id, "type") << " (sky boss bar)";
+            EXPECT_TRUE(level.skyEnemyAriseTime > 0 && level.skyEnemyAriseTime != level.skyEnemyDisappearTime)
+                << at("levelTable", row, "skyEnemyAriseTime") << ": taps never reach the boss";
         } else {
             EXPECT_EQ(level.bossId, 0) << at("levelTable", row, "boss.id");
             EXPECT_EQ(level.skybossId, 0) << at("levelTable", row, "skyboss.id");

@@ -115,6 +115,9 @@ TEST_F(FromLaunch, ANewGamePlayedThroughTheFirstMapToItsBossThenTheShopAndTheSet
     experience += 5 * 10 + 45;
     EXPECT_GE(player->challengesDrawn(), 1) << "the boss was drawn at";
 
+    // The boss may have dropped a weapon, which the win picked up and wears from now on.
+    const int weaponWorn = SavedKeys::useWeapon.get();
+
     // Level 11: the shop from the HUD, a potion bought with the gold the levels brought.
     ASSERT_EQ(GameMgr::getGameLevelReal(), 11);
     ASSERT_TRUE(player->playUntilStarted()) << "the lesson of its new monster played";
@@ -186,7 +189,7 @@ TEST_F(FromLaunch, ANewGamePlayedThroughTheFirstMapToItsBossThenTheShopAndTheSet
     EXPECT_EQ(SavedKeys::gold.get(), goldAfterPurchase + goldOfLevel11)
         << "the purchase and level 11's coins";
     EXPECT_EQ(SavedKeys::bloodBottleNum.get(), potionsBefore + 1);
-    EXPECT_EQ(SavedKeys::useWeapon.get(), GameMgr::getGameConfig().weapon) << "the starting weapon, worn";
+    EXPECT_EQ(SavedKeys::useWeapon.get(), weaponWorn) << "the weapon worn since the boss, kept";
     EXPECT_EQ(SavedKeys::language.get(), "en");
     EXPECT_TRUE(GameMgr::getPersionLife());
 }

@@ -82,3 +82,13 @@ TEST_F(MenuItemTest, ATapRunsTheCallback) {
     tap({200, 300});
     EXPECT_EQ(taps, 1);
 }
+
+TEST_F(MenuItemTest, AMissingPictureGivesABlankButtonOfNoSize) {
+    for (bool fromFrames : {true, false}) {
+        MenuItemSprite* item =
+            Tools::createMenuItemSprite("no_such_picture.png", "", "", nullptr, fromFrames);
+        ASSERT_NE(item, nullptr) << fromFrames;
+        ASSERT_NE(item->getNormalImage(), nullptr) << fromFrames;
+        EXPECT_EQ(item->getContentSize(), Size(0, 0)) << fromFrames;
+    }
+}

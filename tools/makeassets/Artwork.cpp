@@ -191,9 +191,14 @@ void key(Canvas& c, const std::string&) {
     c.line({w(c) * 0.8f, h(c) * 0.5f}, {w(c) * 0.8f, h(c) * 0.7f}, h(c) * 0.1f, gold);
 }
 
+// Stars won are gold; a star not won ("star2", "star4") is grey and a locked level's ("star1",
+// "...Lock...") darker.
 void starLook(Canvas& c, const std::string& name) {
-    const bool empty = name.find("star4") != std::string::npos || name.find("Lock") != std::string::npos;
-    const Rgba colour = empty ? Rgba{120, 120, 130, 255} : Rgba{255, 210, 40, 255};
+    const bool locked = name == "star1.png" || name.find("Lock") != std::string::npos;
+    const bool empty = locked || name == "star2.png" || name == "star4.png";
+    const Rgba colour = locked  ? Rgba{80, 80, 90, 255}
+                        : empty ? Rgba{150, 150, 160, 255}
+                                : Rgba{255, 210, 40, 255};
     const float r = std::min(w(c), h(c)) / 2;
     c.star(w(c) / 2, h(c) / 2 + r * 0.05f, r, r * 0.45f, 5, colour.shaded(-0.4f));
     c.star(w(c) / 2, h(c) / 2, r * 0.88f, r * 0.4f, 5, colour);

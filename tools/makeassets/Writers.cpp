@@ -48,7 +48,12 @@ float sample(const SoundSpec& sound, float t, float pitch) {
 
 }  // namespace
 
+// Every effect sprays its texture all around and fades out as it shrinks; smoke and dust
+// ("dot", endless) drift upwards, stars fall and turn, bursts and glows fly straight.
 bool writeParticle(const ParticleSpec& particle, const std::string& root, Faces& faces, std::string& error) {
+    const bool dot = particle.look == "dot", star = particle.look == "star";
+    const std::string gravity = dot ? "30" : star ? "-90" : "0";
+    const std::string spin = star ? "180" : "0";
     Canvas texture(32, 32);
     paintLook(texture, particle.look, particle.texture, "", faces);
     if (!texture.writePng(prepareFile(root, particle.texture), error)) return false;
@@ -62,9 +67,16 @@ bool writeParticle(const ParticleSpec& particle, const std::string& root, Faces&
         "    <key>blendFuncDestination</key><integer>1</integer>\n"
         "    <key>blendFuncSource</key><integer>770</integer>\n"
         "    <key>duration</key><real>" +
-        std::string(particle.look == "dot" ? "-1" : "1.5") +
+        std::string(dot ? "-1" : "1.5") +
         "</real>\n"
         "    <key>emitterType</key><real>0</real>\n"
+        "    <key>gravityx</key><real>0</real>\n    <key>gravityy</key><real>" +
+        gravity +
+        "</real>\n"
+        "    <key>startColorAlpha</key><real>1</real>\n    <key>finishColorAlpha</key><real>0</real>\n"
+        "    <key>rotationStart</key><real>0</real>\n    <key>rotationEnd</key><real>" +
+        spin +
+        "</real>\n"
         "    <key>maxParticles</key><real>40</real>\n"
         "    <key>particleLifespan</key><real>1.2</real>\n"
         "    <key>particleLifespanVariance</key><real>0.4</real>\n"

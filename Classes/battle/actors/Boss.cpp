@@ -15,6 +15,8 @@ namespace {
 
 constexpr float CHALLENGE_HOLD = 3;
 constexpr float ENTRANCE_PAUSE = 0.5f;
+constexpr float FADE_SECONDS = 0.2f;
+constexpr int FADE_TAG = 0xB055;
 
 // The entrance show of the levels up to `lastLevel`: which animation, how big and how fast.
 struct ExhibitionRow {
@@ -122,12 +124,25 @@ void Boss::refreshBloodBar() {
 void Boss::hide() {
     const GameLevelItem* row = GameMgr::getGameLevelItem();
     m_reShowOverTime = row ? row->bossOutTime : 0;
-    setVisible(false);
-    if (m_armature) m_armature->runAction(FadeOut::create(0.2f));
+    if (!m_armature) {
+        setVisible(false);
+        return;
+    }
+    m_armature->stopActionByTag(FADE_TAG);
+    Action* fade =
+        Sequence::create(FadeOut::create(FADE_SECONDS), CallFunc::create([this] { setVisible(false); }));
+    fade->setTag(FADE_TAG);
+    m_armature->runAction(fade);
 }
 
 void Boss::reShow() {
     setVisible(true);
-    if (m_armature) m_armature->runAction(FadeIn::create(0.2f));
+    if (m_armature) {
+        // A boss called back while it still fades away shows again instead of vanishing.
+        m_armature->stopActionByTag(FADE_TAG);
+        Action* fade = FadeIn::create(FADE_SECONDS);
+        fade->setTag(FADE_TAG);
+        m_armature->runAction(fade);
+    }
     waitAttack();
 }

@@ -24,7 +24,8 @@ public:
     void refreshBloodBar() override;
     void showExhibitionParticleEffect();
 
-    // Gone from the field for the row's boss "outTime" seconds.
+    // Fades away in 0.2 s and is then gone from the field for the row's boss "outTime" seconds
+    // (the sky boss too); it stops being hit and ticked only once it is hidden.
     void hide();
     void reShow();
     void subReShowOverTime(float t) { m_reShowOverTime -= t; }

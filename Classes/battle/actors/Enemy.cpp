@@ -40,6 +40,22 @@ bool inRange(int id, int first, int last) {
     return id >= first && id <= last;
 }
 
+// How far short of 0.4 of the scene's height a sky boss of `id` comes down from above the screen.
+float skyBossRiseStop(int id) {
+    switch (id / 100) {
+        case 60:
+            return 10;
+        case 61:
+            return 50;
+        case 62:
+            return 20;
+        case 63:
+            return 40;
+        default:
+            return 0;
+    }
+}
+
 // Past level 80 a monster's numbers grow by a fifth of the levels beyond 80.
 int scaledByLevel(int value) {
     const int level = GameMgr::getGameLevelReal();
@@ -140,6 +156,17 @@ void Enemy::chuxian() {
             glow->setPosition(at.x - 2, at.y + 5);
             addChild(glow, 10);
             glow->play(0.32f, 0, true);
+        }
+        // A frost flash at the end of the fade; its frame is on the HUD's sheet.
+        if (Sprite* frost = Sprite::createWithSpriteFrameName("bingbing.png")) {
+            frost->setBlendFunc({BlendFunc::ONE, BlendFunc::ONE});
+            frost->setScale(0.54f);
+            frost->setPosition(at.x + 4, at.y - 4);
+            frost->setVisible(false);
+            addChild(frost, 10);
+            frost->runAction(Sequence::create(DelayTime::create(m_item.startTime - 0.2f), FadeOut::create(0),
+                                              Show::create(), FadeIn::create(0.2f), FadeOut::create(0.2f),
+                                              RemoveSelf::create()));
         }
     }
 }
@@ -258,12 +285,13 @@ void Enemy::switchState(PersionState state) {
             const float speed = GameMgr::getInstance()->getSkyEnemySpeed();
             runAction(MoveBy::create(1, Vec2(0, -30 * height * speed)));
         }
+        if (state == PersionState_Duck && isFlying() && isBoss() && GameMgr::isBossLevel()) {
+            runAction(MoveBy::create(1, Vec2(0, -0.4f * height + skyBossRiseStop(m_item.id))));
+        }
         return;
     }
     m_state = PersionState_Dead;
-    // A flyer leaving alive drops out of the sky first.
-    if (isFlying() && m_attr->getHp() > 0) runAction(MoveBy::create(1, Vec2(0, -0.5f * height)));
-    playMovement("deal", -1, -1);
+    playDeath();
     endLongTouchSubHp();
     dead();
 }

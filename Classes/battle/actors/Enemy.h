@@ -1,7 +1,9 @@
 // A monster on the field, made from its row of the monster table. The kind is chosen by the id
 // divided by 100 (`create`); kinds with rules of their own derive from this class.
 //
-// Life: hidden until it comes up (`chuxian` on a hole, `chuxianSky` in a lane), it stands,
+// Life: hidden until it comes up (`chuxian` on a hole, `chuxianSky` in a lane; a flyer and the
+// sky boss come down into the screen from their cell above it, the sky boss by 0.4 of the
+// scene's height less a little by kind; a ground boss stays on its block), it stands,
 // counts down its stay, attacks the hero on its attack clock, takes hits (damage = hit − its
 // defence × the hit's defence percent, never below 0), and dies at hp 0: the kill reaches the
 // controller (`GameMgr::enemyDead`) only while the monster still has a cell. `xiaoshi` takes it
@@ -19,8 +21,9 @@
 
 class EnemyAttr;
 namespace engine {
+class Bone;
 class Sprite;
-}
+}  // namespace engine
 
 // Makes a `Kind` of monster `id`, autoreleased; null when the monster table lacks the id.
 template <typename Kind>
@@ -72,6 +75,11 @@ public:
     void switchState(PersionState state) override;
     // The kill: the hero's energy, then the controller's death processing.
     virtual void dead();
+    // One burst of the sky boss's death show: "lbossbm" at `scale` at (x, y) of the battle scene.
+    static void skyBossDead(float scale, float x, float y);
+    // The dying movement's events: "1119" a burst of sparks on the monster, "1120" the scene's
+    // flash.
+    void onFrameEvent(engine::Bone* bone, const std::string& event, int originFrame, int currentFrame);
 
     // --- blood bar (EnemyBloodBar.cpp) --------------------------------------------------------
     // Its style is the row's "type": 1 to 3 above the monster, 4 the big bar at the top of the
@@ -138,4 +146,9 @@ protected:
 private:
     // The hit's damage, the state it leaves, the counter-attack.
     void takeHit(const AttackData& hit);
+    // What the screen shows of a death or of leaving (EnemyDeath.cpp): a flyer leaving alive
+    // drops out of the sky and then plays "deal"; a sky boss dies in a show of bursts; the
+    // bombs (33xx, 37xx, 41xx, 45xx) play "deal" slower and send its events; every other
+    // monster plays "deal".
+    void playDeath();
 };

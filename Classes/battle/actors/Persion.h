@@ -121,6 +121,8 @@ protected:
     void listenToArmature();
     // A new model starts its movements at normal speed.
     void resetAnimStartTimes() { m_animStartTimes.clear(); }
+    // When the movements sharing `key` last started (milliseconds, 0 never).
+    int64_t& animStartTime(const std::string& key) { return m_animStartTimes[key]; }
 
     PersionState m_state = PersionState_None;
     PersionAttr* m_attr = nullptr;

@@ -19,8 +19,12 @@
 #include "engine/ActionInstant.h"
 #include "engine/ActionInterval.h"
 #include "engine/Armature.h"
+#include "engine/ArmatureAnimation.h"
+#include "engine/ArmatureData.h"
+#include "engine/Sprite.h"
 #include "tools/Check.h"
 #include "tools/FrameAnim.h"
+#include "tools/Tools.h"
 
 using namespace engine;
 
@@ -31,6 +35,9 @@ constexpr int REGENERATING_BUDDY = 3200;
 constexpr int GOLD_PER_TAP_WEAPON = 1206;
 constexpr int SWEEPING_WEAPON = 1208;
 constexpr int EVERY_HOLE = -1;
+// The attack plays fast when the taps come faster than this share of its movement's length.
+constexpr double FAST_ATTACK_RATIO = 0.8;
+constexpr int64_t SPLASH_SPACING_MS = 2000;
 }  // namespace
 
 Player* Player::s_player = nullptr;
@@ -104,6 +111,15 @@ void Player::revive() {
             flash->runAction(Sequence::create(DelayTime::create(1.5f),
                                               CallFunc::create([flash] { flash->play(1.0f / 24, 2, true); }),
                                               nullptr));
+        }
+        if (Sprite* light = Sprite::create("image/png/buddyLight1.png")) {
+            light->setPosition(at);
+            light->setScale(0.1f);
+            light->setVisible(false);
+            fight->addChild(light, 3);
+            light->runAction(Sequence::create(DelayTime::create(3.5f), Show::create(),
+                                              Spawn::create(ScaleTo::create(1.5f, 7), FadeOut::create(1.5f)),
+                                              RemoveSelf::create()));
         }
     }
     runAction(Sequence::create(CallFunc::create([battle] { battle->pause(); }), DelayTime::create(1),
@@ -239,5 +255,56 @@ void Player::attack(Enemy* enemy, int skill) {
         Grude::attack(enemy->getGrude()->getGrudeIndex(), skill, true);
     } else {
         m_grid->attack(enemy->getGrid()->getGridIndex(), skill);
+    }
+}
+
+void Player::switchState(PersionState state) {
+    if (state == PersionState_Attack) {
+        m_state = state;
+        playAttack();
+        return;
+    }
+    if (state == PersionState_Hurt) showHurtSplash();
+    Persion::switchState(state);
+}
+
+void Player::playAttack() {
+    int64_t& started = animStartTime("hurt");
+    bool fast = false;
+    const AnimationData* data = m_armature ? m_armature->getAnimation()->getAnimationData() : nullptr;
+    const MovementData* movement = data ? data->getMovement("attack") : nullptr;
+    if (started > 0 && movement) {
+        const double since = static_cast<double>(Tools::millisecondNow() - started) / 1000;
+        const double length = movement->duration * movement->scale * 0.1;
+        fast = since <= 0 || length / since >= FAST_ATTACK_RATIO;
+    }
+    playMovement(fast ? "attackfast" : "attack", -1, 0);
+    Tools::animSpeedUp(m_armature, started);
+}
+
+void Player::showHurtSplash() {
+    const int64_t now = Tools::millisecondNow();
+    if (m_lastSplashTime > 0 && now - m_lastSplashTime < SPLASH_SPACING_MS) return;
+    if (lrand48() % 2 != 0) return;
+    FrameAnim* splash = FrameAnim::create("zjsj", 1);
+    if (!splash) return;
+    splash->setScale(2);
+    if (lrand48() % 2 == 0) splash->setScaleX(-2);
+    const Vec2 model = m_armature ? m_armature->getPosition() : Vec2();
+    splash->setPosition(model.x * 0.5f + 10, model.y + 30);
+    addChild(splash, 2);
+    splash->play(0.1f, 0, true);
+    m_lastSplashTime = now;
+}
+
+void Player::showLevelUpEffect() {
+    const Size size = getContentSize();
+    for (int side : {-1, 1}) {
+        FrameAnim* wing = FrameAnim::create("zjsjgh", 1);
+        if (!wing) continue;
+        wing->setPosition(size.width / 2 + side * 100, size.height / 2);
+        if (side > 0) wing->setRotation(180);
+        addChild(wing, 2);
+        wing->play(1.0f / 15, 0, true);
     }
 }

@@ -9,6 +9,7 @@
 // and off boss levels; enough keys start the fever. The special skill spends full energy.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "battle/actors/Persion.h"
@@ -59,16 +60,24 @@ public:
     void addKeyNum(int n);
     // The model grows in the fever.
     void switchFightState();
+    // Taps faster than the attack movement play "attackfast"; now and then a hit splashes (at
+    // most one splash in 2 s, half of the hits, mirrored half of the time).
+    void switchState(PersionState state) override;
+    // Two wings of light on the hero for a new grade.
+    void showLevelUpEffect();
 
 private:
     static bool isFeverRunning();
     // The staff 8's glow on the fight layer (one at most), or none.
     void showStaffGlow(bool shown);
     void revive();
+    void playAttack();
+    void showHurtSplash();
 
     static Player* s_player;
     bool m_equipmentChanged = false;
     int m_reviveChance = 5;  // out of 10
     float m_regeneration = 0;
     int m_staffOffset = 0;
+    int64_t m_lastSplashTime = 0;  // milliseconds; 0 before the first splash
 };

@@ -7,6 +7,7 @@
 // A win shows the mission review after a delay D (1.3 s, 4.7 s on a ground boss level, 2.4 s on
 // a sky boss level); a new grade puts the level-up tips first, and the grades that change the
 // hero's looks (10, 20, 40) a light show before them.
+#include "battle/actors/Player.h"
 #include "battle/dialogs/LevelUpTips.h"
 #include "battle/dialogs/PauseDialog.h"
 #include "battle/dialogs/ResultDialog.h"
@@ -68,6 +69,18 @@ void showLevelUp() {
     SoundMgr::getInstance()->playBackgroundMusic("levelup.mp3", false);
     PlayerAttr::getInstance()->refresh(true);
     LevelUpTips::drawLeveUpTips();
+}
+
+// The hero lights up in its new looks: grade 10 with the change show, later heads redressed.
+void showNewLooks(int grade) {
+    Player* hero = Player::getPlayer();
+    if (!hero) return;
+    hero->showLevelUpEffect();
+    if (grade == 10) {
+        hero->showPeplacePackageThingEffect();
+    } else {
+        hero->refreshAnimMode(0);
+    }
 }
 
 // The twelve lights fly from both sides into a glow above the hero, which then swells and fades.
@@ -199,9 +212,10 @@ void GameMgr::showWinEnding(int oldGrade, int newGrade) {
         return;
     }
     playLightShow(scene, delay, LevelRules::isBossLevel(m_gameLevel));
-    // The hero's level-up effect and new dressing (Player) join the first step once the hero
-    // has them.
     scene->runAction(Sequence::create(DelayTime::create(delay + LIGHT_SHOW_SECONDS),
-                                      CallFunc::create(refreshExp), DelayTime::create(REDRESS_SECONDS),
-                                      CallFunc::create(showLevelUp)));
+                                      CallFunc::create([newGrade] {
+                                          refreshExp();
+                                          showNewLooks(newGrade);
+                                      }),
+                                      DelayTime::create(REDRESS_SECONDS), CallFunc::create(showLevelUp)));
 }

@@ -97,6 +97,8 @@ void GameMgr::checkEnemyLeave(float dt) {
 void GameMgr::removeEnemy(Enemy* enemy) {
     if (!enemy) return;
     if (enemy->isFlying()) {
+        // A sky boss gives back the lanes it covered, as a ground boss gives back its block.
+        if (enemy->isBoss()) coverSkyBossCells(nullptr);
         if (Grude* cell = enemy->getGrude(); cell && cell->getPersion() == enemy) cell->setPersion(nullptr);
         enemy->xiaoshi(vanishesSlowly(enemy->getEnemyId()) ? SLOW_VANISH : SKY_VANISH);
         return;

@@ -61,6 +61,8 @@ int GameMgr::randCreateSkyEnemyId() const {
     const GameLevelItem* row = getGameLevelItem();
     ERR_FAIL_NULL_V(row, 0);
     const int index = Tools::randRateSkyIndex(row->enemyRate);
+    // A roll past the sky part (a row with few flyers or none) draws no flyer.
+    if (index < 0) return 0;
     ERR_FAIL_INDEX_V(index, row->enemyId.size(), 0);
     return row->enemyId[index];
 }

@@ -1,8 +1,8 @@
 // What the application core asks of the running battle, answered by the battle scene's hero and
 // head-up display. Installed by the scene while it runs.
 //
-// The partner's model and the announcement of changed attributes belong to the partner's and
-// the attributes' own work; until they exist those two answers change nothing on screen.
+// Changed attributes are announced as toasts on the battle scene, one a second in the order hp
+// max, attack, defence, each "<name>+<n>" or "<name>-<n>"; unchanged ones are skipped.
 #pragma once
 
 #include "tools/BattleHooks.h"
@@ -14,7 +14,7 @@ public:
     void useThingAddAttack(int value, float seconds) override;
     void useThingAddDefnese(int value, float seconds) override;
     void addKeyNum(int keys) override;
-    void drawPartnerMode() override {}
+    void drawPartnerMode() override;
     void refreshSelfBlood() override;
     void refreshEnergy() override;
     void refreshSkill() override;
@@ -22,5 +22,5 @@ public:
     void refreshGold() override;
     void refreshBuddyMenu() override;
     void firstGameGuid(int guide) override;
-    void showAttributeChanges(int, int, int) override {}
+    void showAttributeChanges(int hpMaxChange, int attackChange, int defenseChange) override;
 };
