@@ -1,7 +1,11 @@
 // The HUD's life, its layout and its buttons.
 #include "battle/hud/GameUI.h"
 
+#include <algorithm>
+
+#include "battle/dialogs/NewEnemyIntroduce.h"
 #include "battle/dialogs/PauseDialog.h"
+#include "battle/dialogs/StoryDialog.h"
 #include "battle/hud/HudPieces.h"
 #include "battle/scene/GameScene.h"
 #include "core/GameMgr.h"
@@ -24,6 +28,15 @@ namespace {
 const Color4B kGreyOutline(80, 80, 80, 255);
 const Color4B kHpOutline(47, 135, 24, 255);
 constexpr int BLOOD_BOTTLE_ITEM = 1100;
+constexpr int SHOP_Z = 2;
+
+// The shop goes over the battle's dialogs, and over the lesson's panel while one is up: under
+// it, the panel would be drawn over the shop and have the touches first.
+int shopZOrder() {
+    const NewEnemyIntroduce* lesson = NewEnemyIntroduce::getInstance();
+    const StoryDialog* panel = lesson ? lesson->getDialog() : nullptr;
+    return panel ? std::max(SHOP_Z, panel->getLocalZOrder() + 1) : SHOP_Z;
+}
 }  // namespace
 
 GameUI* GameUI::m_gameUI = nullptr;
@@ -228,7 +241,7 @@ void GameUI::intoStore(bool) {
     if (!scene || !GameMgr::isInstance()) return;
     if (m_guideLayer) touchGoOn(nullptr, nullptr);
     const GameImport& game = gameImport();
-    if (!game.openShopOver || !game.openShopOver(scene, 2)) return;
+    if (!game.openShopOver || !game.openShopOver(scene, shopZOrder())) return;
     endCountDown();
     GameMgr::getInstance()->pause();
     scene->openShopDialog();

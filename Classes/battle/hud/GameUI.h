@@ -10,7 +10,8 @@
 //
 // Choices made here:
 // - The pause and buddy buttons are off before the level's clock has run a full second and in
-//   its last second; a guide's end turns them on again only inside that window.
+//   its last second; a guide's end turns them on again only inside that window. The clock does
+//   not run during the new-monster lesson, so they stay off while it holds the battle.
 // - A guide's dismissing tap is swallowed: it ends the guide and strikes nothing.
 // - A guide holds the battle (GameScene::holdBattle) until it ends, as a dialog would.
 // - The fever banner, and the count-down it arms, act only on a running battle: keys picked up
@@ -90,7 +91,9 @@ public:
     // --- overlays ---
     // Opens the shop over the battle or over the result dialog (the flag is not used): a guide
     // up ends, a running start count-down is given up, the battle pauses and the dialog number
-    // is the shop's until the shop closes (GameScene::openShopDialog).
+    // is the shop's until the shop closes (GameScene::openShopDialog). During the new-monster
+    // lesson the shop opens above the lesson's panel, and closing it leaves the lesson where it
+    // was, running again.
     void intoStore(bool fromResult);
     // One step of the start count-down; at its end the battle runs, to the battle music.
     void countDown(float dt);
