@@ -146,8 +146,9 @@ TEST_F(FromLaunch, ANewGamePlayedThroughTheFirstMapToItsBossThenTheShopAndTheSet
     EXPECT_TRUE(GameMgr::getInstance()->isPauseIng());
     player->stepSeconds(1.5);  // popped in; the pause interstitial came and was closed
     player->tapOn(GameScene::getGameScene()->getContinueItem());
-    player->stepSeconds(0.5);
-    EXPECT_TRUE(GameMgr::getInstance()->isGameIng());
+    // A fever's count-down the pause held (keys picked up just before it) runs out first.
+    EXPECT_TRUE(player->stepUntil([] { return GameMgr::getInstance()->isGameIng(); }, 4))
+        << ScriptedPlayer::describeScreen();
 
     // Level 11 played out, then from its result to the level select and back to the title.
     ASSERT_EQ(player->playLevel(), ScriptedPlayer::Outcome::Won) << ScriptedPlayer::describeScreen();
