@@ -1,7 +1,10 @@
 // The battle scene and its HUD with the screens and services around them: the HUD's shop and
-// what closing it gives back (also over the fever banner), the back key over the shop and over
-// the result, the pause interstitial, the screen view, the closing interstitial and its
-// callback, the rewarded-video layers and the out-of-lives panel waiting for a life.
+// what closing it gives back (also over the fever banner), the screens opened over the fever's
+// count-down, the back key over the shop and over the result, the pause interstitial, the
+// screen view, the closing interstitial and its callback, the rewarded-video layers and the
+// out-of-lives panel waiting for a life.
+#include <functional>
+
 #include "ShopTest.h"
 #include "battle/RefPtr.h"
 #include "battle/actors/Player.h"
@@ -9,8 +12,10 @@
 #include "battle/scene/GameScene.h"
 #include "core/SoundMgr.h"
 #include "engine/AudioEngine.h"
+#include "engine/Director.h"
 #include "engine/Menu.h"
 #include "engine/headless/RecordingAudioBackend.h"
+#include "menus/Buddy.h"
 #include "menus/LevelSelect.h"
 #include "menus/Loading.h"
 #include "menus/Reborn.h"
@@ -135,6 +140,56 @@ TEST_F(BattleWiring, TheShopOpenedOverTheFeverBannerGivesTheBattleBackToTheBattl
         static_cast<headless::RecordingAudioBackend*>(AudioEngine::getInstance()->getBackend())
             ->currentMusic();
     EXPECT_NE(music.find(GameMgr::getGameConfig().bgSound_gaming), std::string::npos) << music;
+}
+
+TEST_F(BattleWiring, AScreenOpenedDuringTheFeversCountDownKeepsTheBattlePausedUntilItCloses) {
+    struct Cover {
+        const char* name;
+        std::function<Node*()> open;  // taps the HUD and gives the button that closes the screen
+    };
+    const Cover covers[] = {
+        {"shop",
+         [this] {
+             tap(shopButton());
+             return Store::getstore() ? Store::getstore()->getCloseButton() : nullptr;
+         }},
+        {"pause dialog",
+         [this] {
+             tap(centreOf(hud()->getPauseMenu()->getChildren().front()));
+             GameScene* scene = GameScene::getGameScene();
+             return static_cast<Node*>(scene->getContinueItem());
+         }},
+        {"buddy screen",
+         [this] {
+             tap(centreOf(hud()->getBuddyMenu()->getChildren().front()));
+             Buddy* screen = childOf<Buddy>(Director::getInstance()->getRunningScene());
+             return screen ? static_cast<Node*>(screen->getCloseButton()) : nullptr;
+         }},
+    };
+    GameMgr::saveFevereTimeIntroduce(true);
+    for (const Cover& cover : covers) {
+        SCOPED_TRACE(cover.name);
+        GameScene* scene = enterLevel(3);
+        stepSeconds(1.1);
+        ASSERT_TRUE(battle()->isGameIng());
+        PlayerAttr* hero = PlayerAttr::getInstance();
+        hero->setKeyNum(hero->getCamboMax() - 1);
+        Player::getPlayer()->addKeyNum(1);
+        ASSERT_TRUE(battle()->isPauseIng()) << "the fever banner";
+        stepSeconds(2.2);  // the banner has ended: 3-2-1 is showing
+        ASSERT_GT(scene->getCountDown(), 0);
+
+        Node* close = cover.open();
+        ASSERT_NE(close, nullptr) << "the screen opened";
+        stepSeconds(4);  // past the banner's own resume and the whole count-down
+        EXPECT_FALSE(battle()->isGameIng()) << "the battle runs under the open screen";
+
+        tap(centreOf(close));
+        stepSeconds(4);
+        EXPECT_TRUE(battle()->isGameIng()) << "the battle runs again once the screen closed";
+        runScene(engine::Scene::create());
+        step(2);
+    }
 }
 
 TEST_F(BattleWiring, TheBackKeyClosesTheShopOverAPausedBattle) {

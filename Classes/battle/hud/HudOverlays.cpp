@@ -163,7 +163,11 @@ void GameUI::endFevereTime() {
     showDigit("3", "fonts/YellowFonts.fnt", 0.5f);
     showDigit("2", "fonts/GreenFonts.fnt", 1.5f);
     showDigit("1", "fonts/BlueFonts.fnt", 2.5f);
+    // A screen opened over the count-down (the shop gives it up and pauses) resumes the battle
+    // itself when it closes; resuming under it would run the battle behind the open screen.
     runAction(Sequence::create(DelayTime::create(2.5f), CallFunc::create([] {
+                                   GameScene* scene = GameScene::getGameScene();
+                                   if (scene && scene->isBattleHeld()) return;
                                    if (GameMgr::isInstance()) GameMgr::getInstance()->resume();
                                })));
 }
