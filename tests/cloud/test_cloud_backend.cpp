@@ -151,7 +151,7 @@ protected:
     int m_testNumber = 0;
 };
 
-// D1: whether or not the saved game had cleared a level, the restored progress survives the
+// Whether or not the saved game had cleared a level, the restored progress survives the
 // first press of play on the new phone.
 TEST_F(CloudBackend, SavedThenRestoredOnANewPhoneThePlayButtonKeepsTheRestoredProgress) {
     struct Case {
@@ -222,7 +222,7 @@ TEST_F(CloudBackend, AWrongPasswordIsRefusedAndTheFormComesBack) {
     EXPECT_EQ(SessionToken::load(), "");
 }
 
-// D4: the backend binds every record to the session that saved it.
+// The backend binds every record to the session that saved it.
 TEST_F(CloudBackend, ASecondAccountCanNeitherReadNorOverwriteNorPlantTheFirstsRecord) {
     play(100, 3);
     throughTheForm(false, account("victim"), true);

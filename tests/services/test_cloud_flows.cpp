@@ -164,7 +164,7 @@ TEST_F(Flows, TheUploadCarriesTheDevicesValuesAndMinusOneBeforeAnyLevel) {
     }
 }
 
-// D3: neither a failed record query nor a backend that never answers leaves the dialog up.
+// Neither a failed record query nor a backend that never answers leaves the dialog up.
 TEST_F(Flows, AFailedOrSilentRecordQueryClosesTheDialogAfterItsMessage) {
     useBackend(fake.endpoint(), kAppId, kRestKey, fake.certificatePath(), 1);
     const std::vector<FakeReply> answers[] = {{FakeReply{500, "{}"}},
