@@ -43,6 +43,13 @@ protected:
         host->answerAdColonyAvailable(true);
         step();
     }
+    // A Chartboost video of `kind` watched to its end and closed.
+    void watchChartboostVideo(AdType kind) {
+        chartboost->onPlayReward(nullptr, kind);
+        host->answerChartboostRewarded(0);
+        host->answerChartboostClosed();
+        step();
+    }
 
     GameMgr* battle = nullptr;
     ShopRecorder shop;
@@ -111,17 +118,11 @@ TEST_F(VideosTest, AChartboostVideoPaysItsKindOnce) {
 
 TEST_F(VideosTest, TheRewardAmountIsDrawnOnceAndKept) {
     chartboostReady();
-    chartboost->onPlayReward(nullptr, AD_TYPE_SHOP);
-    host->answerChartboostRewarded(0);
-    host->answerChartboostClosed();
-    step();
+    watchChartboostVideo(AD_TYPE_SHOP);
     const int first = chartboost->getRewardAmount();
     chartboostReady();
     const int before = gold();
-    chartboost->onPlayReward(nullptr, AD_TYPE_SHOP);
-    host->answerChartboostRewarded(0);
-    host->answerChartboostClosed();
-    step();
+    watchChartboostVideo(AD_TYPE_SHOP);
     EXPECT_EQ(chartboost->getRewardAmount(), first);
     EXPECT_EQ(gold(), before + first);
 }
