@@ -14,6 +14,7 @@
 #include "battle/scene/SceneHooks.h"
 #include "core/GameMgr.h"
 #include "core/PackageMgr.h"
+#include "core/SavedKeys.h"
 #include "core/SkillMgr.h"
 #include "core/SoundMgr.h"
 #include "engine/ActionComposite.h"
@@ -29,7 +30,6 @@
 #include "engine/Log.h"
 #include "engine/MenuItem.h"
 #include "engine/Scene.h"
-#include "engine/UserDefault.h"
 #include "tools/BattleHooks.h"
 #include "tools/Check.h"
 #include "tools/Dialog.h"
@@ -113,7 +113,7 @@ void GameScene::initMap() {
     m_storyLayer = Layer::create();
     m_storyLayer->setContentSize(size);
     addChild(m_storyLayer, 5);
-    UserDefault::getInstance()->setBoolForKey("isGameScene", true);
+    SavedKeys::isGameScene.set(true);
 
     float scale = 1;
     if (GLView* view = Director::getInstance()->getOpenGLView()) {
