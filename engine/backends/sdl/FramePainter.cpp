@@ -4,7 +4,11 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
+#include "engine/CodePoints.h"
+#include "engine/FontFace.h"
+#include "engine/FontLibrary.h"
 #include "engine/GLView.h"
 #include "engine/sdl/TextRenderer.h"
 #include "engine/sdl/TextureStore.h"
@@ -16,6 +20,9 @@ constexpr int kPlaceholderLabelPixels = 12;
 constexpr float kPlaceholderFramePixels = 2;
 constexpr SDL_Color kPlaceholderFill{70, 70, 90, 200};
 constexpr SDL_Color kPlaceholderFrame{255, 0, 255, 255};
+// Below this many points of extra space per glyph a run is drawn whole, with the face's own
+// kerning and shaping.
+constexpr float kNaturalSpacingTolerance = 0.05f;
 
 SDL_BlendMode blendModeOf(const BlendFunc& blend) {
     if (blend.dst == BlendFunc::ONE) return SDL_BLENDMODE_ADD;
@@ -44,6 +51,32 @@ void insetCorners(const SDL_FPoint corners[4], float amount, SDL_FPoint out[4]) 
         }
         out[i] = {c.x + shift.x, c.y + shift.y};
     }
+}
+
+// Where each glyph of a text run starts, in points from the run's left edge, when the layout
+// spaced the glyphs apart from their natural advances (a label's extra letter spacing): the
+// run's laid-out width less its natural width, shared out after every glyph, as the layout adds
+// it. Empty when the run is drawn as it is (natural spacing, or a face the library cannot open).
+std::vector<float> glyphPens(const RenderCommand& command) {
+    const FontFace* face = FontLibrary::getInstance()->faceForFile(command.fontName);
+    const std::u32string glyphs = decodeUtf8(command.text);
+    if (!face || glyphs.size() < 2) return {};
+    std::vector<float> natural(glyphs.size());
+    float naturalWidth = 0;
+    for (size_t i = 0; i < glyphs.size(); ++i) {
+        natural[i] = face->advance(glyphs[i], command.fontSize);
+        if (i + 1 < glyphs.size()) natural[i] += face->kerning(glyphs[i], glyphs[i + 1], command.fontSize);
+        naturalWidth += natural[i];
+    }
+    const float extra = (command.size.width - naturalWidth) / static_cast<float>(glyphs.size());
+    if (std::fabs(extra) < kNaturalSpacingTolerance) return {};
+    std::vector<float> pens(glyphs.size());
+    float pen = 0;
+    for (size_t i = 0; i < glyphs.size(); ++i) {
+        pens[i] = pen;
+        pen += natural[i] + extra;
+    }
+    return pens;
 }
 
 std::string baseName(const std::string& path) {
@@ -215,10 +248,20 @@ void FramePainter::drawColorQuad(const RenderCommand& command) {
 }
 
 void FramePainter::drawText(const RenderCommand& command) {
+    const std::vector<float> pens = glyphPens(command);
+    if (pens.empty()) {
+        drawTextPiece(command, command.text, 0);
+        return;
+    }
+    const std::u32string glyphs = decodeUtf8(command.text);
+    for (size_t i = 0; i < glyphs.size(); ++i) drawTextPiece(command, encodeUtf8(glyphs, i, i + 1), pens[i]);
+}
+
+void FramePainter::drawTextPiece(const RenderCommand& command, const std::string& text, float x) {
     const float scale = m_view->getScaleY();
     const int pixelSize = static_cast<int>(std::lround(command.fontSize * scale));
-    const TextRenderer::RenderedText* text = m_text.render(command.text, command.fontName, pixelSize);
-    if (!text) return;
+    const TextRenderer::RenderedText* picture = m_text.render(text, command.fontName, pixelSize);
+    if (!picture) return;
 
     // A run of a label: its box starts at the run's left edge and spans one line, and the
     // rendered text has its baseline one ascender below its top, as the box's line does.
@@ -226,14 +269,14 @@ void FramePainter::drawText(const RenderCommand& command) {
     if (command.outlineSize > 0) {
         const int outlinePixels = std::max(1, static_cast<int>(std::lround(command.outlineSize * scale)));
         if (const TextRenderer::RenderedText* outline =
-                m_text.render(command.text, command.fontName, pixelSize, outlinePixels)) {
+                m_text.render(text, command.fontName, pixelSize, outlinePixels)) {
             const float spill = static_cast<float>(outlinePixels) / scale;
             const SDL_Color colour{command.outlineColor.r, command.outlineColor.g, command.outlineColor.b,
                                    command.outlineColor.a};
-            drawTextPicture(command, *outline, Vec2(-spill, top + spill), colour);
+            drawTextPicture(command, *outline, Vec2(x - spill, top + spill), colour);
         }
     }
-    drawTextPicture(command, *text, Vec2(0, top), tint(command));
+    drawTextPicture(command, *picture, Vec2(x, top), tint(command));
 }
 
 void FramePainter::drawTextPicture(const RenderCommand& command, const TextRenderer::RenderedText& picture,
