@@ -172,7 +172,8 @@ void Buddy::showUI1() {
     emptyPage();
     const Size size = getContentSize();
     const float w = size.width, h = size.height;
-    addFramePicture(m_pageLayer, "buddy_tj_en.png", Vec2(w * 0.5f - 20, h - 80));
+    addFramePicture(m_pageLayer, languageVariant("buddy_tj", "_ch.png", "_en.png"),
+                    Vec2(w * 0.5f - 20, h - 80));
     addFramePicture(m_pageLayer, "buddy_1.png", Vec2(w - 148, 175));
 
     const int count = static_cast<int>(BuddyMgr::getInstance()->getBuddyDatas().size());

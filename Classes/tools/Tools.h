@@ -22,6 +22,8 @@ class MenuItemSprite;
 class Node;
 class Ref;
 class Scale9Sprite;
+enum class TextHAlignment;
+enum class TextVAlignment;
 }  // namespace engine
 
 class Tools {
@@ -41,6 +43,13 @@ public:
                                                      bool fromFrame);
     // A TrueType label in the face of the current language, left and top aligned.
     static engine::Label* Label_create(const std::string& text, float fontSize);
+    // A TrueType label in `box`, at `fontSize` or, when its lines would run below the box, at
+    // the largest smaller size whose lines fit (never below half of `fontSize`): long texts and
+    // the other language's longer words stay inside the space a screen gives them.
+    static engine::Label* createLabelFittingBox(const std::string& text, const std::string& fontFile,
+                                                float fontSize, const engine::Size& box,
+                                                engine::TextHAlignment hAlignment,
+                                                engine::TextVAlignment vAlignment);
     // A toast on `parent`: after `delay` it rises into place and fades in, stays, rises further
     // and fades out, then removes itself. Timings in seconds.
     static void showLightweightNotification(engine::Node* parent, const std::string& text, int zOrder,

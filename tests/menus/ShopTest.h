@@ -31,7 +31,8 @@ protected:
         GameMgr::resetGameData();  // a new game
     }
 
-    // Every frame the shop, the settings and the help ask for, from the real catalogue on.
+    // Every frame the shop, the settings and the help ask for, from the real catalogue on. The
+    // shop's background is the made picture: its size scales the whole table.
     void writeShopArt() const {
         ShopCatalog::parseThingsItemLua();
         std::vector<MenuArt::Frame> shop = {{"shop_chinese.png", 200, 80},
@@ -81,7 +82,6 @@ protected:
                                                   {"close_button.png", 50, 50},
                                                   {"set_ch.png", 100, 50},
                                                   {"set_en.png", 100, 50}});
-        art().png("image/png/package_bg.png", 768, 1024);
         art().png("image/png/pause_bg.png", 600, 600);
         art().png("image/png/close.png", 60, 60);
     }
