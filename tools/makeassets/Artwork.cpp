@@ -6,6 +6,8 @@
 #include <functional>
 #include <map>
 
+#include "AssetList.h"
+
 namespace art {
 
 namespace {
@@ -166,10 +168,9 @@ const std::map<std::string, SymbolDrawer>& symbols() {
 // "@name" draws the named symbol in the middle; "@name<" in the left part, leaving the right
 // for a label the screen puts there (a price).
 bool drawSymbol(Canvas& c, const std::string& words, Rgba colour, float sizeShare) {
-    if (words.empty() || words[0] != '@') return false;
+    const auto found = symbols().find(symbolName(words));
+    if (found == symbols().end()) return false;
     const bool left = words.back() == '<';
-    const auto found = symbols().find(words.substr(1, words.size() - (left ? 2 : 1)));
-    if (found == symbols().end()) return true;
     const float size = std::min(w(c) * (left ? 0.35f : 0.8f), h(c) * sizeShare * 1.5f);
     const float cx = left ? w(c) * 0.2f : w(c) / 2;
     found->second(c, cx + size * 0.03f, h(c) / 2 + size * 0.04f, size, colour.shaded(-0.75f).withAlpha(160));
@@ -521,9 +522,7 @@ void pattern(Canvas& c, const std::string& name) {
 }  // namespace
 
 TextPainter& Faces::forWords(const std::string& words) {
-    for (unsigned char ch : words)
-        if (ch >= 0x80) return chinese;
-    return latin;
+    return std::string(faceForWords(words)) == "fonts/china.ttf" ? chinese : latin;
 }
 
 Rgba hueOf(const std::string& name, float saturation, float value) {

@@ -112,6 +112,13 @@ struct AssetPlan {
     static const std::vector<std::string>& monsterMovements();
 };
 
+// The symbols words may name ("@gear"), and the name in words that are one ("" otherwise).
+const std::vector<std::string>& symbolNames();
+std::string symbolName(const std::string& words);
+// The TrueType name whose face draws these words: the Chinese one when they hold anything
+// beyond ASCII, else the Latin one.
+const char* faceForWords(const std::string& words);
+
 // False, with the line and reason in `error`, on a line the list does not allow.
 bool readAssetPlan(const std::string& list, const std::string& manifest, AssetPlan& plan, std::string& error);
 
