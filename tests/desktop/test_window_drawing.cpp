@@ -130,6 +130,10 @@ INSTANTIATE_TEST_SUITE_P(
         // An upright 4x8 picture stored turned in the image's top half (8 across, 4 down).
         SpriteCase{
             "RotatedTallFrame", false, false, true, {0, 0, 4, 8}, kNoTint, {kGreen, kGreen, kRed, kRed}},
+        // A part twice as wide as the image, from two pixels in: the image repeats across the
+        // quad, as a tiled pattern's does.
+        SpriteCase{
+            "RepeatedAcross", false, false, false, {2, 0, 16, 8}, kNoTint, {kGreen, kGreen, kWhite, kWhite}},
         // The top half of the image only, stretched over the quad.
         SpriteCase{
             "FrameRectangle", false, false, false, {0, 0, 8, 4}, kNoTint, {kRed, kGreen, kRed, kGreen}},

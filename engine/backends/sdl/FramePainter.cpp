@@ -209,6 +209,11 @@ void FramePainter::drawSprite(const RenderCommand& command) {
                             ? command.textureRect
                             : Rect(0, 0, float(width), float(height));
     SDL_SetTextureBlendMode(texture, blendModeOf(command.blend));
+    if (command.clipPolygon.empty() && !command.textureRotated &&
+        (region.getMaxX() > float(width) || region.getMaxY() > float(height))) {
+        drawRepeatedSprite(command, texture, region, width, height);
+        return;
+    }
 
     // Only part of the quad (a radial timer): the polygon as a fan around its first point.
     const std::vector<Vec2>& shape = command.clipPolygon.empty() ? quadOutline(command) : command.clipPolygon;
@@ -219,6 +224,40 @@ void FramePainter::drawSprite(const RenderCommand& command) {
                             textureCoordinate(command, region, width, height, local)});
     }
     fillFan(vertices, texture);
+}
+
+void FramePainter::drawRepeatedSprite(const RenderCommand& command, SDL_Texture* texture, const Rect& region,
+                                      int width, int height) {
+    // The region in texture pixels (y down) cut at every edge of a repeat of the texture; each
+    // piece is drawn with coordinates inside the one texture, in its place of the quad.
+    const float textureWidth = float(width), textureHeight = float(height);
+    const float toLocalX = command.size.width / region.size.width;
+    const float toLocalY = command.size.height / region.size.height;
+    for (float top = region.getMinY(); top < region.getMaxY();) {
+        const float rowEnd =
+            std::min(region.getMaxY(), (std::floor(top / textureHeight) + 1) * textureHeight);
+        for (float left = region.getMinX(); left < region.getMaxX();) {
+            const float columnEnd =
+                std::min(region.getMaxX(), (std::floor(left / textureWidth) + 1) * textureWidth);
+            const float u0 = (left - std::floor(left / textureWidth) * textureWidth) / textureWidth;
+            const float v0 = (top - std::floor(top / textureHeight) * textureHeight) / textureHeight;
+            const float u1 = u0 + (columnEnd - left) / textureWidth;
+            const float v1 = v0 + (rowEnd - top) / textureHeight;
+            const float x0 = (left - region.getMinX()) * toLocalX,
+                        x1 = (columnEnd - region.getMinX()) * toLocalX;
+            const float y0 = command.size.height - (top - region.getMinY()) * toLocalY;
+            const float y1 = command.size.height - (rowEnd - region.getMinY()) * toLocalY;
+            const SDL_Color colour = tint(command);
+            const std::vector<SDL_Vertex> piece = {
+                {toPixel(command.transform.apply(Vec2(x0, y1))), colour, {u0, v1}},
+                {toPixel(command.transform.apply(Vec2(x1, y1))), colour, {u1, v1}},
+                {toPixel(command.transform.apply(Vec2(x1, y0))), colour, {u1, v0}},
+                {toPixel(command.transform.apply(Vec2(x0, y0))), colour, {u0, v0}}};
+            fillFan(piece, texture);
+            left = columnEnd;
+        }
+        top = rowEnd;
+    }
 }
 
 const std::vector<Vec2>& FramePainter::quadOutline(const RenderCommand& command) {

@@ -38,6 +38,10 @@ public:
 private:
     void drawSprite(const RenderCommand& command);
     void drawColorQuad(const RenderCommand& command);
+    // A sprite whose part of the texture reaches past the texture's edges (a repeating
+    // pattern): the texture repeated over the part, unmirrored.
+    void drawRepeatedSprite(const RenderCommand& command, SDL_Texture* texture, const Rect& region, int width,
+                            int height);
     // A label's run: its outline first, when it has one, then the text over it; glyph by glyph
     // at the layout's pen positions when the layout spaced them apart from their advances.
     void drawText(const RenderCommand& command);
