@@ -3,6 +3,11 @@
 // placeholders and flat colour. The screenshots are "menu_<screen>_<ch|en>.png".
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "ScreenCheck.h"
 #include "core/BuddyMgr.h"
 #include "core/Language.h"
 #include "engine/Menu.h"
@@ -36,7 +41,26 @@ protected:
     std::string shotName(const std::string& screen) const {
         return "menu_" + screen + (GetParam() == LANGUAGE_CHINESE ? "_ch" : "_en");
     }
-    void shoot(const std::string& screen) { expectReadable(shootScreen(view, shotName(screen))); }
+    // Shoots the screen and checks it; a dialog's panel may hide what lies beneath it on the
+    // screen it pops up over (`under`: that screen's owner name, e.g. "LevelSelect").
+    void shoot(const std::string& screen, const std::string& under = "") {
+        expectReadable(shootScreen(view, shotName(screen)));
+        std::vector<screen_check::ScreenFinding> findings = screen_check::checkScreen(shotName(screen));
+        if (!under.empty())
+            findings.erase(std::remove_if(findings.begin(), findings.end(),
+                                          [&](const screen_check::ScreenFinding& finding) {
+                                              return finding.kind == screen_check::FindingKind::Covered &&
+                                                     finding.node.rfind(under + " > ", 0) == 0;
+                                          }),
+                           findings.end());
+        EXPECT_TRUE(findings.empty()) << screen_check::describeAll(findings);
+    }
+    // The level select as the running scene, as a player who came back from a battle has it.
+    LevelSelect* levelSelectAlone() {
+        engine::Director::getInstance()->replaceScene(LevelSelect::createScene());
+        step(30);
+        return LevelSelect::getLevelSelect();
+    }
 
     // Pops `dialog` in over the title, centred, as the title's buttons do.
     void openOverTitle(engine::Node* dialog) {
@@ -45,6 +69,14 @@ protected:
         dialog->setPosition(size.width / 2, size.height / 2);
         title()->addChild(dialog, 5);
         stepSeconds(1);
+    }
+    // A scene of its own for a screen that covers the whole window (the shop over a battle, the
+    // buddy screen), so the check sees that screen alone.
+    engine::Scene* emptyScene() {
+        engine::Scene* scene = engine::Scene::create();
+        engine::Director::getInstance()->replaceScene(scene);
+        step(2);
+        return scene;
     }
 
     static engine::MenuItemSprite* firstButtonOf(engine::Node* root, const std::string& frame) {
@@ -98,16 +130,16 @@ TEST_P(MenuScreens, TheBestScoreDialogIsReadable) {
     SKIP_WITHOUT_DISPLAY();
     GameMgr::saveLevelStar(3, 2);
     GameMgr::saveLevelKillNum(3, 137);
-    LevelSelect* select = openLevelSelect();
+    LevelSelect* select = levelSelectAlone();
     ASSERT_NE(select, nullptr);
     select->showBastScoreDialog(3);
     stepSeconds(1);
-    shoot("best_score");
+    shoot("best_score", "LevelSelect");
 }
 
 TEST_P(MenuScreens, TheTreasureChestsRewardIsReadable) {
     SKIP_WITHOUT_DISPLAY();
-    LevelSelect* select = openLevelSelect();
+    LevelSelect* select = levelSelectAlone();
     ASSERT_NE(select, nullptr);
     TimeReward* reward = TimeReward::create();
     reward->ignoreAnchorPointForPosition(true);
@@ -123,15 +155,14 @@ TEST_P(MenuScreens, TheOutOfLivesPanelIsReadable) {
     Reborn* panel = Reborn::create();
     panel->ignoreAnchorPointForPosition(false);
     panel->setPosition(g_winSize.width / 2, g_winSize.height / 2);
-    title()->addChild(panel, 5);
+    emptyScene()->addChild(panel, 5);
     stepSeconds(0.5);
     shoot("out_of_lives");
 }
 
 TEST_P(MenuScreens, TheShopAndItsWarningAreReadable) {
     SKIP_WITHOUT_DISPLAY();
-    // Over everything the title shows, as over the battle.
-    ASSERT_NE(Store::openOver(title(), 10), nullptr);
+    ASSERT_NE(Store::openOver(emptyScene(), 2), nullptr);
     stepSeconds(1);
     shoot("shop");
 }
@@ -139,6 +170,7 @@ TEST_P(MenuScreens, TheShopAndItsWarningAreReadable) {
 TEST_P(MenuScreens, TheBuddyScreenAndADetailAreReadable) {
     SKIP_WITHOUT_DISPLAY();
     for (int id : {3200, 3300}) BuddyMgr::getInstance()->addBuddy(id, 10);
+    emptyScene();
     Buddy* buddy = Buddy::openOverBattle();
     ASSERT_NE(buddy, nullptr);
     stepSeconds(1);
