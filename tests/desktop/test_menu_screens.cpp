@@ -57,7 +57,7 @@ protected:
     }
     // The level select as the running scene, as a player who came back from a battle has it.
     LevelSelect* levelSelectAlone() {
-        engine::Director::getInstance()->replaceScene(LevelSelect::createScene());
+        emptyScene()->addChild(LevelSelect::create());
         step(30);
         return LevelSelect::getLevelSelect();
     }
@@ -70,11 +70,11 @@ protected:
         title()->addChild(dialog, 5);
         stepSeconds(1);
     }
-    // A scene of its own for a screen that covers the whole window (the shop over a battle, the
-    // buddy screen), so the check sees that screen alone.
+    // The running scene emptied of the title, for a screen that covers the whole window (the shop
+    // over a battle, the buddy screen), so the check sees that screen alone.
     engine::Scene* emptyScene() {
-        engine::Scene* scene = engine::Scene::create();
-        engine::Director::getInstance()->replaceScene(scene);
+        engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
+        scene->removeAllChildren();
         step(2);
         return scene;
     }
@@ -152,10 +152,11 @@ TEST_P(MenuScreens, TheOutOfLivesPanelIsReadable) {
     SKIP_WITHOUT_DISPLAY();
     GameMgr::setPersionLife(false);
     Reborn::saveNewDeathTime();
+    engine::Scene* scene = emptyScene();
     Reborn* panel = Reborn::create();
     panel->ignoreAnchorPointForPosition(false);
     panel->setPosition(g_winSize.width / 2, g_winSize.height / 2);
-    emptyScene()->addChild(panel, 5);
+    scene->addChild(panel, 5);
     stepSeconds(0.5);
     shoot("out_of_lives");
 }
