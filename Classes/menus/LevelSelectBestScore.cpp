@@ -57,7 +57,9 @@ void LevelSelect::drawBastScoreContents(Sprite* panel, int level) {
     Label* kills =
         Label::createWithBMFont("fonts/YellowFonts.fnt", std::to_string(GameMgr::getLevelKillNum(level)));
     kills->setAnchorPoint(Vec2(0, 0.5f));
-    kills->setScale(0.5f);
+    // The dialog was laid out for digits twice the height of the bitmap font's, shown at half
+    // size; the font's own digits are that size already.
+    kills->setScale(1.0f);
     if (caption) {
         const Vec2 at = caption->getPosition();
         const float x = chinese

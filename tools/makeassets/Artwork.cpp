@@ -470,6 +470,14 @@ void text(Canvas& c, const std::string& name, const std::string& words, Faces& f
     drawWords(c, faces, words, hueOf(name, 0.5f, 1.0f), 0.7f);
 }
 
+// A caption whose words stand in the top half of the picture, level with what a screen puts
+// beside the picture's top (the best-score dialog's kill count).
+void caption(Canvas& c, const std::string& name, const std::string& words, Faces& faces) {
+    const int pixels = std::max(8, int(h(c) * 0.35f));
+    faces.forWords(words).drawCentred(c, words, w(c) / 2, h(c) * 0.25f, pixels, w(c) * 0.86f,
+                                      hueOf(name, 0.5f, 1.0f), std::max(1, pixels / 16));
+}
+
 // A symbol alone on a clear ground.
 void symbolLook(Canvas& c, const std::string& name, const std::string& words) {
     drawSymbol(c, words, hueOf(name, 0.6f, 0.9f), 0.66f);
@@ -561,6 +569,7 @@ void paintLook(Canvas& c, const std::string& look, const std::string& name, cons
     if (look == "text") return text(c, name, words, faces);
     if (look == "gesture") return gesture(c, name);
     if (look == "symbol") return symbolLook(c, name, words);
+    if (look == "caption") return caption(c, name, words, faces);
     if (look == "help") return helpPicture(c, name);
     if (look == "pattern") return pattern(c, name);
     icon(c, name, words, faces);
