@@ -453,8 +453,9 @@ private:
     void covered() {
         for (const Label* label : drawnLabels()) {
             if (inMotion(label)) continue;
-            const auto [share, hider] =
-                hiddenShare(label, [&](const Node* coverer) { return samePanel(label, coverer); });
+            // A picture in motion over it (a glow blinking, a card flying past) hides it only for a while.
+            const auto [share, hider] = hiddenShare(
+                label, [&](const Node* coverer) { return !inMotion(coverer) && samePanel(label, coverer); });
             if (share >= kCoveredShare && hider)
                 report(FindingKind::Covered, label, label->getString(),
                        "a text, " + std::to_string(std::lround(share * 100)) + "% hidden under " +

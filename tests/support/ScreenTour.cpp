@@ -230,7 +230,7 @@ void addLossVisits(std::vector<ScreenVisit>& tour) {
     tour.push_back({"result won", [](ScriptedPlayer& p) {
                         // The life comes back within five minutes and the repeat starts by itself.
                         const GameScene* lostOn = GameScene::getGameScene();
-                        if (!p.stepUntil([] { return GameMgr::getPersionLife(); }, Reborn::kLifeSeconds + 3))
+                        if (!p.waitUntil([] { return GameMgr::getPersionLife(); }, Reborn::kLifeSeconds + 3))
                             return false;
                         return p.waitForBattle(lostOn) && p.playUntilScreen("result won");
                     }});

@@ -135,11 +135,21 @@ bool ScriptedPlayer::stepUntil(const std::function<bool()>& done, double seconds
     return done();
 }
 
+bool ScriptedPlayer::waitUntil(const std::function<bool()>& done, double seconds) {
+    for (double passed = 0; passed < seconds; passed += 1) {
+        if (done()) return true;
+        headless::stepFrame(1);
+        closeInterstitials();
+    }
+    return done();
+}
+
 // A person closes an interstitial as soon as it shows.
 void ScriptedPlayer::closeInterstitials() {
     const std::vector<host::HostCall> shown = m_host.callsOf("showAdStatic");
     if (shown.size() < m_interstitialsAnswered) m_interstitialsAnswered = 0;  // the host's record was cleared
-    for (; m_interstitialsAnswered < shown.size(); ++m_interstitialsAnswered)
+    m_answersPosted = 0;
+    for (; m_interstitialsAnswered < shown.size(); ++m_interstitialsAnswered, ++m_answersPosted)
         m_host.answerAdEnd(std::stoi(shown[m_interstitialsAnswered].arguments.at(0)));
 }
 
@@ -278,10 +288,15 @@ void ScriptedPlayer::lookAtPassingScreen() {
     constexpr int SETTLE_FRAMES = 8;
     if (!m_watcher) return;
     const std::string screen = screenInFront();
-    const bool passing = screen == "battle" || screen == "loading" || screen == "count-down" ||
+    // The lesson's last panel (the order to kill, under its spotlight) waits for the kill, not
+    // a tap: the player looks at it as the battle passes it.
+    const bool killOrder = screen == "lesson" && NewEnemyIntroduce::isInstance() &&
+                           NewEnemyIntroduce::getInstance()->getStep() >= NewEnemyIntroduce::Step_KillOrder;
+    const bool passing = killOrder || screen == "battle" || screen == "loading" || screen == "count-down" ||
                          screen == "fever banner" || screen.rfind("drawing challenge", 0) == 0;
-    if (screen != m_passingScreen) {
-        m_passingScreen = screen;
+    const std::string standing = passing ? screen + (killOrder ? " kill order" : "") : "";
+    if (standing != m_passingScreen) {
+        m_passingScreen = standing;
         m_passingFrames = 0;
     }
     if (passing && ++m_passingFrames == SETTLE_FRAMES) m_watcher(screen);
@@ -316,9 +331,12 @@ bool ScriptedPlayer::waitForBattle(const GameScene* oldScene) {
     while (!battleScene() || battleScene() == oldScene) {
         // Each frame waits until every picture the loading screen asked for has been read, so
         // that they all arrive in the same frame of every run and the run after stays the same.
+        // The answers to interstitials the player closed after the last frame wait in the same
+        // queue as the pictures.
         while (const Loading* loading = loadingScreen()) {
-            const size_t posted = MainThreadQueue::getInstance()->pendingCount();
-            if (loading->getTexturesArrived() + static_cast<int>(posted) >= loading->getTexturesExpected())
+            const size_t pending = MainThreadQueue::getInstance()->pendingCount();
+            const size_t pictures = pending > m_answersPosted ? pending - m_answersPosted : 0;
+            if (loading->getTexturesArrived() + static_cast<int>(pictures) >= loading->getTexturesExpected())
                 break;
             if (std::chrono::steady_clock::now() > deadline) return false;
             std::this_thread::sleep_for(std::chrono::microseconds(200));

@@ -54,6 +54,9 @@ public:
     void stepSeconds(double seconds);
     // Steps until `done` holds, at most `seconds` of virtual time.
     bool stepUntil(const std::function<bool()>& done, double seconds);
+    // The device put down until `done` holds, at most `seconds`: frames of a whole second, as
+    // few as a waiting screen needs (a real window draws every frame).
+    bool waitUntil(const std::function<bool()>& done, double seconds);
     // The real time each frame stepped so far took, in seconds.
     const std::vector<double>& frameCosts() const { return m_frameCosts; }
     void forgetFrameCosts() { m_frameCosts.clear(); }
@@ -141,6 +144,7 @@ private:
     std::vector<double> m_frameCosts;
     std::map<std::string, std::vector<DollarRecognizer::Path2D>> m_strokes;
     size_t m_interstitialsAnswered = 0;
+    size_t m_answersPosted = 0;  // by the last frame's closing of interstitials, still queued
     int m_challengesDrawn = 0;
     int m_strokesTried = 0;
     // Where the monster struck last stands: sky cells 24 to 0 as 0 to 24, holes as 25 to 33.
