@@ -16,6 +16,7 @@
 #include "engine/MenuItemSprite.h"
 #include "engine/Scene.h"
 #include "engine/headless/Headless.h"
+#include "host/RecordingHost.h"
 #include "menus/Buddy.h"
 #include "menus/Help.h"
 #include "menus/HomeScene.h"
@@ -122,7 +123,13 @@ void storeSave(int cleared, int cards) {
 }
 
 void addTitleVisits(std::vector<ScreenVisit>& tour) {
-    tour.push_back({"title", [](ScriptedPlayer&) { return inFront("title"); }});
+    tour.push_back({"title", [](ScriptedPlayer& p) {
+                        // The store answers the products the title asked for.
+                        p.host().answerStoreProducts();
+                        p.host().answerRequestResult(0);
+                        p.step();
+                        return inFront("title");
+                    }});
     tour.push_back({"help page 1", [](ScriptedPlayer& p) {
                         p.tapOn(titleButton("hs_Button_Help"));
                         return waitFor(p, "help page 1");
@@ -226,6 +233,16 @@ void addLossVisits(std::vector<ScreenVisit>& tour) {
                         p.stepSeconds(0.5);
                         p.tapOn(resultButton(ResultDialog::Tag_Repeat));
                         return waitFor(p, "out of lives");
+                    }});
+    tour.push_back({"out of lives", [](ScriptedPlayer& p) {
+                        // Unlimited lives bought, and the purchase failing: its tip shows for a second.
+                        Reborn* lives = Reborn::getInstance();
+                        if (!lives || !lives->getBuyButton()) return false;
+                        p.tapOn(lives->getBuyButton());
+                        p.host().answerPaymentResult(1);
+                        p.step(2);
+                        return Reborn::getInstance() && Reborn::getInstance()->getResultTip() &&
+                               inFront("out of lives");
                     }});
     tour.push_back({"result won", [](ScriptedPlayer& p) {
                         // The life comes back within five minutes and the repeat starts by itself.

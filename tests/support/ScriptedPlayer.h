@@ -121,6 +121,9 @@ public:
     // On the result dialog: back to the level select.
     bool toLevelSelect();
 
+    // The host the player answers, for a test that answers it as the platform would.
+    host::RecordingHost& host() { return m_host; }
+
     // Challenges the player's strokes won.
     int challengesDrawn() const { return m_challengesDrawn; }
 
