@@ -54,6 +54,9 @@ public:
     void stepSeconds(double seconds);
     // Steps until `done` holds, at most `seconds` of virtual time.
     bool stepUntil(const std::function<bool()>& done, double seconds);
+    // The device put down until `done` holds, at most `seconds`: frames of a whole second, as
+    // few as a waiting screen needs (a real window draws every frame).
+    bool waitUntil(const std::function<bool()>& done, double seconds);
     // The real time each frame stepped so far took, in seconds.
     const std::vector<double>& frameCosts() const { return m_frameCosts; }
     void forgetFrameCosts() { m_frameCosts.clear(); }
@@ -61,6 +64,8 @@ public:
     // --- fingers -----------------------------------------------------------------------------
     void tap(const engine::Vec2& at);
     void tapOn(const engine::Node* node);
+    // Finger down at `from`, moved there to `to` over a few frames, up.
+    void swipe(const engine::Vec2& from, const engine::Vec2& to);
     void pressBack();
 
     // --- what is on screen -------------------------------------------------------------------
@@ -79,6 +84,17 @@ public:
     // The number of nodes of the running scene's graph.
     static int nodeCount();
 
+    // --- looking -------------------------------------------------------------------------------
+    // `watcher` is called with the name of the screen in front (ScreenNames.h) whenever the
+    // player looks at one: a dialog, a lesson line, a guide, the story pictures or a result just
+    // before acting on it (it has popped in by then), and a screen the battle passes through on
+    // its own (the battle, a count-down, the fever banner, a drawing challenge) once it has
+    // stood for a few frames. Null stops watching.
+    using ScreenWatcher = std::function<void(const std::string& screen)>;
+    void watchScreens(ScreenWatcher watcher) { m_watcher = std::move(watcher); }
+    // Calls the watcher on the screen in front now.
+    void look();
+
     // --- whole moves ---------------------------------------------------------------------------
     // From the title: play, then (for a saved game) the level select's cell of `level` when
     // given; through the loading screen into the battle. False when no battle came.
@@ -91,12 +107,22 @@ public:
     // Plays the running level's opening (its lesson, guides and count-down) until the battle
     // itself runs with nothing over it; false when it did not within `seconds`.
     bool playUntilStarted(double seconds = 60);
+    // Plays the running level, acting on everything else as playLevel does, until the screen
+    // named `screen` (ScreenNames.h) is in front and has settled: a dialog has popped in, a
+    // screen the battle passes through has stood a few frames. False when it did not come
+    // within `seconds`.
+    bool playUntilScreen(const std::string& screen, double seconds = 240);
+    // Steps until the dialog in front has popped in (its actions have run), at most a second.
+    void waitForDialog();
     // Like playLevel, but lays no finger on a monster: the level runs out of time or the hero falls.
     Outcome idleLevel(double seconds = 240);
     // On the result dialog: the next level (through its interstitial), into its battle.
     bool nextLevel();
     // On the result dialog: back to the level select.
     bool toLevelSelect();
+
+    // The host the player answers, for a test that answers it as the platform would.
+    host::RecordingHost& host() { return m_host; }
 
     // Challenges the player's strokes won.
     int challengesDrawn() const { return m_challengesDrawn; }
@@ -113,14 +139,20 @@ private:
     void drawPattern();
     void drawStroke(const DollarRecognizer::Path2D& stroke);
     void closeInterstitials();
+    // Looks at a screen the battle passes through on its own once it has stood a few frames.
+    void lookAtPassingScreen();
 
     host::RecordingHost& m_host;
     float m_frameDt;
     std::vector<double> m_frameCosts;
     std::map<std::string, std::vector<DollarRecognizer::Path2D>> m_strokes;
     size_t m_interstitialsAnswered = 0;
+    size_t m_answersPosted = 0;  // by the last frame's closing of interstitials, still queued
     int m_challengesDrawn = 0;
     int m_strokesTried = 0;
     // Where the monster struck last stands: sky cells 24 to 0 as 0 to 24, holes as 25 to 33.
     int m_lastStruck = -1;
+    ScreenWatcher m_watcher;
+    std::string m_passingScreen;
+    int m_passingFrames = 0;
 };
