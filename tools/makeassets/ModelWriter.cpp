@@ -403,9 +403,7 @@ ModelRecipe prop(const ModelSpec& spec, Faces& faces) {
         return model;
     }
     BoneRecipe& base = model.bone("base", "", 0, 0, 0);
-    // The cloud closes over the whole screen while a level loads (the loading tip reads on it)
-    // and opens off it as the battle starts.
-    Canvas picture = canvasOf(spec.look == "cloud" ? 1000 : 160, spec.look == "cloud" ? 1200 : 160);
+    Canvas picture = canvasOf(spec.look == "cloud" ? 220 : 160, spec.look == "cloud" ? 120 : 160);
     const std::string look = spec.look == "logo" ? "button" : spec.look == "spinner" ? "star" : spec.look;
     const std::string words = spec.look == "logo" ? (spec.name[0] == 'e' ? "lanternA" : "灯笼A") : "";
     if (spec.look == "logo") picture = canvasOf(420, 160);
