@@ -12,6 +12,7 @@
 #include "core/Language.h"
 #include "engine/Menu.h"
 #include "engine/MenuItemSprite.h"
+#include "engine/SpriteFrameCache.h"
 #include "game_window.h"
 #include "menus/Buddy.h"
 #include "menus/Help.h"
@@ -161,8 +162,10 @@ TEST_P(MenuScreens, TheOutOfLivesPanelIsReadable) {
     shoot("out_of_lives");
 }
 
-TEST_P(MenuScreens, TheShopAndItsWarningAreReadable) {
+TEST_P(MenuScreens, TheShopIsReadable) {
     SKIP_WITHOUT_DISPLAY();
+    // The items' pictures come with the battle's sheets, which the loading screen added.
+    engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("image/plist/thingItem.plist");
     ASSERT_NE(Store::openOver(emptyScene(), 2), nullptr);
     stepSeconds(1);
     shoot("shop");
