@@ -30,6 +30,10 @@
 #include "engine/Log.h"
 #include "engine/MenuItem.h"
 #include "engine/Scene.h"
+#include "services/Ad.h"
+#include "services/AdColony.h"
+#include "services/Analytics.h"
+#include "services/Chartboost.h"
 #include "tools/BattleHooks.h"
 #include "tools/Check.h"
 #include "tools/Dialog.h"
@@ -57,7 +61,9 @@ GameScene::GameScene() = default;
 
 GameScene::~GameScene() {
     if (m_gameScene == this) m_gameScene = nullptr;
-    if (const GameImport& game = gameImport(); game.battleSceneClosed) game.battleSceneClosed(this);
+    Ad* ad = Ad::getInstance();
+    ad->forgetInterstitialEndFunc(this);
+    ad->show(AD_SHOW_SCENE_CLOSING, AD_POINT_NEVER_CAPPED);
 }
 
 void GameScene::onEnter() {
@@ -90,8 +96,7 @@ void GameScene::onEnter() {
     }
     schedule(&GameScene::timer);
     const int level = GameMgr::getGameLevelReal();
-    if (const GameImport& game = gameImport(); game.sendScreenView)
-        game.sendScreenView("Level " + std::to_string(level));
+    Analytics::getInstance()->sendScreen(("Level " + std::to_string(level)).c_str());
 }
 
 void GameScene::onExit() {
@@ -131,9 +136,8 @@ void GameScene::initMap() {
                                    CallFunc::create([this] { m_cloud->setVisible(false); })));
     }
 
-    if (const GameImport& game = gameImport(); game.createRewardedVideoLayers) {
-        for (engine::Layer* layer : game.createRewardedVideoLayers()) addRewardedVideoLayer(layer);
-    }
+    if (AdColony* videos = AdColony::create()) addRewardedVideoLayer(videos);
+    if (Chartboost* videos = Chartboost::create()) addRewardedVideoLayer(videos);
 
     switch (Backdrop::themeOfLevel(GameMgr::getGameLevelReal(), GameMgr::getGameLevelUpLimit())) {
         case Backdrop::Theme::Forest:
