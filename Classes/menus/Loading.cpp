@@ -210,6 +210,6 @@ void Loading::loadSpriteFrameCache() {
 
 void Loading::enterBattle() {
     Scene* battle = createBattleScene();
-    ERR_FAIL_COND_MSG(!battle, "Loading: no battle scene to enter for level %d", m_level);
+    ERR_FAIL_COND_MSG(!battle, "no battle scene to enter for level %d", m_level);
     Director::getInstance()->replaceScene(battle);
 }

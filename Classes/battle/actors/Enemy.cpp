@@ -86,7 +86,7 @@ bool Enemy::init(int id) {
     if (!Layer::init()) return false;
     // The clone plays from its mage's row.
     const _EnemyAttrItem* row = GameMgr::getEnemyAttrItem(id < 0 ? -id : id);
-    ERR_FAIL_COND_V_MSG(!row, false, "Enemy::init: no monster %d", id);
+    ERR_FAIL_COND_V_MSG(!row, false, "no monster %d", id);
     m_item = *row;
     m_item.id = id;
     m_enemyAttr = std::make_unique<EnemyAttr>(this);
@@ -124,8 +124,7 @@ void Enemy::drawAnimMode() {
 void Enemy::drawSoleEffect() {
     if (m_item.soleEffect.empty()) return;
     FrameAnim* effect = FrameAnim::create(m_item.soleEffect, 2);
-    ERR_FAIL_COND_MSG(!effect || effect->getFrameNum() == 0, "Enemy::drawSoleEffect: no frames for %s",
-                      m_item.soleEffect.c_str());
+    ERR_FAIL_COND_MSG(!effect || effect->getFrameNum() == 0, "no frames for %s", m_item.soleEffect.c_str());
     effect->setPosition(getContentSize().width / 2 + 80, getContentSize().height / 2 - 160);
     addChild(effect, -1);
     effect->play(0.2f, -1, false);

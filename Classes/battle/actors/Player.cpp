@@ -182,8 +182,7 @@ bool Player::skillAttack() {
                                CallFunc::create([battle] { battle->setRememberEnemy(0); }), nullptr));
     const int jewel = PackageMgr::getInstance()->getPackageThing(PackageType_Jewel).id;
     const int skill = SkillMgr::getInstance()->getSkillIdByEquipId(jewel);
-    ERR_FAIL_COND_V_MSG(!SkillMgr::getInstance()->getSkillItem(skill), true,
-                        "Player::skillAttack: jewel %d has no skill", jewel);
+    ERR_FAIL_COND_V_MSG(!SkillMgr::getInstance()->getSkillItem(skill), true, "jewel %d has no skill", jewel);
     attack(nullptr, skill);
     return true;
 }
@@ -236,8 +235,7 @@ void Player::commonAttack(Enemy* enemy) {
         enemy = nullptr;
     }
     const int skill = SkillMgr::getInstance()->getSkillIdByEquipId(weapon);
-    ERR_FAIL_COND_MSG(!SkillMgr::getInstance()->getSkillItem(skill),
-                      "Player::commonAttack: weapon %d has no skill", weapon);
+    ERR_FAIL_COND_MSG(!SkillMgr::getInstance()->getSkillItem(skill), "weapon %d has no skill", weapon);
     attack(enemy, skill);
 }
 

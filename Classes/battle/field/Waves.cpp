@@ -125,7 +125,7 @@ void GameMgr::addEnemy(int index, int id) {
     } else {
         enemy = Enemy::create(isGoblin(id) && !videoReady() ? GOBLIN_STAND_IN : id);
     }
-    ERR_FAIL_COND_MSG(!enemy, "GameMgr::addEnemy: no monster for id %d", id);
+    ERR_FAIL_COND_MSG(!enemy, "no monster for id %d", id);
     getGrid(index)->setPersion(enemy);
 
     const int onHoles = getEnemyNum();
