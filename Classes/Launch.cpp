@@ -15,6 +15,7 @@
 #include "services/Ad.h"
 #include "services/SessionToken.h"
 #include "tools/GameImport.h"
+#include "tools/Resets.h"
 
 void installGameImport() {
     GameImport game;
@@ -75,3 +76,6 @@ void installGameImport() {
     };
     gameImport() = game;
 }
+
+// A fresh world has the crossings a launch finds.
+const ResetRegistration crossingsReset("GameImport", ResetStage::Crossings, &installGameImport);

@@ -23,10 +23,15 @@
 #include "engine/TextureCache.h"
 #include "tools/Check.h"
 #include "tools/Globals.h"
+#include "tools/Resets.h"
 
 using namespace engine;
 
 std::vector<LoadingTipsItem> Loading::m_loadingTipsItemTable;
+const ResetRegistration stateReset("Loading", ResetStage::Screens, [] {
+    Loading::setBattleScene(nullptr);
+    Loading::m_loadingTipsItemTable.clear();
+});
 
 namespace {
 

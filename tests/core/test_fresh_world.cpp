@@ -1,8 +1,18 @@
 // What one test reads and installs is gone for the next: the tables, the battle hooks and the
-// level choice.
+// level choice; and every singleton of the game has a reset for the fresh world to run.
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <string>
+
 #include "FreshWorld.h"
 #include "core/SkillMgr.h"
 #include "test_progress_fixture.h"
+#include "tools/Resets.h"
 
 using namespace progress_test;
 
@@ -28,4 +38,37 @@ TEST_F(ProgressWorld, AFreshWorldForgetsTablesHooksAndTheLevel) {
     EXPECT_EQ(runningBattle(), nullptr);
     EXPECT_EQ(GameMgr::getGameLevelReal(), 1);
     EXPECT_EQ(GameMgr::getGameLevel(), 1);
+}
+
+namespace {
+
+// The classes whose getInstance() makes its instance with `new`: an instance that lives until
+// something deletes it, and so carries what one test left to the next. (A function-local static
+// instance lives for the program and can hold nothing a test could leave behind.)
+std::set<std::string> classesMakingTheirInstance() {
+    const std::regex definition(R"((\w+)\* \1::getInstance\(\) \{([^}]*(\{[^}]*\}[^}]*)*)\})");
+    std::set<std::string> classes;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(LANTERN_SOURCE_DIR "/Classes")) {
+        if (entry.path().extension() != ".cpp") continue;
+        std::ifstream file(entry.path());
+        const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+        for (std::sregex_iterator it(text.begin(), text.end(), definition), end; it != end; ++it) {
+            const std::string name = (*it)[1];
+            if ((*it)[2].str().find("new " + name + "(") != std::string::npos) classes.insert(name);
+        }
+    }
+    return classes;
+}
+
+}  // namespace
+
+// This program links every layer whole, so every registration of the game is here.
+TEST(FreshWorldResets, EverySingletonOfTheGameRegistersItsReset) {
+    const std::set<std::string> singletons = classesMakingTheirInstance();
+    ASSERT_GE(singletons.size(), 10u) << "the scan found too few singletons to be reading the sources";
+    const std::vector<std::string> names = resets::names();
+    for (const std::string& singleton : singletons) {
+        EXPECT_NE(std::find(names.begin(), names.end(), singleton), names.end())
+            << singleton << " makes its instance in getInstance() but registers no reset (tools/Resets.h)";
+    }
 }

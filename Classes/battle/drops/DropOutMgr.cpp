@@ -24,6 +24,7 @@
 #include "engine/Sprite.h"
 #include "engine/TextureCache.h"
 #include "tools/Check.h"
+#include "tools/Resets.h"
 
 using namespace engine;
 
@@ -59,6 +60,7 @@ Sprite* iconSprite(const std::string& frame) {
 }  // namespace
 
 DropOutMgr* DropOutMgr::s_instance = nullptr;
+const ResetRegistration dropsReset("DropOutMgr", ResetStage::Battle, &DropOutMgr::destroyInstance);
 
 DropOutMgr* DropOutMgr::getInstance() {
     if (!s_instance) s_instance = new DropOutMgr();
