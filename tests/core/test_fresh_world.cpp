@@ -42,19 +42,24 @@ TEST_F(ProgressWorld, AFreshWorldForgetsTablesHooksAndTheLevel) {
 
 namespace {
 
-// The classes whose getInstance() makes its instance with `new`: an instance that lives until
-// something deletes it, and so carries what one test left to the next. (A function-local static
-// instance lives for the program and can hold nothing a test could leave behind.)
-std::set<std::string> classesMakingTheirInstance() {
-    const std::regex definition(R"((\w+)\* \1::getInstance\(\) \{([^}]*(\{[^}]*\}[^}]*)*)\})");
+// The classes that hold an instance of their own: those whose getInstance() makes it with `new`,
+// so that it lives until something deletes it and carries what one test left to the next, and
+// those with a destroyInstance(). (A function-local static instance lives for the program and
+// can hold nothing a test could leave behind.)
+std::set<std::string> classesHoldingAnInstance() {
+    const std::regex maker(R"((\w+)\* \1::getInstance\(\) \{([^}]*(\{[^}]*\}[^}]*)*)\})");
+    const std::regex destroyer(R"(void (\w+)::destroyInstance\(\) \{)");
     std::set<std::string> classes;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(LANTERN_SOURCE_DIR "/Classes")) {
         if (entry.path().extension() != ".cpp") continue;
         std::ifstream file(entry.path());
         const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-        for (std::sregex_iterator it(text.begin(), text.end(), definition), end; it != end; ++it) {
+        for (std::sregex_iterator it(text.begin(), text.end(), maker), end; it != end; ++it) {
             const std::string name = (*it)[1];
             if ((*it)[2].str().find("new " + name + "(") != std::string::npos) classes.insert(name);
+        }
+        for (std::sregex_iterator it(text.begin(), text.end(), destroyer), end; it != end; ++it) {
+            classes.insert((*it)[1]);
         }
     }
     return classes;
@@ -64,11 +69,11 @@ std::set<std::string> classesMakingTheirInstance() {
 
 // This program links every layer whole, so every registration of the game is here.
 TEST(FreshWorldResets, EverySingletonOfTheGameRegistersItsReset) {
-    const std::set<std::string> singletons = classesMakingTheirInstance();
+    const std::set<std::string> singletons = classesHoldingAnInstance();
     ASSERT_GE(singletons.size(), 10u) << "the scan found too few singletons to be reading the sources";
     const std::vector<std::string> names = resets::names();
     for (const std::string& singleton : singletons) {
         EXPECT_NE(std::find(names.begin(), names.end(), singleton), names.end())
-            << singleton << " makes its instance in getInstance() but registers no reset (tools/Resets.h)";
+            << singleton << " holds an instance of its own but registers no reset (tools/Resets.h)";
     }
 }
