@@ -6,8 +6,10 @@
 //
 // Registering the same file again reads it again: when its bytes changed since, its new data
 // replaces the old, so a model rewritten under the same name is never served stale; when they
-// did not, nothing is parsed twice. A name registered by a later file replaces the earlier
-// file's. Armatures already made keep the data they were made from.
+// did not, nothing is parsed twice, but its sheets are loaded again, so frames dropped from the
+// sprite-frame cache since (its unused frames removed between screens) come back before the next
+// armature draws them. A name registered by a later file replaces the earlier file's. Armatures
+// already made keep the data they were made from.
 #pragma once
 
 #include <map>
@@ -49,6 +51,7 @@ private:
         std::vector<std::string> armatures;
         std::vector<std::string> animations;
         std::vector<std::string> textures;
+        std::vector<std::string> sheets;  // as the model lists them
     };
 
     ArmatureDataManager() = default;

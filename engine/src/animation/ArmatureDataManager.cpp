@@ -58,7 +58,10 @@ bool ArmatureDataManager::addArmatureFileInfo(const std::string& modelFile) {
     std::string text = files->getStringFromFile(fullPath);
     size_t contentHash = std::hash<std::string>()(text);
     auto known = m_files.find(fullPath);
-    if (known != m_files.end() && known->second.contentHash == contentHash) return true;
+    if (known != m_files.end() && known->second.contentHash == contentHash) {
+        for (const std::string& sheet : known->second.sheets) loadListedSheet(fullPath, sheet);
+        return true;
+    }
 
     ArmatureModel model;
     std::string error;
@@ -84,7 +87,8 @@ bool ArmatureDataManager::addArmatureFileInfo(const std::string& modelFile) {
         file.textures.push_back(texture.name);
         m_textures[texture.name] = {fullPath, texture};
     }
-    for (const std::string& sheet : model.sheetFiles) loadListedSheet(fullPath, sheet);
+    file.sheets = model.sheetFiles;
+    for (const std::string& sheet : file.sheets) loadListedSheet(fullPath, sheet);
     return true;
 }
 
