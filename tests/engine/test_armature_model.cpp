@@ -242,7 +242,8 @@ TEST_F(ArmatureRegistration, AnUnchangedFileRegisteredAgainBringsBackTheFramesDr
         const char* how;
         std::function<void()> drop;
     } cases[] = {
-        {"unused frames removed", [] { engine::SpriteFrameCache::getInstance()->removeUnusedSpriteFrames(); }},
+        {"unused frames removed",
+         [] { engine::SpriteFrameCache::getInstance()->removeUnusedSpriteFrames(); }},
         {"its sheet removed",
          [] { engine::SpriteFrameCache::getInstance()->removeSpriteFramesFromFile("hero.plist"); }},
         {"every frame removed", [] { engine::SpriteFrameCache::getInstance()->removeSpriteFrames(); }},
