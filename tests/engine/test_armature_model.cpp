@@ -275,6 +275,18 @@ TEST_F(ArmatureRegistration, AnUnchangedFileRegisteredAgainBringsBackTheFramesDr
     }
 }
 
+TEST_F(ArmatureRegistration, ListedSheetsAreFoundBesideTheModelOrBesideTheNameItWasRegisteredBy) {
+    // A copy of the hero written elsewhere, registered by a name whose folder ("anim/") holds
+    // the sheet on another search path.
+    TempFolder folder;
+    folder.write("anim/copy.ExportJson", FileUtils::getInstance()->getStringFromFile("hero.ExportJson"));
+    FileUtils::getInstance()->setSearchPaths({folder.path(), std::string(LANTERN_FIXTURES_DIR) + "/"});
+    LogCapture log;
+    ASSERT_TRUE(ArmatureDataManager::getInstance()->addArmatureFileInfo("anim/copy.ExportJson"));
+    EXPECT_NE(engine::SpriteFrameCache::getInstance()->getSpriteFrameByName("body.png"), nullptr);
+    EXPECT_FALSE(log.contains("cannot find the sheet")) << (log.lines().empty() ? "" : log.lines().front());
+}
+
 TEST_F(ArmatureRegistration, ModelReadAtOnceSoItsFileMayBeDeleted) {
     TempFolder folder;
     std::string path =

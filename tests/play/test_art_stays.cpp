@@ -46,7 +46,8 @@ protected:
 
     std::string placeholderList() const {
         std::string list;
-        for (const auto& [texture, screen] : placeholders) list += "\n  \"" + texture + "\" on " + screen;
+        for (const auto& [texture, screen] : placeholders)
+            list.append("\n  \"").append(texture).append("\" on ").append(screen);
         return list;
     }
 
