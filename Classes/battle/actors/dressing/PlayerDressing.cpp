@@ -92,7 +92,9 @@ void Player::refreshAnimMode(int staffOffset) {
     // text then takes its names over.
     ArmatureDataManager* models = ArmatureDataManager::getInstance();
     models->addArmatureFileInfo(MODEL_FILE);
-    const bool registered = models->addArmatureFileInfo(dressed);
+    // By its name on the search paths (the writable folder first), so the sheets it lists are
+    // found beside the model it was made from.
+    const bool registered = models->addArmatureFileInfo(DRESSED_FILE);
     files->removeFile(dressed);
     ERR_FAIL_COND_MSG(!registered || !models->getArmatureData(MODEL_NAME), "the model was refused");
 
