@@ -19,11 +19,11 @@ void LevelTimers::reset(const GameLevelItem* row) {
                      row->skyEnemyAriseTime != row->skyEnemyDisappearTime;
 }
 
-void LevelTimers::applySpawnWindows(const GameLevelItem& row) {
+void LevelTimers::applySpawnWindows(const GameLevelItem& row, bool mayOpen) {
     const int secondsLeft = static_cast<int>(gameOverTime);
-    if (secondsLeft == row.skyEnemyAriseTime) isHaveSkyEnemy = true;
+    if (mayOpen && secondsLeft == row.skyEnemyAriseTime) isHaveSkyEnemy = true;
     if (secondsLeft == row.skyEnemyDisappearTime) isHaveSkyEnemy = false;
-    if (secondsLeft == row.enemyAriseTime) isHaveEnemy = true;
+    if (mayOpen && secondsLeft == row.enemyAriseTime) isHaveEnemy = true;
     if (secondsLeft == row.enemyDisappearTime) isHaveEnemy = false;
 }
 

@@ -19,8 +19,10 @@ struct LevelTimers {
     void reset(const GameLevelItem* row);
 
     // Spawning switched by the whole seconds left: arise before disappear, so equal seconds leave
-    // it off.
-    void applySpawnWindows(const GameLevelItem& row);
+    // it off. While a boss's drawing challenge is asked for, spawning may not open (`mayOpen`
+    // false): monsters rising under the prompt would strike a hero whose every touch feeds the
+    // stroke; the challenge's end turns spawning on again.
+    void applySpawnWindows(const GameLevelItem& row, bool mayOpen);
 
     // Counts the fever down; true when it has just run out (0 or less: a countdown that lands
     // exactly on 0 ends the fever too).
