@@ -4,6 +4,7 @@
 #include "battle/dialogs/NewEnemyIntroduce.h"
 #include "battle/drops/DropOutMgr.h"
 #include "battle/drops/SunProp.h"
+#include "battle/scene/GameScene.h"
 #include "core/BuddyMgr.h"
 #include "core/ELuna.h"
 #include "core/GameMgr.h"
@@ -54,6 +55,7 @@ void freshWorld() {
     gameImport().createFirstScene = nullptr;
     HomeScene::resetSplash();
     Loading::setBattleScene(nullptr);
+    GameScene::forgetTablesReadAhead();
     Loading::m_loadingTipsItemTable.clear();
     PlayerAttr::destroyInstance();
     PackageMgr::destroyInstance();

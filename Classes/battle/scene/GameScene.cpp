@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <utility>
 
 #include "battle/dialogs/BossTips.h"
 #include "battle/dialogs/Introduction.h"
@@ -39,6 +40,22 @@
 using namespace engine;
 
 GameScene* GameScene::m_gameScene = nullptr;
+bool GameScene::s_tablesReadAhead = false;
+
+namespace {
+
+void readDesignTables() {
+    GameMgr::parseLua();
+    SkillMgr::getInstance()->parseLua();
+    PackageMgr::getInstance()->parseLua();
+}
+
+}  // namespace
+
+void GameScene::readTablesAhead() {
+    readDesignTables();
+    s_tablesReadAhead = true;
+}
 
 Scene* GameScene::createScene() {
     Scene* scene = Scene::create();
@@ -62,9 +79,7 @@ GameScene::~GameScene() {
 
 void GameScene::onEnter() {
     Layer::onEnter();
-    GameMgr::parseLua();
-    SkillMgr::getInstance()->parseLua();
-    PackageMgr::getInstance()->parseLua();
+    if (!std::exchange(s_tablesReadAhead, false)) readDesignTables();
     initMap();
     GameMgr* battle = GameMgr::getInstance();
     battle->init(-1);
