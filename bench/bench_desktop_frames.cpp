@@ -163,7 +163,12 @@ void BM_DesktopLevelChanges(benchmark::State& state) {
     state.counters["worst_ms"] = percentile(times.all, 1.0);
     state.counters["worst_change_ms"] = percentile(times.changes, 1.0);
 }
-BENCHMARK(BM_DesktopLevelChanges)->Iterations(1)->Unit(benchmark::kMillisecond);
+// Wall-clock frames feel the machine's load: the figures are the medians of three runs.
+BENCHMARK(BM_DesktopLevelChanges)
+    ->Iterations(1)
+    ->Repetitions(3)
+    ->ReportAggregatesOnly(true)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
