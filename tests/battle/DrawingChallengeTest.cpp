@@ -158,23 +158,26 @@ TEST_F(DrawingChallenge, AHumanCaretWinsItAndTheBossWithdraws) {
 TEST_F(DrawingChallenge, AHumanCaretWinsTheSkyBossesChallengeAndTheSkyOpensAgain) {
     startChallenge(20);
     ASSERT_NE(fightChild(GameScene::PATTERN_SHIELD_TAG), nullptr);
-    ASSERT_NE(fightChild(GameScene::SKY_BOSS_BAR_TAG), nullptr);
     draw(strokeNamed("caret", "Caret"));
     EXPECT_FALSE(battle()->getGestureRecognize());
     EXPECT_TRUE(promptGone());
     EXPECT_EQ(fightChild(GameScene::PATTERN_SHIELD_TAG), nullptr);
     EXPECT_EQ(fightChild(GameScene::PATTERN_SHIELD_TAG + 1), nullptr);
 
+    // The bar, its background, its star and the pointer: the gate hid them; shown again here as
+    // the boss's return would show them, they go as the boss dives away.
+    std::vector<engine::Node*> bar;
+    for (int tag = GameScene::SKY_BOSS_BAR_TAG; tag <= GameScene::SKY_BOSS_POINTER_TAG; ++tag) {
+        if (engine::Node* part = fightChild(tag)) bar.push_back(part);
+    }
+    ASSERT_EQ(bar.size(), 4u);
+    for (engine::Node* part : bar) part->setVisible(true);
     const float bossY = m_boss->getPositionY();
     stepSeconds(2.25);
     EXPECT_FLOAT_EQ(m_boss->getPositionY(), bossY) << "the boss stays for the big attack";
+    for (engine::Node* part : bar) EXPECT_TRUE(part->isVisible()) << part->getTag();
     stepSeconds(0.1);
-    // The bar, its background, its star and the pointer, hidden as the boss dives away.
-    for (int tag = GameScene::SKY_BOSS_BAR_TAG; tag <= GameScene::SKY_BOSS_POINTER_TAG; ++tag) {
-        if (engine::Node* part = fightChild(tag)) {
-            EXPECT_FALSE(part->isVisible()) << tag;
-        }
-    }
+    for (engine::Node* part : bar) EXPECT_FALSE(part->isVisible()) << part->getTag() << " hidden at 2.3 s";
     stepSeconds(0.4);
     EXPECT_LT(m_boss->getPositionY(), bossY) << "it dives away";
     EXPECT_FALSE(battle()->getIsHaveSkyEnemy());
