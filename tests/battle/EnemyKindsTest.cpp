@@ -82,11 +82,21 @@ void PrintTo(const KindCase& c, std::ostream* out) {
     *out << c.id;
 }
 
-class EveryKind : public EnemyKinds, public ::testing::WithParamInterface<KindCase> {};
+class EveryKind : public EnemyKinds, public ::testing::WithParamInterface<KindCase> {
+protected:
+    // The kind where the field puts it: a flyer in a lane, any other on the middle hole.
+    Enemy* standingOnTheField(int id) {
+        if (GameMgr::getEnemyAttrItem(id)->isFlay != 1) return standingEnemy(4, id);
+        Enemy* flyer = putSkyEnemy(12, id);
+        for (int frame = 0; frame < 90 && flyer->getState() != PersionState_Stand; ++frame) step();
+        EXPECT_EQ(flyer->getState(), PersionState_Stand) << id;
+        return flyer;
+    }
+};
 
 TEST_P(EveryKind, IsMadeInItsClassRisesAndAttacksOnItsClock) {
     const KindCase& c = GetParam();
-    Enemy* enemy = standingEnemy(4, c.id);
+    Enemy* enemy = standingOnTheField(c.id);
     ASSERT_NE(enemy, nullptr);
     EXPECT_EQ(typeid(*enemy), c.kind);
     EXPECT_EQ(enemy->getTouchDeadType(), c.killedBy == KilledBy::Hold    ? TouchDeadType_Hold
@@ -117,7 +127,7 @@ TEST_P(EveryKind, DiesToTheTouchItsKindAsksForAndNoOther) {
     const KindCase& c = GetParam();
     PlayerAttr::getInstance()->setAttackValue(100000);
     PlayerAttr::getInstance()->setEnergy(0);
-    Enemy* enemy = standingEnemy(4, c.id);
+    Enemy* enemy = standingOnTheField(c.id);
     enemy->startImprison(60);
     enemy->subLeaveOverTime(-60);
     stepSeconds(enemy->getEnemyAttrItem().startTime + 2.6);  // past any opening invincibility

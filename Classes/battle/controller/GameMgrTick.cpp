@@ -90,7 +90,7 @@ void GameMgr::tutorialStep(float dt) {
 
 void GameMgr::gameOverTimer(float dt) {
     const GameLevelItem* row = getGameLevelItem();
-    if (row) m_timers->applySpawnWindows(*row, !m_gestureRecognize);
+    if (row) m_timers->applySpawnWindows(*row);
     if (m_gameState != e_gameState_Ing || m_bossShowing) return;
     if (m_fightState == e_fightState_Super) {
         if (m_timers->countDownFever(dt)) switchFightState(e_fightState_Normal);
