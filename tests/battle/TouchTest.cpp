@@ -100,7 +100,7 @@ TEST_F(Touch, AHeldFingerDrainsWithABeamAndLettingGoHeals) {
     ASSERT_NE(battle()->getLongTouchAnim(), nullptr);
     EXPECT_EQ(battle()->getLongTouchAnim()->getParent(), GameScene::getGameScene()->getFightLayer());
     stepSeconds(holdTime / 2);
-    EXPECT_NEAR(hpOf(monster), hpMax / 2, hpMax / 10) << "half the hold drains half the hp";
+    EXPECT_NEAR(hpOf(monster), hpMax / 2.0, hpMax / 10.0) << "half the hold drains half the hp";
 
     touchUp(centreOf(monster));
     EXPECT_EQ(battle()->getLongTouchAnim(), nullptr) << "lifting ends the beam";
