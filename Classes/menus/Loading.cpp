@@ -203,9 +203,11 @@ void Loading::loadTextureCache() {
 void Loading::loadingCallBack(Texture2D* texture) {
     ++m_texturesArrived;
     if (m_texturesArrived != m_texturesExpected) return;
+    // The battle's tables are read in a frame of their own, between the sheets and the change.
     runAction(Sequence::create(DelayTime::create(1.0f),
                                CallFunc::create(this, &Loading::loadSpriteFrameCache),
-                               DelayTime::create(0.5f), CallFunc::create(this, &Loading::enterBattle)));
+                               DelayTime::create(0.25f), CallFunc::create(&GameScene::readTablesAhead),
+                               DelayTime::create(0.25f), CallFunc::create(this, &Loading::enterBattle)));
 }
 
 void Loading::loadSpriteFrameCache() {

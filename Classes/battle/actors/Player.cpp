@@ -176,13 +176,14 @@ bool Player::skillAttack() {
     GameMgr* battle = GameMgr::getInstance();
     if (!battle->isGameIng() || attr->getSkillNum() == 0 || isFeverRunning()) return false;
     if (battle->getEnemyNum() == 0 && battle->getAllEnemySkyGrude().empty()) return false;
+    // A jewel without a skill row keeps the charge: spending it would buy nothing.
+    const int jewel = PackageMgr::getInstance()->getPackageThing(PackageType_Jewel).id;
+    const int skill = SkillMgr::getInstance()->getSkillIdByEquipId(jewel);
+    ERR_FAIL_COND_V_MSG(!SkillMgr::getInstance()->getSkillItem(skill), false, "jewel %d has no skill", jewel);
     attr->resetEnergy();
     GameMgr::saveUseSkillNum();
     runAction(Sequence::create(DelayTime::create(1),
                                CallFunc::create([battle] { battle->setRememberEnemy(0); }), nullptr));
-    const int jewel = PackageMgr::getInstance()->getPackageThing(PackageType_Jewel).id;
-    const int skill = SkillMgr::getInstance()->getSkillIdByEquipId(jewel);
-    ERR_FAIL_COND_V_MSG(!SkillMgr::getInstance()->getSkillItem(skill), true, "jewel %d has no skill", jewel);
     attack(nullptr, skill);
     return true;
 }

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <utility>
 
 #include "battle/dialogs/BossTips.h"
 #include "battle/dialogs/Introduction.h"
@@ -38,11 +39,30 @@
 #include "tools/Check.h"
 #include "tools/Dialog.h"
 #include "tools/GameImport.h"
+#include "tools/Resets.h"
 #include "tools/Tools.h"
 
 using namespace engine;
 
 GameScene* GameScene::m_gameScene = nullptr;
+bool GameScene::s_tablesReadAhead = false;
+const ResetRegistration tablesReadAheadReset("GameScene", ResetStage::Battle,
+                                             [] { GameScene::forgetTablesReadAhead(); });
+
+namespace {
+
+void readDesignTables() {
+    GameMgr::parseLua();
+    SkillMgr::getInstance()->parseLua();
+    PackageMgr::getInstance()->parseLua();
+}
+
+}  // namespace
+
+void GameScene::readTablesAhead() {
+    readDesignTables();
+    s_tablesReadAhead = true;
+}
 
 Scene* GameScene::createScene() {
     Scene* scene = Scene::create();
@@ -68,9 +88,7 @@ GameScene::~GameScene() {
 
 void GameScene::onEnter() {
     Layer::onEnter();
-    GameMgr::parseLua();
-    SkillMgr::getInstance()->parseLua();
-    PackageMgr::getInstance()->parseLua();
+    if (!std::exchange(s_tablesReadAhead, false)) readDesignTables();
     initMap();
     GameMgr* battle = GameMgr::getInstance();
     battle->init(-1);

@@ -44,6 +44,12 @@ public:
     static engine::Scene* createScene();
     static GameScene* create();
     static GameScene* getGameScene() { return m_gameScene; }
+    // Reads the design tables for the next battle now (the loading screen, a moment before the
+    // change of scene), so that the frame changing the scene does not read them as well; the
+    // next entry uses them instead of reading again.
+    static void readTablesAhead();
+    // Forgets tables read ahead (a fresh world).
+    static void forgetTablesReadAhead() { s_tablesReadAhead = false; }
     // What the core asks of the battle while this scene runs (reached through GameImport's
     // runningBattle); null before it enters.
     BattleHooks* getHooks() const { return m_hooks.get(); }
@@ -163,6 +169,7 @@ private:
     void repeatLevelAfterReborn();
 
     static GameScene* m_gameScene;
+    static bool s_tablesReadAhead;
     engine::Layer* m_fightLayer = nullptr;
     engine::Layer* m_storyLayer = nullptr;
     int m_levelStar = 0;
