@@ -23,6 +23,7 @@
 #include "tools/Check.h"
 #include "tools/Globals.h"
 #include "tools/Loadin.h"
+#include "tools/Saturating.h"
 #include "tools/Tools.h"
 
 using namespace engine;
@@ -130,7 +131,7 @@ void Store::buySuccess(ShopItem* item) {
     UserDefault::Transaction purchase;
     if (!equipment) {
         if (thing->type == ThingType_HpPotion) {
-            SavedKeys::missionBuyBloodNum.set(SavedKeys::missionBuyBloodNum.get() + 1);
+            SavedKeys::missionBuyBloodNum.set(Saturating::add(SavedKeys::missionBuyBloodNum.get(), 1));
             GameMgr::addBloodBottle(1);
             if (GameUI* hud = GameUI::getGameUI()) hud->refreshBloodNum();
         } else {

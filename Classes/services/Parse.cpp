@@ -381,5 +381,6 @@ std::string Parse::getItems() {
 }
 
 void Parse::getItemsfromServer(const CloudRecord& record) {
-    ShopCatalog::saveIsBuy(record.items, record.gold, record.gamelevel, record.exp, record.ads);
+    if (!ShopCatalog::saveIsBuy(record.items, record.gold, record.gamelevel, record.exp, record.ads))
+        engine::log("Parse: the restored record could not be stored; the device's progress is kept");
 }
