@@ -64,7 +64,8 @@ public:
     T get() const { return m_range.clamp(SavedStore::read(m_name, m_default)); }
     // For the few readers that treat a missing key their own way (the key's comment says who).
     T getOr(const T& fallback) const { return m_range.clamp(SavedStore::read(m_name, fallback)); }
-    bool set(const T& value) const { return SavedStore::write(m_name, value); }
+    // A value past the range is stored as its nearest end.
+    bool set(const T& value) const { return SavedStore::write(m_name, m_range.clamp(value)); }
 
 private:
     std::string m_name;
