@@ -124,7 +124,8 @@ namespace SavedKeys {
 
 // Counts, amounts and indexes: never below 0.
 inline constexpr SavedRange kCount{0, INT_MAX};
-inline constexpr SavedRange kItemId{0, INT_MAX};
+// Item ids; -1 is the empty slot.
+inline constexpr SavedRange kItemId{-1, INT_MAX};
 // Far past any level played, and far enough from the end of int for the level after it.
 inline constexpr int kHighestStoredLevel = 100000;
 // A buddy's cards stop at this many (BuddyMgr::MAX_CARDS).
@@ -205,6 +206,10 @@ inline const SavedWideTime rebornLastDeadTime{"Reborn_LastDeadTime"};
 inline const NumberedSavedKey<bool> buyThingId{"buyThingId_%d", false};
 // The last chest opening on the level select; missing: now.
 inline const SavedWideTime lastOpenBoxTime{"LastOpenBoxTime"};
+// The order ids of the last purchases granted, comma-separated, newest last: a purchase the
+// store hands over again (its grant was stored, but the game was killed before it told the
+// store) is recognised and not granted twice.
+inline const SavedKey<std::string> grantedPurchases{"grantedPurchases", ""};
 // The cloud account name. Never the password: the session token lives outside the store.
 inline const SavedKey<std::string> userName{"UserName", ""};
 
