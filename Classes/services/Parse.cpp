@@ -200,6 +200,9 @@ void Parse::rememberLogin() {
 
 void Parse::onisLoggedIn(const CloudReply& reply) {
     if (!keepSession(reply)) {
+        // A refused session is the ordinary way to the form; an answer that cannot be read is
+        // said to be one, so the player knows the form is not all that went wrong.
+        if (reply.answered()) message(kQueryFailedText, kLoginFailedTitle);
         showForm();
         return;
     }
@@ -219,6 +222,7 @@ void Parse::onuserLogin(const CloudReply& reply) {
 void Parse::onuserRegister(const CloudReply& reply) {
     if (!keepSession(reply)) {
         message(kSaveFailedText, kErrorTitle);
+        showForm();  // for another try: the form was taken away while the sign-up was out
         return;
     }
     rememberLogin();
