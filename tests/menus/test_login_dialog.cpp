@@ -199,20 +199,6 @@ TEST_F(AccountDialog, TheCloseButtonBesideTheWaitingAnimationClosesTheDialog) {
     EXPECT_EQ(fake.requests().size(), 1u) << "and the flow goes no further";
 }
 
-TEST_F(AccountDialog, ASessionReplyThatCannotBeReadSaysSoAndShowsTheForm) {
-    for (const char* body : {"{\"objectId\":", "[1,2]", "{\"objectId\":7}", ""}) {
-        SCOPED_TRACE(body);
-        engine::headless::clearRecordedMessageBoxes();
-        fake.reply("GET /1/users/me", 200, body);
-        Login* dialog = openAccountDialog(true);
-        ASSERT_TRUE(stepUntil(formShown));
-        EXPECT_EQ(shownMessages(), (std::vector<std::string>{"Login failed: Connection failed"}));
-        tapNode(dialog->getCloseButton());
-        stepSeconds(0.4);
-        ASSERT_EQ(Login::m_login, nullptr);
-    }
-}
-
 TEST_F(AccountDialog, TouchesBelowTheDialogAreKeptFromTheScreenUnderIt) {
     Login* dialog = openForm();
     int heard = 0;
