@@ -1,14 +1,18 @@
 // Screens' saves of several values killed part way, a hundred times each: a purchase from the
-// shop inside a battle and the mission review's payment leave the whole state before or the
-// whole state after.
+// shop inside a battle, the mission review's payment, the chest and a life given back leave
+// the whole state before or the whole state after.
 #include <string>
 
 #include "KillLoop.h"
 #include "ShopTest.h"
 #include "battle/hud/GameUI.h"
 #include "battle/scene/GameScene.h"
+#include "core/BuddyMgr.h"
 #include "core/MissionMgr.h"
+#include "engine/Armature.h"
+#include "menus/LevelSelect.h"
 #include "menus/Mission.h"
+#include "menus/Reborn.h"
 
 using test_support::KillLoop;
 
@@ -96,6 +100,58 @@ TEST_F(ScreenKills, AMissionsPaymentAndItsFinishedMarkLandTogether) {
         if (finished && storedGold == 150 && earned == 150) return std::string("after");
         return std::string(finished ? "finished" : "not finished") + ", gold " + std::to_string(storedGold) +
                ", earned " + std::to_string(earned);
+    };
+    expectWholeStates(loop.run());
+}
+
+TEST_F(ScreenKills, AnOpenedChestIsClosedAgainAndPaidTogether) {
+    BuddyMgr::getInstance()->parseLua();
+    runScene(LevelSelect::createScene());
+    step();
+    const int64_t opened = LevelSelect::getSystemTime() - 20000;
+    auto cardsOwned = [] {
+        int cards = 0;
+        for (const BuddyItem& buddy : BuddyMgr::getInstance()->getBuddyDatas())
+            cards += GameMgr::getBuddyNum(buddy.id);
+        return cards;
+    };
+    KillLoop loop;
+    loop.kills = KILLS;
+    loop.seed = 13;
+    loop.prepare = [opened] {
+        SavedKeys::lastOpenBoxTime.set(opened);
+        giveGold(0);
+        for (const BuddyItem& buddy : BuddyMgr::getInstance()->getBuddyDatas())
+            GameMgr::saveBuddyNum(buddy.id, 0);
+    };
+    loop.operation = [this] { tap(centreOf(LevelSelect::getLevelSelect()->getChestAnimation())); };
+    loop.classify = [opened, cardsOwned] {
+        const bool closed = SavedKeys::lastOpenBoxTime.get() != opened;
+        const bool paid = SavedKeys::gold.get() > 0 || cardsOwned() > 0;
+        if (!closed && !paid) return std::string("before");
+        if (closed && paid) return std::string("after");
+        return std::string(closed ? "closed" : "still open") + (paid ? " and paid" : " and not paid");
+    };
+    expectWholeStates(loop.run());
+}
+
+TEST_F(ScreenKills, ALifeGivenBackByTheTimerRestartsTheTimerInTheSameSave) {
+    const int64_t died = Reborn::getSystemTime() - Reborn::kLifeSeconds - 10;
+    KillLoop loop;
+    loop.kills = KILLS;
+    loop.seed = 14;
+    loop.prepare = [died] {
+        GameMgr::setPersionLife(false);
+        SavedKeys::rebornLastDeadTime.set(died);
+    };
+    loop.operation = [] { Reborn::refreshLifeByTime(); };
+    loop.classify = [died] {
+        const bool life = GameMgr::getPersionLife();
+        const bool restarted = SavedKeys::rebornLastDeadTime.get() != died;
+        if (!life && !restarted) return std::string("before");
+        if (life && restarted) return std::string("after");
+        return std::string(life ? "a life" : "no life") +
+               (restarted ? ", timer restarted" : ", timer not restarted");
     };
     expectWholeStates(loop.run());
 }
