@@ -138,7 +138,7 @@ TEST_F(ScreenKills, AnOpenedChestIsClosedAgainAndPaidTogether) {
 TEST_F(ScreenKills, ALifeGivenBackByTheTimerRestartsTheTimerInTheSameSave) {
     const int64_t died = Reborn::getSystemTime() - Reborn::kLifeSeconds - 10;
     KillLoop loop;
-    loop.kills = KILLS;
+    loop.kills = 4 * KILLS;  // two writes close together: more kills to land one between them
     loop.seed = 14;
     loop.prepare = [died] {
         GameMgr::setPersionLife(false);

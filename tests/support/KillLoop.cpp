@@ -41,8 +41,8 @@ KillLoop::Outcome KillLoop::run() const {
     Outcome outcome;
     // One run to its end: how long the operation takes here, and that it ends in "after".
     prepare();
-    const auto start = Clock::now();
     const pid_t timed = startOperation(operation);
+    const auto start = Clock::now();  // from the child's report that it begins
     if (timed < 0) {
         outcome.mixed = "the operation could not be started";
         return outcome;
