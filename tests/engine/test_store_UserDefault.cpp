@@ -133,11 +133,11 @@ TEST_F(UserDefaultTest, NumberedIntegersAreSummedInOneQuery) {
 // of int, reals are cut toward zero, texts and byte blocks read as the default.
 TEST_F(UserDefaultTest, NumbersReadWhateverTheFileHolds) {
     struct Case {
-        const char* what;
-        const char* sqlValue;
+        const char* what = nullptr;
+        const char* sqlValue = nullptr;
         std::optional<long long> whole;
-        int integer;  // read with the default 7
-        bool flag;    // read with the default true
+        int integer = 0;    // read with the default 7
+        bool flag = false;  // read with the default true
     };
     const Case cases[] = {
         {"an int", "-5", -5, -5, true},
