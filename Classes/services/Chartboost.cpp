@@ -95,6 +95,7 @@ void Chartboost::isShowBox() {
 void Chartboost::onPlayReward(Ref* sender, AdType kind) {
     SoundMgr::getInstance()->pauseBackgroundMusic();
     m_rewardKind = kind;
+    m_videoShowing = false;
     m_videoPaid = false;
     m_videoClosed = false;
     VideoPlugin* plugin = VideoPlugin::installed();
