@@ -11,8 +11,8 @@
 // States: waiting -> form (no valid session) -> waiting again (login or sign-up pressed) ->
 // form again (it failed) or closed (operation finished); register mode toggles inside the form;
 // a close button, on the form and beside the waiting animation, closes from any state. Taking
-// the form away while a request is out makes each press answer once. `m_login` names the dialog that exists now; it is
-// cleared when that dialog is destroyed.
+// the form away while a request is out makes each press answer once. `m_login` names the
+// dialog that exists now; it is cleared when that dialog is destroyed.
 //
 // The client's calls reach the dialog through `getInstance()`, which answers null once the
 // dialog is gone or has begun to close; once it is destroyed, the flow it stood for is abandoned
