@@ -266,10 +266,13 @@ private:
                 }
             }
             label->setString(shown);
-            if (!failing.empty())
+            if (!failing.empty()) {
                 report(FindingKind::CounterWraps, label, failing,
                        counter.what + " wraps at " + failing + " in a box " + std::to_string(int(box.width)) +
                            "x" + std::to_string(int(box.height)));
+                // Two counters may show the same number: the finding names which one it is.
+                m_findings.back().node += " (" + counter.what + ")";
+            }
         }
     }
 
