@@ -3,10 +3,10 @@
 #include "battle/hud/GameUI.h"
 #include "core/GameMgr.h"
 #include "core/SoundMgr.h"
-#include "tools/GameImport.h"
+#include "services/Analytics.h"
 
 void GameUI::skillMenuCallback(engine::Ref*) {
     if (Player* hero = Player::getPlayer()) hero->skillAttack();
     SoundMgr::getInstance()->playEffect(GameMgr::getGameConfig().skillButton, false);
-    if (const GameImport& game = gameImport(); game.sendEvent) game.sendEvent("Game", "Click", "Skill", -1);
+    Analytics::getInstance()->sendEvent("Game", "Click", "Skill", -1);
 }
