@@ -333,7 +333,8 @@ void addReturningPlayerVisits(std::vector<ScreenVisit>& tour) {
                         for (Node* child : ScriptedPlayer::runningScene()->getChildren())
                             if (auto* buddies = dynamic_cast<Buddy*>(child))
                                 p.tapOn(buddies->getCloseButton());
-                        if (p.playLevel() != ScriptedPlayer::Outcome::Won || !p.toLevelSelect() ||
+                        // Won or lost, its result leads to the level select.
+                        if (p.playLevel() == ScriptedPlayer::Outcome::Stuck || !p.toLevelSelect() ||
                             !backToTitle(p))
                             return false;
                         storeSave(SKY_PAGE_LEVEL, BUDDY_CARDS);
