@@ -1,8 +1,8 @@
 // The screen tour (ScreenTour.h) in a real window, in Chinese and in English: a screenshot of
 // every screen it visits and of every screen the scripted player passes on the way, the battles
 // of later levels included, kept under the build's screenshots folder for a person to look at
-// ("tour_<language>_<screen>.png", a battle's with its level). Each is a picture, not one flat
-// colour.
+// ("tour_<language>_<screen>.png", a battle's with its level). Each shows no placeholder and more
+// than one flat colour.
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
@@ -81,9 +81,8 @@ protected:
         if (screen == "battle") name += " level " + std::to_string(GameMgr::getGameLevelReal());
         if (!m_shot.insert(name).second) return;
         const std::string language = GetParam() == LANGUAGE_CHINESE ? "zh" : "en";
-        const desktop_test::ScreenShot shot =
-            desktop_test::shootScreen(view, "tour_" + language + "_" + fileNameOf(name));
-        EXPECT_LT(shot.dominantShare, 0.95) << shot.path << " is one flat colour";
+        desktop_test::expectReadable(
+            desktop_test::shootScreen(view, "tour_" + language + "_" + fileNameOf(name)));
     }
 
     bool wasShot(const std::string& name) const { return m_shot.count(name) > 0; }

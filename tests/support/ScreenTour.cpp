@@ -19,6 +19,7 @@
 #include "host/RecordingHost.h"
 #include "menus/Buddy.h"
 #include "menus/Help.h"
+#include "menus/HelpTable.h"
 #include "menus/HomeScene.h"
 #include "menus/LevelSelect.h"
 #include "menus/Reborn.h"
@@ -134,7 +135,9 @@ void addTitleVisits(std::vector<ScreenVisit>& tour) {
                         p.tapOn(titleButton("hs_Button_Help"));
                         return waitFor(p, "help page 1");
                     }});
-    for (int page = 2; page <= static_cast<int>(Help::m_helpItemTable.size()); ++page) {
+    // As many pages as the help dialog reads from the design data.
+    const int pages = static_cast<int>(HelpTable::read().size());
+    for (int page = 2; page <= pages; ++page) {
         const std::string screen = "help page " + std::to_string(page);
         tour.push_back({screen, [screen](ScriptedPlayer& p) {
                             if (!help()) return false;
@@ -330,7 +333,8 @@ void addReturningPlayerVisits(std::vector<ScreenVisit>& tour) {
                         for (Node* child : ScriptedPlayer::runningScene()->getChildren())
                             if (auto* buddies = dynamic_cast<Buddy*>(child))
                                 p.tapOn(buddies->getCloseButton());
-                        if (p.playLevel() != ScriptedPlayer::Outcome::Won || !p.toLevelSelect() ||
+                        // Won or lost, its result leads to the level select.
+                        if (p.playLevel() == ScriptedPlayer::Outcome::Stuck || !p.toLevelSelect() ||
                             !backToTitle(p))
                             return false;
                         storeSave(SKY_PAGE_LEVEL, BUDDY_CARDS);
