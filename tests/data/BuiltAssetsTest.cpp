@@ -22,7 +22,6 @@
 #include "engine/ArmatureDataManager.h"
 #include "engine/AutoreleasePool.h"
 #include "engine/BMFontConfiguration.h"
-#include "engine/CodePoints.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
 #include "engine/Image.h"
@@ -258,9 +257,9 @@ TEST_F(BuiltAssets, ParticlesFontsFacesAndSoundsAreOfTheirKind) {
             missing.add(font.path);
             continue;
         }
-        for (char32_t c : engine::decodeUtf8(font.characters))
-            missing.check(configuration->glyph(c) != nullptr,
-                          font.path + " character " + std::to_string(uint32_t(c)));
+        for (const art::BitmapFontSpec::Glyph& wanted : font.glyphs())
+            missing.check(configuration->glyph(wanted.character) != nullptr,
+                          font.path + " character " + std::to_string(uint32_t(wanted.character)));
         for (const auto& page : configuration->getPages())
             missing.check(made(page.second) || FileUtils::getInstance()->isFileExist(page.second),
                           page.second);
