@@ -1,0 +1,476 @@
+// The rules work on "pieces": the quads and text runs of the last frame in the order a backend
+// draws them (stably by global z), each with the clip in force and the live node that drew it.
+// Only nodes still in the running scene are looked at, so a command of a node gone since the
+// frame is never followed.
+#include "ScreenCheck.h"
+
+#include <cxxabi.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <map>
+#include <memory>
+#include <set>
+#include <typeinfo>
+
+#include "PictureTable.h"
+#include "ScreenCheckGame.h"
+#include "engine/Director.h"
+#include "engine/Label.h"
+#include "engine/MenuItem.h"
+#include "engine/MenuItemSprite.h"
+#include "engine/Renderer.h"
+#include "engine/Scene.h"
+#include "engine/Sprite.h"
+#include "engine/SpriteFrameCache.h"
+#include "engine/Texture2D.h"
+
+using namespace engine;
+
+namespace screen_check {
+
+namespace {
+
+// Points a text or a button may reach past an edge before it counts: rounding, not layout.
+constexpr float kSlack = 1;
+// Two texts overlap when they share more than this much of the lower one's line height.
+constexpr float kOverlapShare = 0.3f;
+// A shadow or a second copy of a label sits within this share of its line height.
+constexpr float kShadowShare = 0.2f;
+// What must be seen counts as covered when this share of it is hidden.
+constexpr float kCoveredShare = 0.5f;
+constexpr int kSamplesPerSide = 5;
+
+struct Piece {
+    const RenderCommand* command = nullptr;
+    const Node* node = nullptr;
+    Rect bounds;  // world
+    Rect clip;    // world: the window, or the window cut by the clips in force
+    bool clipped = false;
+    size_t order = 0;
+};
+
+Rect intersection(const Rect& a, const Rect& b) {
+    const float x0 = std::max(a.getMinX(), b.getMinX()), y0 = std::max(a.getMinY(), b.getMinY());
+    const float x1 = std::min(a.getMaxX(), b.getMaxX()), y1 = std::min(a.getMaxY(), b.getMaxY());
+    if (x1 <= x0 || y1 <= y0) return {};
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+bool inside(const Rect& inner, const Rect& outer, float slack = kSlack) {
+    return inner.getMinX() >= outer.getMinX() - slack && inner.getMaxX() <= outer.getMaxX() + slack &&
+           inner.getMinY() >= outer.getMinY() - slack && inner.getMaxY() <= outer.getMaxY() + slack;
+}
+
+bool isAncestorOrSelf(const Node* ancestor, const Node* node) {
+    for (; node; node = node->getParent())
+        if (node == ancestor) return true;
+    return false;
+}
+
+std::string className(const Node* node) {
+    const char* mangled = typeid(*node).name();
+    int status = 0;
+    std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(mangled, nullptr, nullptr, &status),
+                                                     std::free);
+    std::string name = status == 0 && demangled ? demangled.get() : mangled;
+    if (name.rfind("engine::", 0) == 0) name = name.substr(8);
+    return name;
+}
+
+bool isEngineClass(const Node* node) {
+    return std::string(typeid(*node).name()).find("6engine") != std::string::npos;
+}
+
+std::string shortened(const std::string& text, size_t most = 48) {
+    std::string flat;
+    for (char c : text) flat += c == '\n' ? ' ' : c;
+    if (flat.size() <= most) return flat;
+    size_t cut = most;
+    while (cut > 0 && (static_cast<unsigned char>(flat[cut]) & 0xC0) == 0x80) --cut;  // whole UTF-8
+    return flat.substr(0, cut) + "...";
+}
+
+std::string fileName(const std::string& path) {
+    const size_t slash = path.find_last_of('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+class Check {
+public:
+    Check(std::string screen, const PictureTable& pictures)
+        : m_screen(std::move(screen)), m_pictures(pictures) {
+        m_window = Rect(Vec2::ZERO, Director::getInstance()->getWinSize());
+        if (Scene* scene = Director::getInstance()->getRunningScene()) collectLive(scene);
+        collectPieces();
+    }
+
+    std::vector<ScreenFinding> run() {
+        placeholders();
+        texts();
+        counters();
+        overlappingTexts();
+        buttons();
+        covered();
+        return std::move(m_findings);
+    }
+
+private:
+    void collectLive(const Node* node) {
+        m_live.insert(node);
+        for (const Node* child : node->getChildren()) collectLive(child);
+    }
+
+    void collectPieces() {
+        const std::vector<const RenderCommand*> order = Director::getInstance()->getRenderer()->drawOrder();
+        std::vector<Rect> clips{m_window};
+        for (const RenderCommand* command : order) {
+            if (command->type == RenderCommand::Type::ScissorPush) {
+                clips.push_back(intersection(clips.back(), command->scissorRect));
+                continue;
+            }
+            if (command->type == RenderCommand::Type::ScissorPop) {
+                if (clips.size() > 1) clips.pop_back();
+                continue;
+            }
+            if (command->type == RenderCommand::Type::Custom || command->opacity == 0) continue;
+            if (!m_live.count(command->node)) continue;
+            Piece piece;
+            piece.command = command;
+            piece.node = command->node;
+            piece.bounds = command->worldBounds();
+            piece.clip = clips.back();
+            piece.clipped = clips.size() > 1;
+            // A placeholder counts however small: a model without pictures draws one of no size.
+            if (!command->placeholder && intersection(piece.bounds, piece.clip).size.width <= 0) continue;
+            piece.order = m_pieces.size();
+            m_pieces.push_back(piece);
+        }
+    }
+
+    // --- naming ----------------------------------------------------------------------------
+    // A sprite's command names its texture's path; an armature bone's names the frame it shows.
+    std::string picturePath(const RenderCommand& command) const {
+        if (m_pictures.knows(command.texture)) return command.texture;
+        if (const SpriteFrame* frame = SpriteFrameCache::getInstance()->getSpriteFrameByName(command.texture))
+            if (frame->getTexture()) return frame->getTexture()->getPath();
+        return command.texture;
+    }
+
+    std::string frameOf(const Piece& piece) const {
+        const RenderCommand& command = *piece.command;
+        if (!m_pictures.knows(command.texture) &&
+            SpriteFrameCache::getInstance()->getSpriteFrameByName(command.texture))
+            return command.texture;
+        const std::string frame = m_pictures.frameNameAt(command.texture, command.textureRect.origin);
+        return frame.empty() ? fileName(command.texture) : frame;
+    }
+
+    std::string pictureOf(const Node* node) const {
+        for (const Piece& piece : m_pieces)
+            if (piece.node == node && piece.command->type == RenderCommand::Type::SpriteQuad)
+                return frameOf(piece);
+        return "";
+    }
+
+    std::string nodeName(const Node* node) const {
+        std::string owner;
+        for (const Node* above = node->getParent(); above; above = above->getParent())
+            if (!isEngineClass(above)) {
+                owner = className(above) + " > ";
+                break;
+            }
+        std::string name = className(node);
+        if (!node->getName().empty()) name += " '" + node->getName() + "'";
+        if (const auto* label = dynamic_cast<const Label*>(node)) {
+            name += " \"" + shortened(label->getString()) + "\"";
+        } else if (const auto* item = dynamic_cast<const MenuItemSprite*>(node)) {
+            if (item->getNormalImage()) name += " " + pictureOf(item->getNormalImage());
+        } else if (dynamic_cast<const Sprite*>(node)) {
+            name += " " + pictureOf(node);
+        }
+        return owner + name;
+    }
+
+    void report(FindingKind kind, const Node* node, std::string text, std::string detail) {
+        m_findings.push_back({m_screen, kind, nodeName(node), std::move(text), std::move(detail)});
+    }
+
+    // --- rules -----------------------------------------------------------------------------
+    void placeholders() {
+        std::set<std::pair<const Node*, std::string>> seen;
+        for (const Piece& piece : m_pieces)
+            if (piece.command->placeholder && seen.insert({piece.node, piece.command->texture}).second)
+                report(FindingKind::Placeholder, piece.node, piece.command->texture,
+                       "drawn as a placeholder: " + piece.command->texture);
+    }
+
+    std::vector<const Label*> drawnLabels() const {
+        std::vector<const Label*> labels;
+        std::set<const Node*> seen;
+        for (const Piece& piece : m_pieces)
+            if (const auto* label = dynamic_cast<const Label*>(piece.node))
+                if (seen.insert(label).second) labels.push_back(label);
+        return labels;
+    }
+
+    void texts() {
+        for (const Label* label : drawnLabels()) {
+            const Size box = label->getDimensions();
+            const float needed = label->getStringNumLines() * label->getLineHeight();
+            if (box.height > 0 && needed > box.height + kSlack)
+                report(FindingKind::TextPastBox, label, label->getString(),
+                       std::to_string(label->getStringNumLines()) + " line(s) of " +
+                           std::to_string(int(label->getLineHeight())) + " pt need " +
+                           std::to_string(int(needed)) + " pt in a box " + std::to_string(int(box.height)) +
+                           " pt high");
+            bool pastWindow = false;
+            for (const Piece& piece : m_pieces) {
+                if (piece.node != label) continue;
+                const float width =
+                    piece.command->type == RenderCommand::Type::Text ? piece.command->size.width : 0;
+                if (box.width > 0 && width > box.width + kSlack) {
+                    report(FindingKind::TextPastBox, label, label->getString(),
+                           "a line " + std::to_string(int(width)) + " pt wide in a box " +
+                               std::to_string(int(box.width)) + " pt wide");
+                    break;
+                }
+                if (!piece.clipped && !inside(piece.bounds, m_window)) pastWindow = true;
+            }
+            if (pastWindow)
+                report(FindingKind::TextPastWindow, label, label->getString(), "reaches past the window");
+        }
+    }
+
+    void counters() {
+        for (const Counter& counter : gameCounters()) {
+            Label* label = counter.label;
+            if (!m_live.count(label) || !label->isVisible()) continue;
+            const std::string shown = label->getString();
+            const Size box = label->getDimensions();
+            std::string failing;
+            for (const std::string& value : counter.values) {
+                label->setString(value);
+                const bool wraps = label->getStringNumLines() > 1 ||
+                                   (box.height > 0 && label->getStringNumLines() * label->getLineHeight() >
+                                                          box.height + kSlack);
+                if (wraps) {
+                    failing = value;
+                    break;
+                }
+            }
+            label->setString(shown);
+            if (!failing.empty())
+                report(FindingKind::CounterWraps, label, failing,
+                       counter.what + " wraps at " + failing + " in a box " + std::to_string(int(box.width)) +
+                           "x" + std::to_string(int(box.height)));
+        }
+    }
+
+    static float lineHeightOf(const Piece& piece) {
+        if (const auto* label = dynamic_cast<const Label*>(piece.node)) return label->getLineHeight();
+        return piece.bounds.size.height;
+    }
+
+    void overlappingTexts() {
+        std::vector<const Piece*> texts;
+        for (const Piece& piece : m_pieces)
+            if (dynamic_cast<const Label*>(piece.node)) texts.push_back(&piece);
+        std::set<std::pair<const Node*, const Node*>> reported;
+        for (size_t i = 0; i < texts.size(); ++i)
+            for (size_t j = i + 1; j < texts.size(); ++j) {
+                const Piece& a = *texts[i];
+                const Piece& b = *texts[j];
+                if (a.node == b.node) continue;
+                const Rect shared =
+                    intersection(intersection(a.bounds, a.clip), intersection(b.bounds, b.clip));
+                const float line = std::min(lineHeightOf(a), lineHeightOf(b)) * a.node->getScale();
+                if (shared.size.width <= 2 || shared.size.height <= kOverlapShare * line) continue;
+                const auto* la = static_cast<const Label*>(a.node);
+                const auto* lb = static_cast<const Label*>(b.node);
+                const float offset = std::max(std::abs(a.bounds.getMinX() - b.bounds.getMinX()),
+                                              std::abs(a.bounds.getMinY() - b.bounds.getMinY()));
+                if (la->getString() == lb->getString() && offset <= kShadowShare * std::max(line, 1.0f) + 4)
+                    continue;  // a shadow or an outline copy
+                const auto key = std::minmax<const Node*>(a.node, b.node);
+                if (!reported.insert(key).second) continue;
+                report(FindingKind::TextsOverlap, a.node, la->getString(),
+                       "overlaps " + nodeName(b.node) + " by " + std::to_string(int(shared.size.width)) +
+                           "x" + std::to_string(int(shared.size.height)) + " pt");
+            }
+    }
+
+    const Node* ownerOf(const Node* node) const {
+        for (const Node* above = node->getParent(); above; above = above->getParent())
+            if (!isEngineClass(above)) return above;
+        return nullptr;
+    }
+
+    void buttons() {
+        struct Button {
+            const MenuItem* item;
+            Rect bounds;
+            bool clipped;
+        };
+        std::vector<Button> shown;
+        std::set<const Node*> seen;
+        for (const Piece& piece : m_pieces)
+            for (const Node* node = piece.node; node; node = node->getParent()) {
+                const auto* item = dynamic_cast<const MenuItem*>(node);
+                if (!item) continue;
+                if (seen.insert(item).second)
+                    shown.push_back(
+                        {item,
+                         item->getNodeToWorldTransform().applyToRect({Vec2::ZERO, item->getContentSize()}),
+                         piece.clipped});
+                break;
+            }
+        for (const Button& button : shown)
+            if (!button.clipped && !inside(button.bounds, m_window))
+                report(FindingKind::ButtonPastWindow, button.item, "", "reaches past the window");
+        for (size_t i = 0; i < shown.size(); ++i)
+            for (size_t j = i + 1; j < shown.size(); ++j) {
+                const Button& a = shown[i];
+                const Button& b = shown[j];
+                if (a.clipped || b.clipped || ownerOf(a.item) != ownerOf(b.item)) continue;
+                const Rect shared = intersection(a.bounds, b.bounds);
+                if (shared.size.width > kSlack && shared.size.height > kSlack)
+                    report(FindingKind::ButtonsOverlap, a.item, "",
+                           "overlaps " + nodeName(b.item) + " by " + std::to_string(int(shared.size.width)) +
+                               "x" + std::to_string(int(shared.size.height)) + " pt");
+            }
+    }
+
+    // Whether `piece` hides the world point with an opaque part.
+    bool hides(const Piece& piece, const Vec2& point) const {
+        if (!piece.clip.containsPoint(point) || piece.command->opacity < 250) return false;
+        const RenderCommand& command = *piece.command;
+        if (command.type == RenderCommand::Type::ColorQuad) return piece.bounds.containsPoint(point);
+        if (command.type != RenderCommand::Type::SpriteQuad || command.placeholder ||
+            command.textureRotated || !command.clipPolygon.empty())
+            return false;
+        Vec2 local = command.transform.inverse().apply(point);
+        if (local.x < 0 || local.y < 0 || local.x >= command.size.width || local.y >= command.size.height)
+            return false;
+        if (command.flippedX) local.x = command.size.width - local.x;
+        if (command.flippedY) local.y = command.size.height - local.y;
+        const Rect& rect = command.textureRect;
+        const float x = rect.origin.x + local.x * rect.size.width / command.size.width;
+        const float y =
+            rect.origin.y + (command.size.height - local.y) * rect.size.height / command.size.height;
+        return m_pictures.isOpaqueAt(picturePath(command), x, y);
+    }
+
+    bool coversWindow(const Piece& piece) const {
+        return piece.command->type == RenderCommand::Type::ColorQuad && inside(m_window, piece.bounds, 0);
+    }
+
+    // The share of `node`'s drawing hidden by pieces drawn after it outside it, and the node that
+    // hides the most. A whole-window colour is another screen put over this one, which hides what
+    // lies beneath on purpose; it counts only for what the game says must be seen.
+    std::pair<float, const Node*> hiddenShare(const Node* node, bool underScreensToo) const {
+        int samples = 0, hidden = 0;
+        std::map<const Node*, int> hiders;
+        for (const Piece& piece : m_pieces) {
+            if (!isAncestorOrSelf(node, piece.node)) continue;
+            const Rect seen = intersection(piece.bounds, piece.clip);
+            if (seen.size.width <= 0) continue;
+            for (int i = 0; i < kSamplesPerSide; ++i)
+                for (int j = 0; j < kSamplesPerSide; ++j) {
+                    const Vec2 point(seen.getMinX() + seen.size.width * (i + 0.5f) / kSamplesPerSide,
+                                     seen.getMinY() + seen.size.height * (j + 0.5f) / kSamplesPerSide);
+                    ++samples;
+                    for (size_t k = piece.order + 1; k < m_pieces.size(); ++k) {
+                        const Piece& above = m_pieces[k];
+                        if (isAncestorOrSelf(node, above.node) || dynamic_cast<const Label*>(above.node) ||
+                            (!underScreensToo && coversWindow(above)))
+                            continue;
+                        if (hides(above, point)) {
+                            ++hidden;
+                            ++hiders[above.node];
+                            break;
+                        }
+                    }
+                }
+        }
+        const Node* most = nullptr;
+        int mostCount = 0;
+        for (const auto& [hider, count] : hiders)
+            if (count > mostCount) most = hider, mostCount = count;
+        return {samples ? float(hidden) / samples : 0.0f, most};
+    }
+
+    void covered() {
+        std::vector<std::pair<MustSee, bool>> mustSee;
+        for (const Label* label : drawnLabels()) mustSee.push_back({{label, "a text"}, false});
+        for (const MustSee& node : gameMustSee())
+            if (m_live.count(node.node)) mustSee.push_back({node, true});
+        for (const auto& [item, underScreensToo] : mustSee) {
+            const auto [share, hider] = hiddenShare(item.node, underScreensToo);
+            if (share < kCoveredShare || !hider) continue;
+            const auto* label = dynamic_cast<const Label*>(item.node);
+            report(FindingKind::Covered, item.node, label ? label->getString() : item.what,
+                   item.what + ", " + std::to_string(std::lround(share * 100)) + "% hidden under " +
+                       nodeName(hider));
+        }
+    }
+
+    std::string m_screen;
+    const PictureTable& m_pictures;
+    Rect m_window;
+    std::set<const Node*> m_live;
+    std::vector<Piece> m_pieces;
+    std::vector<ScreenFinding> m_findings;
+};
+
+}  // namespace
+
+const char* kindName(FindingKind kind) {
+    switch (kind) {
+        case FindingKind::Placeholder:
+            return "placeholder";
+        case FindingKind::TextPastBox:
+            return "text-past-box";
+        case FindingKind::TextPastWindow:
+            return "text-past-window";
+        case FindingKind::CounterWraps:
+            return "counter-wraps";
+        case FindingKind::TextsOverlap:
+            return "texts-overlap";
+        case FindingKind::ButtonPastWindow:
+            return "button-past-window";
+        case FindingKind::ButtonsOverlap:
+            return "buttons-overlap";
+        case FindingKind::Covered:
+            return "covered";
+    }
+    return "?";
+}
+
+std::string ScreenFinding::description() const {
+    return screen + ": " + kindName(kind) + ": " + node + ": " + detail;
+}
+
+std::vector<ScreenFinding> checkScreen(const std::string& screenName, const PictureTable& pictures) {
+    return Check(screenName, pictures).run();
+}
+
+std::vector<ScreenFinding> checkScreen(const std::string& screenName) {
+    return checkScreen(screenName, PictureTable::madeArt());
+}
+
+std::string describeAll(const std::vector<ScreenFinding>& findings) {
+    std::string text;
+    for (const ScreenFinding& finding : findings) text += "\n  " + finding.description();
+    return text;
+}
+
+::testing::AssertionResult screenIsClean(const std::string& screenName) {
+    const std::vector<ScreenFinding> findings = checkScreen(screenName);
+    if (findings.empty()) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure()
+           << findings.size() << " findings on " << screenName << ":" << describeAll(findings);
+}
+
+}  // namespace screen_check
