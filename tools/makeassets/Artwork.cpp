@@ -104,7 +104,8 @@ void ground(Canvas& c, const std::string& name) {
     // The nine holes, three by three, smaller towards the back as the cells are.
     for (int hole = 0; hole < 9; ++hole) {
         const Point at = holeOf(hole);
-        const float depth = 0.8f + 0.1f * (hole / 3);
+        const int row = hole / 3;
+        const float depth = 0.8f + 0.1f * static_cast<float>(row);
         const float cx = w(c) * at.x, cy = h(c) * at.y;
         c.ellipse(cx, cy + h(c) * 0.015f, w(c) * 0.12f * depth, h(c) * 0.065f * depth,
                   theme.accent.shaded(-0.3f));
@@ -176,6 +177,14 @@ void button(Canvas& c, const std::string& name, const std::string& words, Faces&
     drawWords(c, faces, words, Rgba{255, 255, 255, 255}, 0.46f);
 }
 
+// A panel for white words: dark inside.
+void darkPanel(Canvas& c, const std::string& name) {
+    const Rgba colour = hueOf(name, 0.45f, 0.45f);
+    const float r = std::min(w(c), h(c)) * 0.08f;
+    c.roundedRect(0, 0, w(c), h(c), r, colour.shaded(0.4f));
+    c.roundedRect(4, 4, w(c) - 8, h(c) - 8, r, colour.shaded(-0.35f));
+}
+
 void panel(Canvas& c, const std::string& name, const std::string& words, Faces& faces) {
     const Rgba colour = hueOf(name, 0.35f, 0.55f);
     const float r = std::min(w(c), h(c)) * 0.08f;
@@ -184,14 +193,12 @@ void panel(Canvas& c, const std::string& name, const std::string& words, Faces& 
     drawWords(c, faces, words, colour.shaded(-0.3f), std::min(0.3f, 60 / h(c)));
 }
 
-// A frame around a dialog's theme name, the title in its top band and its middle clear.
+// A dialog's title over the theme name placed at the same point: the title in the picture's top
+// band, the rest clear.
 void titleFrame(Canvas& c, const std::string& name, const std::string& words, Faces& faces) {
     const Rgba colour = hueOf(name, 0.35f, 0.55f);
-    const float band = std::min(70.0f, h(c) * 0.2f), edge = 6;
+    const float band = std::min(70.0f, h(c) * 0.2f);
     c.roundedRect(0, 0, w(c), band, band / 3, colour.shaded(-0.3f));
-    c.roundedRect(0, band, edge, h(c) - band, edge / 2, colour.shaded(-0.3f));
-    c.roundedRect(w(c) - edge, band, edge, h(c) - band, edge / 2, colour.shaded(-0.3f));
-    c.roundedRect(0, h(c) - edge, w(c), edge, edge / 2, colour.shaded(-0.3f));
     if (words.empty()) return;
     const int pixels = int(band * 0.6f);
     faces.forWords(words).drawCentred(c, words, w(c) / 2, band / 2, pixels, w(c) * 0.86f,
@@ -411,6 +418,23 @@ void heroHead(Canvas& c, const std::string& name) {
     }
 }
 
+// A done mark stamped over a line of text: a ring and a tick, the text showing between them.
+void stamp(Canvas& c, const std::string&) {
+    const Rgba red{210, 40, 40, 255};
+    const float r = std::min(w(c), h(c)) / 2;
+    for (int ring = 0; ring < 3; ++ring) {
+        const float a0 = ring * 2.1f;
+        for (int i = 0; i < 12; ++i) {
+            const float a = a0 + i * 0.17f;
+            c.line({w(c) / 2 + std::cos(a) * r * 0.9f, h(c) / 2 + std::sin(a) * r * 0.9f},
+                   {w(c) / 2 + std::cos(a + 0.17f) * r * 0.9f, h(c) / 2 + std::sin(a + 0.17f) * r * 0.9f},
+                   r * 0.1f, red);
+        }
+    }
+    c.line({w(c) * 0.28f, h(c) * 0.5f}, {w(c) * 0.45f, h(c) * 0.68f}, r * 0.14f, red);
+    c.line({w(c) * 0.45f, h(c) * 0.68f}, {w(c) * 0.75f, h(c) * 0.3f}, r * 0.14f, red);
+}
+
 // The shade over the battle with a clear, soft-edged window in its middle.
 void veil(Canvas& c, const std::string&) {
     const float cx = w(c) / 2, cy = h(c) / 2, rx = w(c) * 0.22f, ry = h(c) * 0.42f;
@@ -497,6 +521,7 @@ void paintLook(Canvas& c, const std::string& look, const std::string& name, cons
     if (look == "button") return button(c, name, words, faces);
     if (look == "panel") return panel(c, name, words, faces);
     if (look == "titleframe") return titleFrame(c, name, words, faces);
+    if (look == "darkpanel") return darkPanel(c, name);
     if (look == "bar") return bar(c, name);
     if (look == "rim") return rim(c, name);
     if (look == "frame") return screenFrame(c, name);
@@ -514,6 +539,7 @@ void paintLook(Canvas& c, const std::string& look, const std::string& name, cons
     if (look == "face") return face(c, name, false);
     if (look == "herohead") return heroHead(c, name);
     if (look == "veil") return veil(c, name);
+    if (look == "stamp") return stamp(c, name);
     if (look == "lockedface") return face(c, name, true);
     if (look == "text") return text(c, name, words, faces);
     if (look == "gesture") return gesture(c, name);

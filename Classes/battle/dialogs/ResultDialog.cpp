@@ -36,7 +36,7 @@ namespace {
 constexpr int LAST_LEVEL = 80;
 constexpr uint8_t VEIL_ALPHA = 156;
 // The star rules' font sizes (of g_fontSizeD): each rule on one line of its 280 x 40 box.
-constexpr float STAR_RULE_CHINESE = 1.25f;
+constexpr float STAR_RULE_CHINESE = 1.4f;
 constexpr float STAR_RULE_ENGLISH = 1.0f;
 const char* const LIFE_WATCH = "resultDialog.lifeWatch";
 

@@ -29,7 +29,7 @@ const Color4B kGreyOutline(80, 80, 80, 255);
 const Color4B kHpOutline(47, 135, 24, 255);
 constexpr int BLOOD_BOTTLE_ITEM = 1100;
 constexpr int SHOP_Z = 2;
-constexpr float GOLD_FONT_SHARE = 1.15f;  // of g_fontSizeD
+constexpr float GOLD_FONT_SHARE = 0.95f;  // of g_fontSizeD
 
 // The shop goes over the battle's dialogs, and over the lesson's panel while one is up: under
 // it, the panel would be drawn over the shop and have the touches first.
@@ -125,7 +125,7 @@ void GameUI::drawBg() {
     m_goldIcon = hud::frame("gameUI_jinbi.png");
     m_goldIcon->setPosition(W / 2 + 185, H - 65);
     addChild(m_goldIcon, 2);
-    // Sized for five digits on one line in the box.
+    // Sized for six digits on one line in the box.
     m_goldLabel =
         hud::label("fonts/avengeance.ttf", GOLD_FONT_SHARE * g_fontSizeD, Size(100, 50), kGreyOutline);
     m_goldLabel->setPosition(m_goldIcon->getPositionX() + 25, m_goldIcon->getPositionY() + 10);

@@ -1,0 +1,135 @@
+// Every battle screen as a player meets it, in Chinese and in English, looked at by the screen
+// check: the running battle with its HUD, the map's introduction, the first-time guides, the
+// monster lesson, the pause dialog, the mission review, the level-up tips and both results.
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "DialogTest.h"
+#include "ScreenCheck.h"
+#include "battle/dialogs/LevelUpTips.h"
+#include "battle/dialogs/NewEnemyIntroduce.h"
+#include "battle/dialogs/PauseDialog.h"
+#include "battle/dialogs/ResultDialog.h"
+#include "battle/hud/GameUI.h"
+#include "core/Language.h"
+#include "core/SavedKeys.h"
+#include "engine/Label.h"
+
+namespace {
+
+constexpr int LESSON_LEVEL = 6;  // a new monster, its lesson two lines before the kill order
+
+class BattleScreensRead : public DialogTest {
+public:
+    using DialogTest::enterLevel;
+    using DialogTest::startLevel;
+    using DialogTest::stepSeconds;
+    using DialogTest::winToResult;
+
+    // The new-monster lesson turned to its kill order, where the light falls on the monster.
+    void lessonToKillOrder() {
+        startLevel(LESSON_LEVEL, true);
+        for (int page = 0; page < 2; ++page) {
+            stepSeconds(3);
+            tap(engine::Vec2(384, 100));
+            step();
+        }
+        stepSeconds(1);
+        ASSERT_TRUE(NewEnemyIntroduce::isInstance());
+        EXPECT_EQ(NewEnemyIntroduce::getInstance()->getStep(), NewEnemyIntroduce::Step_KillOrder);
+    }
+
+    // Monsters standing in every hole, as the battle shows them.
+    void fillHoles() {
+        battle()->setIsHaveEnemy(false);
+        battle()->setIsHaveSkyEnemy(false);
+        for (int hole = 0; hole < 9; ++hole) putEnemy(hole, 3100);
+        stepSeconds(3);
+    }
+};
+
+// What the check finds that these screens leave as they are:
+// - the battle beneath a dialog: the dialogs stop the battle and stand over it, so the HUD and
+//   the hero under a dialog's picture are hidden on purpose;
+// - the gold at ten digits: its box holds six at a size still read at the HUD's half scale
+//   (pinned below).
+bool leftAsItIs(const screen_check::ScreenFinding& finding) {
+    using screen_check::FindingKind;
+    const bool battleBeneath =
+        (finding.node.rfind("GameUI >", 0) == 0 || finding.node == "Grid > Player") &&
+        finding.detail.find("GameUI") == std::string::npos &&
+        finding.detail.find("Grid") == std::string::npos &&
+        (finding.kind == FindingKind::Covered || finding.kind == FindingKind::TextsOverlap);
+    const bool tenDigitGold =
+        finding.kind == FindingKind::CounterWraps && finding.detail.rfind("the gold wraps", 0) == 0;
+    return battleBeneath || tenDigitGold;
+}
+
+struct Screen {
+    const char* name;
+    std::function<void(BattleScreensRead&)> open;
+};
+
+const std::vector<Screen> kScreens = {
+    // Levels past 20 stand in the desert, whose hills lie across the middle row of holes.
+    {"battle", [](BattleScreensRead& t) { t.startLevel(7), t.fillHoles(); }},
+    {"battle in the desert", [](BattleScreensRead& t) { t.startLevel(27), t.fillHoles(); }},
+    {"introduction of the desert", [](BattleScreensRead& t) { t.enterLevel(21), t.stepSeconds(1); }},
+    {"introduction of the snow", [](BattleScreensRead& t) { t.enterLevel(61), t.stepSeconds(1); }},
+    {"monster lesson", [](BattleScreensRead& t) { t.lessonToKillOrder(); }},
+    {"guide to the shop",
+     [](BattleScreensRead& t) { t.startLevel(7), GameUI::getGameUI()->firstGameGuid(1), t.stepSeconds(1); }},
+    {"guide to the skill ball",
+     [](BattleScreensRead& t) { t.startLevel(7), GameUI::getGameUI()->firstGameGuid(2), t.stepSeconds(1); }},
+    {"guide to the keys",
+     [](BattleScreensRead& t) { t.startLevel(7), GameUI::getGameUI()->firstGameGuid(3), t.stepSeconds(1); }},
+    {"pause",
+     [](BattleScreensRead& t) { t.startLevel(7), PauseDialog::drawpause(true, false), t.stepSeconds(1); }},
+    {"mission review",
+     [](BattleScreensRead& t) { t.startLevel(7), PauseDialog::drawpause(false, true), t.stepSeconds(3); }},
+    {"level up",
+     [](BattleScreensRead& t) { t.startLevel(7), LevelUpTips::drawLeveUpTips(), t.stepSeconds(1); }},
+    {"result lost",
+     [](BattleScreensRead& t) { t.startLevel(7), ResultDialog::showAccountDialog(false), t.stepSeconds(1); }},
+    {"result won", [](BattleScreensRead& t) { t.startLevel(2), t.winToResult(), t.stepSeconds(1); }},
+};
+
+TEST_F(BattleScreensRead, EveryBattleScreenReadsInBothLanguages) {
+    SavedKeys::pictureStory.set(false);
+    for (const Screen& screen : kScreens) {
+        for (LanguageIndex language : {LANGUAGE_CHINESE, LANGUAGE_ENGLISH}) {
+            Language::getInstance()->setLanguageIndex(language);
+            const std::string name =
+                std::string(screen.name) + (language == LANGUAGE_CHINESE ? " zh" : " en");
+            SCOPED_TRACE(name);
+            screen.open(*this);
+            std::vector<screen_check::ScreenFinding> findings = screen_check::checkScreen(name);
+            findings.erase(std::remove_if(findings.begin(), findings.end(), leftAsItIs), findings.end());
+            EXPECT_TRUE(findings.empty()) << screen_check::describeAll(findings);
+        }
+    }
+}
+
+TEST_F(BattleScreensRead, TheHudCountersHoldTheirNumbersOnOneLine) {
+    startLevel(7);
+    struct Case {
+        engine::Label* label;
+        const char* value;
+    };
+    GameUI* hud = GameUI::getGameUI();
+    const Case cases[] = {{hud->getKillLabel(), "10"},
+                          {hud->getKillLabel(), "888"},
+                          {hud->getGoldLabel(), "1000"},
+                          {hud->getGoldLabel(), "888888"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.value);
+        const std::string shown = c.label->getString();
+        c.label->setString(c.value);
+        EXPECT_EQ(c.label->getStringNumLines(), 1);
+        c.label->setString(shown);
+    }
+}
+
+}  // namespace
