@@ -18,6 +18,7 @@
 #include "FilePathsGuard.h"
 #include "FreshWorld.h"
 #include "LogCapture.h"
+#include "PictureTable.h"
 #include "engine/Armature.h"
 #include "engine/ArmatureDataManager.h"
 #include "engine/AutoreleasePool.h"
@@ -114,6 +115,27 @@ TEST_F(BuiltAssets, PicturesAreOfTheirListedSize) {
             path + " of its size " + std::to_string(spec.width) + "x" + std::to_string(spec.height));
     }
     EXPECT_NONE_MISSING(missing);
+}
+
+// The game turns these pictures from where they point: a swipe's arrow from down (up 180, left
+// 90, right 270), the guides' hand, mirrored and turned, from down and to the left.
+TEST_F(BuiltAssets, TurnedPicturesPointWhereTheirTurnsStartFrom) {
+    const screen_check::PictureTable& art = screen_check::PictureTable::madeArt();
+    const std::string arrow = kBuilt + "image/png/arrow_purple.png";
+    ASSERT_TRUE(art.knows(arrow));
+    auto rowWidth = [&](const std::string& path, float y, float width) {
+        int opaque = 0;
+        for (float x = 4; x < width; x += 8) opaque += art.isOpaqueAt(path, x, y) ? 1 : 0;
+        return opaque;
+    };
+    EXPECT_GT(rowWidth(arrow, 52, 40), rowWidth(arrow, 4, 40)) << "the arrow's head is at its foot";
+    EXPECT_TRUE(art.isOpaqueAt(arrow, 20, 68)) << "and its point in the middle";
+
+    const std::string hand = kBuilt + "image/png/finger.png";
+    ASSERT_TRUE(art.knows(hand));
+    EXPECT_TRUE(art.isOpaqueAt(hand, 12, 68)) << "the finger reaches the lower left";
+    EXPECT_FALSE(art.isOpaqueAt(hand, 52, 72)) << "the lower right is clear";
+    EXPECT_FALSE(art.isOpaqueAt(hand, 8, 8)) << "the upper left is clear";
 }
 
 TEST_F(BuiltAssets, SheetsHoldTheirFramesAtTheirSize) {
