@@ -8,6 +8,7 @@
 
 #include "DialogTest.h"
 #include "ScreenCheck.h"
+#include "battle/dialogs/Introduction.h"
 #include "battle/dialogs/LevelUpTips.h"
 #include "battle/dialogs/NewEnemyIntroduce.h"
 #include "battle/dialogs/PauseDialog.h"
@@ -39,6 +40,22 @@ public:
         stepSeconds(1);
         ASSERT_TRUE(NewEnemyIntroduce::isInstance());
         EXPECT_EQ(NewEnemyIntroduce::getInstance()->getStep(), NewEnemyIntroduce::Step_KillOrder);
+    }
+
+    static const engine::Label* findLabel(const engine::Node* root, const std::string& text) {
+        for (const engine::Node* child : root->getChildren()) {
+            const auto* label = dynamic_cast<const engine::Label*>(child);
+            if (label && label->getString() == text) return label;
+            if (const engine::Label* found = findLabel(child, text)) return found;
+        }
+        return nullptr;
+    }
+    static engine::MenuItem* buttonBelow(engine::Node* root) {
+        for (engine::Node* child : root->getChildren()) {
+            if (auto* item = dynamic_cast<engine::MenuItem*>(child)) return item;
+            if (engine::MenuItem* found = buttonBelow(child)) return found;
+        }
+        return nullptr;
     }
 
     // Monsters standing in every hole, as the battle shows them.
@@ -129,6 +146,30 @@ TEST_F(BattleScreensRead, TheHudCountersHoldTheirNumbersOnOneLine) {
         c.label->setString(c.value);
         EXPECT_EQ(c.label->getStringNumLines(), 1);
         c.label->setString(shown);
+    }
+}
+
+// The description is centred in a box that reaches down behind Start: its lines must end above it.
+TEST_F(BattleScreensRead, EachIntroductionsDescriptionEndsAboveStart) {
+    SavedKeys::pictureStory.set(false);
+    for (int level : {1, 21, 41, 61, 81}) {
+        for (LanguageIndex language : {LANGUAGE_CHINESE, LANGUAGE_ENGLISH}) {
+            Language::getInstance()->setLanguageIndex(language);
+            SCOPED_TRACE(std::to_string(level) + (language == LANGUAGE_CHINESE ? " zh" : " en"));
+            enterLevel(level);
+            stepSeconds(1);
+            const engine::Label* text = findLabel(topDialog(), Introduction::description());
+            engine::MenuItem* start = buttonBelow(topDialog());
+            ASSERT_NE(text, nullptr);
+            ASSERT_NE(start, nullptr);
+            const float textBottom =
+                text->convertToWorldSpace(engine::Vec2(0, text->getContentSize().height / 2)).y -
+                text->getStringNumLines() * text->getLineHeight() * 0.5f * text->getScale() *
+                    text->getParent()->getScale();
+            const float startTop =
+                start->convertToWorldSpace(engine::Vec2(0, start->getContentSize().height)).y;
+            EXPECT_GE(textBottom, startTop);
+        }
     }
 }
 

@@ -27,7 +27,8 @@ namespace {
 
 constexpr uint8_t VEIL_ALPHA = 156;
 constexpr int THEMES = 5;
-constexpr float ENGLISH_DESCRIPTION_SHARE = 1.4f;  // of g_fontSizeD
+// Of g_fontSizeD: the longest description, centred in its box, stays clear of Start below it.
+constexpr float DESCRIPTION_SHARE = 1.3f;
 
 struct ThemeFrames {
     const char* englishTitle;
@@ -96,10 +97,9 @@ void Introduction::drawIntroduction() {
         addFramePicture(picture, frames.title, at);
         if (Sprite* name = addFramePicture(picture, frames.themeName, at)) name->setScale(frames.themeScale);
 
-        // The English descriptions run to twice the Chinese lines: a smaller size holds them.
         Label* text = Label::createWithTTF(description(), chinese ? "fonts/china.ttf" : "fonts/arialbd.ttf",
-                                           (chinese ? 2 : ENGLISH_DESCRIPTION_SHARE) * g_fontSizeD,
-                                           Size(512, 330), TextHAlignment::CENTER, TextVAlignment::CENTER);
+                                           DESCRIPTION_SHARE * g_fontSizeD, Size(512, 330),
+                                           TextHAlignment::CENTER, TextVAlignment::CENTER);
         text->setTextColor(Color4B(255, 255, 255, 255));
         text->setPosition(panel.width / 2 + 20, panel.height - 235);
         text->setScale(0.5f);
