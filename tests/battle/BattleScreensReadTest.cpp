@@ -8,6 +8,7 @@
 
 #include "DialogTest.h"
 #include "ScreenCheck.h"
+#include "battle/actors/Player.h"
 #include "battle/dialogs/Introduction.h"
 #include "battle/dialogs/LevelUpTips.h"
 #include "battle/dialogs/NewEnemyIntroduce.h"
@@ -16,7 +17,10 @@
 #include "battle/hud/GameUI.h"
 #include "core/Language.h"
 #include "core/SavedKeys.h"
+#include "engine/Armature.h"
+#include "engine/Bone.h"
 #include "engine/Label.h"
+#include "engine/Sprite.h"
 
 namespace {
 
@@ -171,6 +175,25 @@ TEST_F(BattleScreensRead, EachIntroductionsDescriptionEndsAboveStart) {
             EXPECT_GE(textBottom, startTop);
         }
     }
+}
+
+// The hero stands between the bottom row of holes and the bars at the screen's foot, whole.
+TEST_F(BattleScreensRead, TheHeroStandsAboveTheBarsAndInsideTheScreen) {
+    startLevel(7);
+    step();
+    const engine::Armature* model = Player::getPlayer()->getArmature();
+    ASSERT_NE(model, nullptr);
+    auto worldBox = [model](const char* bone) {
+        const engine::Rect box = model->getBone(bone)->getBoundingBox();
+        const engine::Vec2 low = model->convertToWorldSpace(engine::Vec2(box.getMinX(), box.getMinY()));
+        const engine::Vec2 high = model->convertToWorldSpace(engine::Vec2(box.getMaxX(), box.getMaxY()));
+        return engine::Rect(low.x, low.y, high.x - low.x, high.y - low.y);
+    };
+    const engine::Sprite* hpFill = GameUI::getGameUI()->getHpBarFill();
+    const float barsTop = hpFill->convertToWorldSpace(engine::Vec2(0, hpFill->getContentSize().height)).y;
+    EXPECT_GT(worldBox("xiashen").getMinY(), barsTop) << "the feet above the hp bar";
+    EXPECT_LT(worldBox("toufa").getMaxY(), 1024) << "the head inside the screen";
+    EXPECT_GT(worldBox("toufa").getMinX(), 0);
 }
 
 }  // namespace

@@ -117,6 +117,18 @@ TEST_F(BuiltAssets, PicturesAreOfTheirListedSize) {
     EXPECT_NONE_MISSING(missing);
 }
 
+// The level title reads "LEVELa7": the level font's 'a' is the gap between the word and the number.
+TEST_F(BuiltAssets, TheLevelFontDrawsItsAAsAGap) {
+    const auto font = engine::BMFontConfiguration::create("fonts/level.fnt");
+    ASSERT_TRUE(font);
+    const auto* gap = font->glyph(U'a');
+    const auto* letter = font->glyph(U'L');
+    ASSERT_NE(gap, nullptr);
+    ASSERT_NE(letter, nullptr);
+    EXPECT_GT(gap->xAdvance, 0) << "it still parts the word from the number";
+    EXPECT_LT(gap->rect.size.width, letter->rect.size.width / 3) << "a gap, not a letter";
+}
+
 // The game turns these pictures from where they point: a swipe's arrow from down (up 180, left
 // 90, right 270), the guides' hand, mirrored and turned, from down and to the left.
 TEST_F(BuiltAssets, TurnedPicturesPointWhereTheirTurnsStartFrom) {
