@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "DialogTest.h"
+#include "PictureTable.h"
 #include "ScreenCheck.h"
 #include "battle/actors/Player.h"
 #include "battle/dialogs/Introduction.h"
@@ -19,8 +20,11 @@
 #include "core/SavedKeys.h"
 #include "engine/Armature.h"
 #include "engine/Bone.h"
+#include "engine/Director.h"
 #include "engine/Label.h"
+#include "engine/Scene.h"
 #include "engine/Sprite.h"
+#include "engine/Texture2D.h"
 
 namespace {
 
@@ -60,6 +64,19 @@ public:
             if (engine::MenuItem* found = buttonBelow(child)) return found;
         }
         return nullptr;
+    }
+
+    // The pictures laid over the field: every theme's picture 1.
+    static void collectHills(const engine::Node* node, std::vector<const engine::Sprite*>& out) {
+        for (const engine::Node* child : node->getChildren()) {
+            const auto* sprite = dynamic_cast<const engine::Sprite*>(child);
+            if (sprite && sprite->getTexture()) {
+                const std::string& path = sprite->getTexture()->getPath();
+                if (path.size() > 8 && path.compare(path.size() - 8, 8, "_bg1.png") == 0)
+                    out.push_back(sprite);
+            }
+            collectHills(child, out);
+        }
     }
 
     // Monsters standing in every hole, as the battle shows them.
@@ -194,6 +211,38 @@ TEST_F(BattleScreensRead, TheHeroStandsAboveTheBarsAndInsideTheScreen) {
     EXPECT_GT(worldBox("xiashen").getMinY(), barsTop) << "the feet above the hp bar";
     EXPECT_LT(worldBox("toufa").getMaxY(), 1024) << "the head inside the screen";
     EXPECT_GT(worldBox("toufa").getMinX(), 0);
+}
+
+// Each theme's hills over the field leave clear the monsters they lie across: a monster of the
+// top or middle row stands on the field, not on a mountain.
+TEST_F(BattleScreensRead, TheHillsOverTheFieldLeaveItsMonstersClear) {
+    const screen_check::PictureTable& art = screen_check::PictureTable::madeArt();
+    for (int level : {7, 27, 47, 67}) {
+        SCOPED_TRACE(level);
+        startLevel(level);
+        fillHoles();
+        std::vector<const engine::Sprite*> hills;
+        collectHills(engine::Director::getInstance()->getRunningScene(), hills);
+        ASSERT_FALSE(hills.empty());
+        for (int hole = 0; hole < 6; ++hole) {
+            const Persion* monster = battle()->getGrid(hole)->getPersion();
+            ASSERT_NE(monster, nullptr);
+            // Where it stands: the foot of its model and the hole's mouth under it.
+            const engine::Node* model = monster->getArmature();
+            const engine::Rect box = model->getBoundingBox();
+            for (const engine::Vec2 offset :
+                 {engine::Vec2(0, 4), engine::Vec2(-20, -20), engine::Vec2(20, -20), engine::Vec2(0, -35)}) {
+                const engine::Vec2 at = model->getParent()->convertToWorldSpace(
+                    engine::Vec2(box.getMidX(), box.getMinY()) + offset);
+                for (const engine::Sprite* picture : hills) {
+                    const engine::Vec2 local = picture->convertToNodeSpace(at);
+                    const float height = picture->getContentSize().height;
+                    EXPECT_FALSE(art.isOpaqueAt(picture->getTexture()->getPath(), local.x, height - local.y))
+                        << "hole " << hole << " under " << picture->getTexture()->getPath();
+                }
+            }
+        }
+    }
 }
 
 }  // namespace
