@@ -8,6 +8,7 @@
 #include "GameTest.h"
 #include "PictureTable.h"
 #include "ScreenCheck.h"
+#include "engine/ActionInterval.h"
 #include "engine/Armature.h"
 #include "engine/Label.h"
 #include "engine/LayerColor.h"
@@ -153,26 +154,33 @@ const std::vector<Case> kCases = {
      },
      {{FindingKind::TextsOverlap, "\"Repeat\""},
       {FindingKind::ButtonsOverlap, "FixtureDialog > MenuItemLabel"}}},
-    {"a text under an opaque colour panel",
-     [](Scene* s) {
-         text(s, "Tip", kMiddle);
-         LayerColor* panel = LayerColor::create(Color4B(0, 0, 0, 255), 300, 300);
-         panel->setPosition(kMiddle - Vec2(150, 150));
-         s->addChild(panel);
-     },
-     {{FindingKind::Covered, "\"Tip\""}}},
-    {"a text under a see-through colour panel",
-     [](Scene* s) {
-         text(s, "Tip", kMiddle);
-         LayerColor* panel = LayerColor::create(Color4B(0, 0, 0, 128), 300, 300);
-         panel->setPosition(kMiddle - Vec2(150, 150));
-         s->addChild(panel);
-     },
-     {}},
-    {"a text under another screen's whole-window backdrop",
+    {"a text under a panel put over its screen",
      [](Scene* s) {
          text(s, "Tip", kMiddle);
          s->addChild(LayerColor::create(Color4B(0, 0, 0, 255), 768, 1024));
+     },
+     {}},
+    {"a text under an opaque picture of another game object",
+     [](Scene* s) {
+         text(s, "Tip", kMiddle);
+         FixtureDialog* dialog = FixtureDialog::create();
+         s->addChild(dialog);
+         picture(dialog, kMiddle);
+     },
+     {}},
+    {"a text moving over another",
+     [](Scene* s) {
+         text(s, "-25", kMiddle);
+         text(s, "-40", kMiddle + Vec2(6, 6))->runAction(MoveBy::create(1, Vec2(0, 40)));
+     },
+     {}},
+    {"two buttons under another screen's picture",
+     [](Scene* s) {
+         FixtureDialog* dialog = FixtureDialog::create();
+         s->addChild(dialog);
+         button(dialog, "Repeat", kMiddle);
+         button(dialog, "Next", kMiddle + Vec2(30, 0));
+         picture(s, kMiddle);
      },
      {}},
     {"a text over an opaque picture",

@@ -30,6 +30,12 @@ std::string frameOriginKey(const std::string& rect) {
     return originKey(x, y);
 }
 
+// A JPEG has no alpha: all of it hides what lies beneath.
+bool isJpeg(const std::string& path) {
+    const std::string extension = std::filesystem::path(path).extension().string();
+    return extension == ".jpg" || extension == ".jpeg";
+}
+
 }  // namespace
 
 const PictureTable& PictureTable::madeArt() {
@@ -86,12 +92,17 @@ std::string PictureTable::relative(const std::string& texturePath) const {
     return path;
 }
 
+bool PictureTable::knows(const std::string& texturePath) const {
+    return isJpeg(texturePath) || find(texturePath) != nullptr;
+}
+
 const PictureTable::Picture* PictureTable::find(const std::string& texturePath) const {
     const auto it = m_pictures.find(relative(texturePath));
     return it == m_pictures.end() ? nullptr : &it->second;
 }
 
 bool PictureTable::isOpaqueAt(const std::string& texturePath, float x, float y) const {
+    if (isJpeg(texturePath)) return true;
     const Picture* picture = find(texturePath);
     if (!picture || x < 0 || y < 0 || x >= picture->width || y >= picture->height) return false;
     const int column = static_cast<int>(x) / picture->cell, row = static_cast<int>(y) / picture->cell;

@@ -24,9 +24,9 @@ public:
     PictureTable(const std::string& root, const std::string& tableText, std::string* error = nullptr);
 
     // Whether the pixel (x, y) of the picture at `texturePath` (y down from the top) lies in an
-    // opaque cell; false for a picture the table does not know.
+    // opaque cell; false for a picture the table does not know. A JPEG is opaque throughout.
     bool isOpaqueAt(const std::string& texturePath, float x, float y) const;
-    bool knows(const std::string& texturePath) const { return find(texturePath) != nullptr; }
+    bool knows(const std::string& texturePath) const;
 
     // The frame of a sheet whose rectangle in the sheet's picture starts at `origin` (texture
     // pixels); empty when the picture is no sheet or has no such frame.

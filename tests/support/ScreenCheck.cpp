@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -16,8 +17,10 @@
 
 #include "PictureTable.h"
 #include "ScreenCheckGame.h"
+#include "engine/Armature.h"
 #include "engine/Director.h"
 #include "engine/Label.h"
+#include "engine/Layer.h"
 #include "engine/MenuItem.h"
 #include "engine/MenuItemSprite.h"
 #include "engine/Renderer.h"
@@ -198,12 +201,25 @@ private:
     }
 
     // --- rules -----------------------------------------------------------------------------
+    // One finding per model: a model missing its pictures draws a placeholder per bone.
     void placeholders() {
-        std::set<std::pair<const Node*, std::string>> seen;
-        for (const Piece& piece : m_pieces)
-            if (piece.command->placeholder && seen.insert({piece.node, piece.command->texture}).second)
-                report(FindingKind::Placeholder, piece.node, piece.command->texture,
-                       "drawn as a placeholder: " + piece.command->texture);
+        std::vector<const Node*> owners;
+        std::map<const Node*, std::vector<std::string>> textures;
+        for (const Piece& piece : m_pieces) {
+            if (!piece.command->placeholder) continue;
+            const Node* owner = piece.node;
+            for (const Node* above = piece.node; above; above = above->getParent())
+                if (dynamic_cast<const Armature*>(above)) owner = above;
+            std::vector<std::string>& names = textures[owner];
+            if (names.empty()) owners.push_back(owner);
+            if (std::find(names.begin(), names.end(), piece.command->texture) == names.end())
+                names.push_back(piece.command->texture);
+        }
+        for (const Node* owner : owners) {
+            std::string names;
+            for (const std::string& name : textures[owner]) names += (names.empty() ? "" : ", ") + name;
+            report(FindingKind::Placeholder, owner, names, "drawn as placeholders: " + names);
+        }
     }
 
     std::vector<const Label*> drawnLabels() const {
@@ -274,9 +290,16 @@ private:
     }
 
     void overlappingTexts() {
+        // Texts in motion (a damage number rising, a card flying in) are judged once they stand.
         std::vector<const Piece*> texts;
-        for (const Piece& piece : m_pieces)
-            if (dynamic_cast<const Label*>(piece.node)) texts.push_back(&piece);
+        std::map<const Node*, bool> judged;
+        for (const Piece& piece : m_pieces) {
+            if (!dynamic_cast<const Label*>(piece.node)) continue;
+            auto it = judged.find(piece.node);
+            if (it == judged.end())
+                it = judged.emplace(piece.node, !inMotion(piece.node) && seen(piece.node)).first;
+            if (it->second) texts.push_back(&piece);
+        }
         std::set<std::pair<const Node*, const Node*>> reported;
         for (size_t i = 0; i < texts.size(); ++i)
             for (size_t j = i + 1; j < texts.size(); ++j) {
@@ -301,6 +324,13 @@ private:
             }
     }
 
+    // Moving by an action of its own or of its parent.
+    static bool inMotion(const Node* node) {
+        return node->getNumberOfRunningActions() > 0 ||
+               (node->getParent() && node->getParent()->getNumberOfRunningActions() > 0 &&
+                isEngineClass(node->getParent()));
+    }
+
     const Node* ownerOf(const Node* node) const {
         for (const Node* above = node->getParent(); above; above = above->getParent())
             if (!isEngineClass(above)) return above;
@@ -314,18 +344,22 @@ private:
             bool clipped;
         };
         std::vector<Button> shown;
-        std::set<const Node*> seen;
+        std::set<const Node*> known;
         for (const Piece& piece : m_pieces)
             for (const Node* node = piece.node; node; node = node->getParent()) {
                 const auto* item = dynamic_cast<const MenuItem*>(node);
                 if (!item) continue;
-                if (seen.insert(item).second)
+                if (known.insert(item).second)
                     shown.push_back(
                         {item,
                          item->getNodeToWorldTransform().applyToRect({Vec2::ZERO, item->getContentSize()}),
                          piece.clipped});
                 break;
             }
+        // A button hidden under another screen's pictures is not one the player sees.
+        shown.erase(
+            std::remove_if(shown.begin(), shown.end(), [this](const Button& b) { return !seen(b.item); }),
+            shown.end());
         for (const Button& button : shown)
             if (!button.clipped && !inside(button.bounds, m_window))
                 report(FindingKind::ButtonPastWindow, button.item, "", "reaches past the window");
@@ -362,14 +396,10 @@ private:
         return m_pictures.isOpaqueAt(picturePath(command), x, y);
     }
 
-    bool coversWindow(const Piece& piece) const {
-        return piece.command->type == RenderCommand::Type::ColorQuad && inside(m_window, piece.bounds, 0);
-    }
-
-    // The share of `node`'s drawing hidden by pieces drawn after it outside it, and the node that
-    // hides the most. A whole-window colour is another screen put over this one, which hides what
-    // lies beneath on purpose; it counts only for what the game says must be seen.
-    std::pair<float, const Node*> hiddenShare(const Node* node, bool underScreensToo) const {
+    // The share of `node`'s drawing hidden by the pieces drawn after it (outside it, no text)
+    // that `counts` accepts, and the node that hides the most.
+    std::pair<float, const Node*> hiddenShare(
+        const Node* node, const std::function<bool(const Node*)>& counts = nullptr) const {
         int samples = 0, hidden = 0;
         std::map<const Node*, int> hiders;
         for (const Piece& piece : m_pieces) {
@@ -384,7 +414,7 @@ private:
                     for (size_t k = piece.order + 1; k < m_pieces.size(); ++k) {
                         const Piece& above = m_pieces[k];
                         if (isAncestorOrSelf(node, above.node) || dynamic_cast<const Label*>(above.node) ||
-                            (!underScreensToo && coversWindow(above)))
+                            (counts && !counts(above.node)))
                             continue;
                         if (hides(above, point)) {
                             ++hidden;
@@ -401,18 +431,42 @@ private:
         return {samples ? float(hidden) / samples : 0.0f, most};
     }
 
+    // What the player sees at all: not mostly hidden by anything drawn above.
+    bool seen(const Node* node) const { return hiddenShare(node).first < kCoveredShare; }
+
+    // The child of `owner` on the way up from `node`.
+    static const Node* branchOf(const Node* node, const Node* owner) {
+        while (node && node->getParent() != owner) node = node->getParent();
+        return node;
+    }
+
+    // Whether `coverer` belongs to the same panel as `node`: the same game object, and not a
+    // layer of its own that it puts over the rest (a dialog of a screen, a page over a page).
+    bool samePanel(const Node* node, const Node* coverer) const {
+        const Node* owner = ownerOf(node);
+        if (owner != ownerOf(coverer)) return false;
+        if (!owner) owner = Director::getInstance()->getRunningScene();
+        const Node* coverBranch = branchOf(coverer, owner);
+        return coverBranch == branchOf(node, owner) || !dynamic_cast<const Layer*>(coverBranch);
+    }
+
     void covered() {
-        std::vector<std::pair<MustSee, bool>> mustSee;
-        for (const Label* label : drawnLabels()) mustSee.push_back({{label, "a text"}, false});
-        for (const MustSee& node : gameMustSee())
-            if (m_live.count(node.node)) mustSee.push_back({node, true});
-        for (const auto& [item, underScreensToo] : mustSee) {
-            const auto [share, hider] = hiddenShare(item.node, underScreensToo);
-            if (share < kCoveredShare || !hider) continue;
-            const auto* label = dynamic_cast<const Label*>(item.node);
-            report(FindingKind::Covered, item.node, label ? label->getString() : item.what,
-                   item.what + ", " + std::to_string(std::lround(share * 100)) + "% hidden under " +
-                       nodeName(hider));
+        for (const Label* label : drawnLabels()) {
+            if (inMotion(label)) continue;
+            const auto [share, hider] =
+                hiddenShare(label, [&](const Node* coverer) { return samePanel(label, coverer); });
+            if (share >= kCoveredShare && hider)
+                report(FindingKind::Covered, label, label->getString(),
+                       "a text, " + std::to_string(std::lround(share * 100)) + "% hidden under " +
+                           nodeName(hider));
+        }
+        for (const MustSee& item : gameMustSee()) {
+            if (!m_live.count(item.node)) continue;
+            const auto [share, hider] = hiddenShare(item.node, item.hiddenBy);
+            if (share >= kCoveredShare && hider)
+                report(FindingKind::Covered, item.node, item.what,
+                       item.what + ", " + std::to_string(std::lround(share * 100)) + "% hidden under " +
+                           nodeName(hider));
         }
     }
 

@@ -12,11 +12,16 @@
 //   button-past-window, buttons-overlap
 //                    a visible button reaching past the window, or two buttons of one screen or
 //                    dialog over each other
-//   covered          what the player must see (every text, the hero, the hp bar's fill, the
-//                    monster a lesson teaches) half or more hidden by an opaque part of a picture
-//                    drawn above it; opaque parts come from the made art's table (PictureTable.h).
-//                    A colour over the whole window is another screen put over this one: it may
-//                    hide the texts beneath, not what the game says must be seen.
+//   covered          what the player must see half or more hidden by an opaque part of a
+//                    picture drawn above it; opaque parts come from the made art's table
+//                    (PictureTable.h). A text counts as hidden only by its own panel's pictures
+//                    (those of its game object, a dialog or a screen, outside any layer of its own
+//                    that the object puts over the rest): a panel put over another hides what lies
+//                    beneath on purpose. The hero and the hp bar's fill count as hidden by the
+//                    battle's own pictures, the monster a lesson teaches and the failure tip by any.
+//
+// Texts in motion (a running action of their own or of their engine parent: a damage number, a
+// card flying in) and buttons mostly hidden under other pictures are left out of the overlaps.
 //
 // Texts and buttons partly cut by a clip (a scrolled table's rows) are left to that clip. The check
 // changes nothing it does not put back: a counter's trial values are restored at once.

@@ -5,11 +5,18 @@
 #include "battle/actors/Enemy.h"
 #include "battle/actors/Player.h"
 #include "battle/dialogs/NewEnemyIntroduce.h"
+#include "battle/dialogs/StoryDialog.h"
 #include "battle/hud/GameUI.h"
 #include "engine/Director.h"
 #include "engine/Label.h"
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
+#include "menus/Buddy.h"
+#include "menus/Loading.h"
+#include "menus/Mission.h"
+#include "menus/Reborn.h"
+#include "menus/Store.h"
+#include "tools/Dialog.h"
 
 using namespace engine;
 
@@ -17,10 +24,21 @@ namespace screen_check {
 
 namespace {
 
+// Whether a node belongs to a panel put over the battle.
+bool outsidePanels(const Node* node) {
+    for (; node; node = node->getParent())
+        if (dynamic_cast<const Dialog*>(node) || dynamic_cast<const StoryDialog*>(node) ||
+            dynamic_cast<const Store*>(node) || dynamic_cast<const Buddy*>(node) ||
+            dynamic_cast<const Reborn*>(node) || dynamic_cast<const Mission*>(node) ||
+            dynamic_cast<const Loading*>(node))
+            return false;
+    return true;
+}
+
 void collectEnemies(const Node* node, std::vector<MustSee>& out) {
     for (const Node* child : node->getChildren()) {
         if (dynamic_cast<const Enemy*>(child)) {
-            out.push_back({child, "the monster the lesson teaches"});
+            out.push_back({child, "the monster the lesson teaches", nullptr});
             continue;
         }
         collectEnemies(child, out);
@@ -53,11 +71,17 @@ std::vector<Counter> gameCounters() {
 
 std::vector<MustSee> gameMustSee() {
     std::vector<MustSee> nodes;
-    if (const Player* hero = Player::getPlayer()) nodes.push_back({hero, "the hero"});
+    // The battle's own pieces hide the hero and the hp bar; a panel put over the battle (a
+    // dialog, the shop, the buddies) hides it all on purpose.
+    if (const Player* hero = Player::getPlayer()) nodes.push_back({hero, "the hero", outsidePanels});
     if (const GameUI* hud = GameUI::getGameUI())
-        if (const Sprite* fill = hud->getHpBarFill()) nodes.push_back({fill, "the hp bar's fill"});
+        if (const Sprite* fill = hud->getHpBarFill())
+            nodes.push_back({fill, "the hp bar's fill", outsidePanels});
+    // The lesson's panel must let the monster it teaches show.
     if (NewEnemyIntroduce::isInstance())
         if (const Scene* scene = Director::getInstance()->getRunningScene()) collectEnemies(scene, nodes);
+    if (const Reborn* lives = Reborn::getInstance())
+        if (const Node* tip = lives->getResultTip()) nodes.push_back({tip, "the failure tip", nullptr});
     return nodes;
 }
 

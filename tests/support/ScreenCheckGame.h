@@ -2,6 +2,7 @@
 // every reachable value must fit their box, and what the player must see besides the texts.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,8 @@ struct Counter {
 struct MustSee {
     const engine::Node* node = nullptr;
     std::string what;
+    // Which nodes drawn above it count when they hide it; null: every one.
+    std::function<bool(const engine::Node*)> hiddenBy;
 };
 
 // The counters on the running screen.
