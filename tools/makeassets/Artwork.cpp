@@ -435,6 +435,18 @@ void stamp(Canvas& c, const std::string&) {
     c.line({w(c) * 0.45f, h(c) * 0.68f}, {w(c) * 0.75f, h(c) * 0.3f}, r * 0.14f, red);
 }
 
+// A warning laid over the whole screen as a nine-slice: a soft coloured edge, the middle clear.
+void vignette(Canvas& c, const std::string& name) {
+    const Rgba colour =
+        name.find("blood") != std::string::npos ? Rgba{220, 30, 30, 170} : hueOf(name).withAlpha(170);
+    const float band = std::min(w(c), h(c)) * 0.3f;
+    for (int y = 0; y < c.height(); ++y)
+        for (int x = 0; x < c.width(); ++x) {
+            const float edge = std::min({x + 0.5f, w(c) - x - 0.5f, y + 0.5f, h(c) - y - 0.5f});
+            c.blend(x, y, colour, std::clamp(1 - edge / band, 0.0f, 1.0f));
+        }
+}
+
 // The shade over the battle with a clear, soft-edged window in its middle.
 void veil(Canvas& c, const std::string&) {
     const float cx = w(c) / 2, cy = h(c) / 2, rx = w(c) * 0.22f, ry = h(c) * 0.42f;
@@ -539,6 +551,7 @@ void paintLook(Canvas& c, const std::string& look, const std::string& name, cons
     if (look == "face") return face(c, name, false);
     if (look == "herohead") return heroHead(c, name);
     if (look == "veil") return veil(c, name);
+    if (look == "vignette") return vignette(c, name);
     if (look == "stamp") return stamp(c, name);
     if (look == "lockedface") return face(c, name, true);
     if (look == "text") return text(c, name, words, faces);
