@@ -97,6 +97,7 @@ private:
 
 TEST_P(TourScreenshots, EveryScreenOfTheTourIsShot) {
     launchToTitle();
+    player->seedEachBattle(kSeed);
     player->watchScreens([this](const std::string& screen) { shoot(screen); });
     for (const ScreenVisit& visit : screenTour()) {
         ASSERT_TRUE(visit.bringThere(*player))

@@ -184,6 +184,7 @@ protected:
 
 TEST_P(ScreenTour, TheCheckFindsOnlyWhatIsStillExpectedOnEveryScreen) {
     launchToTitle();
+    player->seedEachBattle(randomSeed());
     player->watchScreens([this](const std::string& screen) { look(screen); });
     for (const ScreenVisit& visit : screenTour()) {
         ASSERT_TRUE(visit.bringThere(*player))

@@ -1,6 +1,7 @@
 #include "ScriptedPlayer.h"
 
 #include <cxxabi.h>
+#include <stdlib.h>
 
 #include <algorithm>
 #include <cctype>
@@ -343,6 +344,8 @@ bool ScriptedPlayer::waitForBattle(const GameScene* oldScene) {
         }
         if (std::chrono::steady_clock::now() > deadline) return false;
         step();
+        if (m_battleSeed && battleScene() && battleScene() != oldScene)
+            srand48(m_battleSeed + GameMgr::getGameLevelReal());
         lookAtPassingScreen();
     }
     return true;

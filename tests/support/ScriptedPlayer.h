@@ -102,6 +102,11 @@ public:
     // Steps through the loading screen until a battle other than `oldScene` runs. The loading
     // screen reads its pictures in the background, so this waits up to ten seconds of real time.
     bool waitForBattle(const GameScene* oldScene);
+    // From now on every battle this player enters starts from chance seeded with `seed` and its
+    // level, however many frames the loading before it took (the screens beneath a loading
+    // screen still draw chance while its pictures are read), so a long run plays the same in
+    // every run, loaded machine or not.
+    void seedEachBattle(long seed) { m_battleSeed = seed; }
     // Plays the running level to its result dialog (at most `seconds` of virtual time).
     Outcome playLevel(double seconds = 240);
     // Plays the running level's opening (its lesson, guides and count-down) until the battle
@@ -147,6 +152,7 @@ private:
     std::vector<double> m_frameCosts;
     std::map<std::string, std::vector<DollarRecognizer::Path2D>> m_strokes;
     size_t m_interstitialsAnswered = 0;
+    long m_battleSeed = 0;       // 0: chance runs on as it goes
     size_t m_answersPosted = 0;  // by the last frame's closing of interstitials, still queued
     int m_challengesDrawn = 0;
     int m_strokesTried = 0;
