@@ -24,6 +24,7 @@
 #include "engine/ArmatureDataManager.h"
 #include "engine/AutoreleasePool.h"
 #include "engine/BMFontConfiguration.h"
+#include "engine/CodePoints.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
 #include "engine/FontFace.h"
