@@ -1,7 +1,7 @@
-// The screen check on the battle's HUD as the game draws it: the hp bar's fill hidden under its
-// background and the kill count that wraps from 10 are found, naming the screen and the node, and
-// are no longer found once the fill is drawn above the background and the count's box is wide
-// enough, so the check follows the real pieces rather than a fixed list.
+// The screen check on the battle's HUD as the game draws it, broken on purpose: the hp bar's
+// fill moved under the head icon (an opaque picture) and the kill count given a box too small for
+// two digits are found, naming the screen and the node, where the HUD as made shows neither
+// fault; the check follows the real pieces rather than a fixed list.
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -11,6 +11,7 @@
 #include "battle/hud/GameUI.h"
 #include "engine/Label.h"
 #include "engine/Sprite.h"
+#include "engine/SpriteFrameCache.h"
 
 namespace {
 
@@ -26,29 +27,44 @@ bool has(const std::vector<ScreenFinding>& findings, FindingKind kind, const std
     });
 }
 
+// The HUD's picture showing `frame`.
+engine::Node* hudPicture(GameUI* hud, const std::string& frame) {
+    const engine::SpriteFrame* shown = engine::SpriteFrameCache::getInstance()->getSpriteFrameByName(frame);
+    for (engine::Node* child : hud->getChildren())
+        if (auto* sprite = dynamic_cast<engine::Sprite*>(child); sprite && sprite->isFrameDisplayed(shown))
+            return sprite;
+    return nullptr;
+}
+
 class ScreenCheckOnTheHud : public PlayTest {};
 
-TEST_F(ScreenCheckOnTheHud, FindsTheFillUnderItsBackgroundAndTheWrappingCountUntilTheyAreMended) {
+TEST_F(ScreenCheckOnTheHud, FindsTheFillMovedUnderAnOpaquePictureAndACountBoxTooSmall) {
     launchToTitle();
     ASSERT_TRUE(player->playFromTitle());
     ASSERT_TRUE(player->playUntilStarted()) << ScriptedPlayer::describeScreen();
     player->step();
-    const std::vector<ScreenFinding> before = screen_check::checkScreen("battle en");
-    EXPECT_TRUE(has(before, FindingKind::Covered, "GameUI > Sprite gameUI_xueliang.png"))
-        << screen_check::describeAll(before);
-    EXPECT_TRUE(has(before, FindingKind::CounterWraps, "the kill count", true))
-        << screen_check::describeAll(before);
+    const std::vector<ScreenFinding> asMade = screen_check::checkScreen("battle en");
+    EXPECT_FALSE(has(asMade, FindingKind::Covered, "Sprite gameUI_xueliang.png"))
+        << screen_check::describeAll(asMade);
+    EXPECT_FALSE(has(asMade, FindingKind::CounterWraps, "the kill count", true))
+        << screen_check::describeAll(asMade);
 
     GameUI* hud = GameUI::getGameUI();
     ASSERT_NE(hud, nullptr);
-    hud->reorderChild(hud->getHpBarFill(), 3);  // above the bar's background (z 2)
-    hud->getKillLabel()->setDimensions(200, 60);
+    engine::Node* icon = hudPicture(hud, "gameUI_zhujiao-icon1.png");
+    ASSERT_NE(icon, nullptr);
+    engine::Sprite* fill = hud->getHpBarFill();
+    fill->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
+    fill->setPosition(icon->getPosition());
+    fill->setScale(0.2f);
+    hud->reorderChild(fill, icon->getLocalZOrder() - 1);
+    hud->getKillLabel()->setDimensions(32, 40);
     player->step();
-    const std::vector<ScreenFinding> after = screen_check::checkScreen("battle en");
-    EXPECT_FALSE(has(after, FindingKind::Covered, "Sprite gameUI_xueliang.png"))
-        << screen_check::describeAll(after);
-    EXPECT_FALSE(has(after, FindingKind::CounterWraps, "the kill count", true))
-        << screen_check::describeAll(after);
+    const std::vector<ScreenFinding> broken = screen_check::checkScreen("battle en");
+    EXPECT_TRUE(has(broken, FindingKind::Covered, "GameUI > Sprite gameUI_xueliang.png"))
+        << screen_check::describeAll(broken);
+    EXPECT_TRUE(has(broken, FindingKind::CounterWraps, "the kill count", true))
+        << screen_check::describeAll(broken);
 }
 
 }  // namespace
