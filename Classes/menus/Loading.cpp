@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "battle/scene/BattleHold.h"
 #include "battle/scene/GameScene.h"
 #include "core/Language.h"
 #include "core/LuaScript.h"
@@ -23,6 +24,7 @@
 #include "engine/TextureCache.h"
 #include "tools/Check.h"
 #include "tools/Globals.h"
+#include "tools/TouchCover.h"
 
 using namespace engine;
 
@@ -99,7 +101,12 @@ Loading* Loading::create() {
 }
 
 bool Loading::init() {
-    return Layer::init();
+    if (!Layer::init()) return false;
+    // Modal: whatever it loads over, the title, the map or the battle, answers nothing now, and
+    // a battle under it stays stopped until its scene goes.
+    coverTouches(this);
+    BattleHoldNode::attachTo(this);
+    return true;
 }
 
 std::vector<std::string> Loading::asyncTexturesFor(int level) {

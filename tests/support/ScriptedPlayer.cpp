@@ -315,17 +315,24 @@ ScriptedPlayer::Outcome ScriptedPlayer::playUntilResult(double seconds, bool fig
     return Outcome::Stuck;
 }
 
-bool ScriptedPlayer::actOnDialogs() {
-    GameScene* scene = battleScene();
-    // The buddies' screen a new buddy's show opens over the battle: looked at, then closed.
+Buddy* ScriptedPlayer::buddyScreen() {
     for (Node* child : runningScene()->getChildren()) {
-        if (auto* buddies = dynamic_cast<Buddy*>(child); buddies && buddies->getCloseButton()) {
-            stepSeconds(0.5);
-            tapOn(buddies->getCloseButton());
-            stepSeconds(0.5);
-            return true;
-        }
+        if (auto* buddies = dynamic_cast<Buddy*>(child); buddies && buddies->getCloseButton()) return buddies;
     }
+    return nullptr;
+}
+
+bool ScriptedPlayer::actOnDialogs() {
+    // The buddies' screen a new buddy's show opens over the battle: looked at, then closed. It
+    // is looked for again after the look, which may have taken it (and the scene) away.
+    if (buddyScreen()) {
+        stepSeconds(0.5);
+        if (Buddy* buddies = buddyScreen()) tapOn(buddies->getCloseButton());
+        stepSeconds(0.5);
+        return true;
+    }
+    GameScene* scene = battleScene();
+    if (!scene) return false;
     // The story pictures before the very first level: their one button turns the page.
     if (Layer* story = scene->getStoryLayer(); story && !story->getChildren().empty()) {
         std::vector<MenuItem*> buttons;

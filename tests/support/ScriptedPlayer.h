@@ -33,6 +33,7 @@ class Scene;
 namespace host {
 class RecordingHost;
 }
+class Buddy;
 class Dialog;
 class Enemy;
 class GameScene;
@@ -69,6 +70,8 @@ public:
     static GameScene* battleScene();
     // The dialog added last to the running scene, or null.
     static Dialog* topDialog();
+    // The buddy screen over the battle, or null.
+    static Buddy* buddyScreen();
     // The first visible button below `root` with `tag`, or null.
     static engine::MenuItem* buttonTagged(const engine::Node* root, int tag);
     // The first pressable button below `root` that shows the sprite frame `frameName`, or null.

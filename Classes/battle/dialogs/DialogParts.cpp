@@ -1,6 +1,7 @@
 // The battle dialogs' shared pieces.
 #include "battle/dialogs/DialogParts.h"
 
+#include "battle/scene/BattleHold.h"
 #include "battle/scene/GameScene.h"
 #include "engine/ActionComposite.h"
 #include "engine/ActionInterval.h"
@@ -40,6 +41,10 @@ void popIn(Dialog* dialog) {
 
 void close(Dialog* dialog, const std::function<void()>& then) {
     if (!dialog) return;
+    for (Node* child : dialog->getChildren())
+        if (auto* hold = dynamic_cast<BattleHoldNode*>(child)) hold->release();
+    if (GameScene* scene = GameScene::getGameScene(); scene && scene->getPauseDialog() == dialog)
+        scene->recordPauseDialog(nullptr, nullptr);
     Tools::dialogOut(
         dialog,
         [dialog, then] {

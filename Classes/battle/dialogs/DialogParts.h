@@ -27,7 +27,9 @@ constexpr int Z_ORDER = 2;
 // A dialog with a veil of `veilAlpha` added to `scene`; null without a scene.
 Dialog* open(GameScene* scene, uint8_t veilAlpha);
 void popIn(Dialog* dialog);
-// Pops `dialog` out, removes it, then runs `then` (may be empty).
+// Pops `dialog` out, removes it, then runs `then` (may be empty). A leaving dialog gives back
+// the hold it took on the battle at once and is no longer the scene's pause dialog, so nothing
+// reads it (the back key, a resume) while it animates out.
 void close(Dialog* dialog, const std::function<void()>& then = nullptr);
 // Replaces the running scene with the level select (nothing when no level select answers).
 void toLevelSelect();

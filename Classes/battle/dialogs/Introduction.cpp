@@ -6,6 +6,7 @@
 #include "battle/dialogs/BossTips.h"
 #include "battle/dialogs/DialogParts.h"
 #include "battle/dialogs/StoryPictures.h"
+#include "battle/scene/BattleHold.h"
 #include "battle/scene/GameScene.h"
 #include "core/GameMgr.h"
 #include "core/Language.h"
@@ -84,6 +85,8 @@ void Introduction::drawIntroduction() {
     SpriteFrameCache::getInstance()->addSpriteFramesWithFile("image/plist/pause_ui.plist");
     Dialog* dialog = BattleDialog::open(scene, VEIL_ALPHA);
     if (!dialog) return;
+    // Until its start, which gives the hold back as it closes.
+    BattleHoldNode::attachTo(dialog);
     const Size size = dialog->getContentSize();
     Sprite* picture =
         addFilePicture(dialog, "image/png/gameUI_dialog.png", Vec2(size.width / 2, size.height / 2));
@@ -115,10 +118,9 @@ void Introduction::drawIntroduction() {
 void Introduction::playMenuCallback(Ref*, Dialog* dialog) {
     GameScene* scene = GameScene::getGameScene();
     if (!scene || !GameMgr::isInstance()) return;
-    if (!GameMgr::isBossLevel()) {
-        SoundMgr::getInstance()->playBackgroundMusic(GameMgr::getGameConfig().bgSound_gaming, true);
-        scene->startCountDown();
-    }
+    // A boss level opens its map too when a map has few levels; it starts like any other.
+    SoundMgr::getInstance()->playBackgroundMusic(GameMgr::getGameConfig().bgSound_gaming, true);
+    scene->startCountDown();
     BattleDialog::close(dialog);
     const GameLevelItem* row = GameMgr::getGameLevelItem();
     if (GameMgr::isBossLevel() && row && row->haveNewmonst != 0) BossTips::drawBossTips();

@@ -238,8 +238,10 @@ void ResultDialog::accountDialogCallback(Ref* sender, Dialog* dialog) {
             }
             s_waitingForAd = RefPtr<Dialog>(dialog);
             const GameImport& game = gameImport();
+            // Owned by the scene, which forgets it as it goes: an ad ending after the battle has
+            // gone reaches nothing.
             if (game.showNextLevelAd)
-                game.showNextLevelAd(&ResultDialog::onInterstitialAdEnd, dialog);
+                game.showNextLevelAd(&ResultDialog::onInterstitialAdEnd, GameScene::getGameScene());
             else
                 onInterstitialAdEnd();
             if (game.sendEvent) game.sendEvent("Game", "Click", "Next Stage", level + 1);

@@ -6,6 +6,9 @@
 #include "tools/GameImport.h"
 
 void GameUI::skillMenuCallback(engine::Ref*) {
+    // The skill guide points at this ball: pressing it is the guide's answer, which hands the
+    // battle back so the skill can go off.
+    if (m_guideLayer) touchGoOn(nullptr, nullptr);
     if (Player* hero = Player::getPlayer()) hero->skillAttack();
     SoundMgr::getInstance()->playEffect(GameMgr::getGameConfig().skillButton, false);
     if (const GameImport& game = gameImport(); game.sendEvent) game.sendEvent("Game", "Click", "Skill", -1);

@@ -38,8 +38,10 @@
 // The shop remembers what it covers: closed over the result dialog, the dialog number is the
 // result's again, so the back key still leads from the result to level select.
 //
-// A scene being destroyed leaves `getGameScene()` alone when a newer scene has taken it; nothing
-// it scheduled runs after it has left.
+// `getGameScene()` names a scene from its entry until it leaves: a scene made while another
+// battle still runs (the loading screen makes the next one) is not read before it has entered,
+// and a leaving scene's battle, which no longer has the name, does not tick. Nothing the scene
+// scheduled runs after it has left.
 //
 // The touch listener, with the drawing challenge's stroke, trail and recognition, is in
 // input/SceneTouch.cpp.
@@ -73,6 +75,7 @@ public:
 
     static engine::Scene* createScene();
     static GameScene* create();
+    // The battle scene on screen, from its entry until it leaves.
     static GameScene* getGameScene() { return m_gameScene; }
     // What the core asks of the battle while this scene runs (reached through GameImport's
     // runningBattle); null before it enters.
@@ -116,10 +119,14 @@ public:
     // The pause dialog's home button: the saved progress read again, then level select.
     void homeMenuCallback(engine::Ref* sender, Dialog* dialog);
 
-    // Overlays that swallow touches without a dialog number hold the battle while they are up.
+    // Screens that stop the battle without a dialog number hold it while they are up; take and
+    // give back holds through `BattleHold` (battle/scene/BattleHold.h), which keeps each on the
+    // scene it came from.
     void holdBattle() { ++m_holds; }
     void releaseBattle();
     bool isBattleHeld() const { return m_popDialogNum != PopDialog_None || m_holds > 0; }
+    // Expires when this scene is destroyed: what outlives it reads it to find the scene gone.
+    std::weak_ptr<GameScene*> getLiveness() const { return m_liveness; }
 
     // --- building ---
     void drawUI();
@@ -209,4 +216,5 @@ private:
     // The recogniser and the stroke being drawn.
     std::unique_ptr<ChallengeStroke> m_stroke;
     engine::CustomCommand m_trailCommand;
+    std::shared_ptr<GameScene*> m_liveness = std::make_shared<GameScene*>(this);
 };
