@@ -293,6 +293,11 @@ bool ScriptedPlayer::playUntilStarted(double seconds) {
     return started();
 }
 
+bool ScriptedPlayer::playUntil(const std::function<bool()>& reached, double seconds) {
+    playUntilResult(seconds, true, reached);
+    return reached();
+}
+
 ScriptedPlayer::Outcome ScriptedPlayer::playUntilResult(double seconds, bool fightBack,
                                                         const std::function<bool()>& stop) {
     const int frames = static_cast<int>(seconds / m_frameDt);

@@ -94,6 +94,8 @@ public:
     // Plays the running level's opening (its lesson, guides and count-down) until the battle
     // itself runs with nothing over it; false when it did not within `seconds`.
     bool playUntilStarted(double seconds = 60);
+    // Plays the running level until `reached` holds (true then), its result, or `seconds`.
+    bool playUntil(const std::function<bool()>& reached, double seconds);
     // Like playLevel, but lays no finger on a monster: the level runs out of time or the hero falls.
     Outcome idleLevel(double seconds = 240);
     // On the result dialog: the next level (through its interstitial), into its battle.
