@@ -31,6 +31,7 @@ Dialog* open(GameScene* scene, uint8_t veilAlpha) {
     veil->ignoreAnchorPointForPosition(false);
     veil->setPosition(size.width / 2, size.height / 2);
     dialog->addChild(veil);
+    BattleHoldNode::attachTo(dialog);
     scene->addChild(dialog, Z_ORDER);
     return dialog;
 }
@@ -39,10 +40,15 @@ void popIn(Dialog* dialog) {
     Tools::dialogIn(dialog, nullptr, 0.5f, 0, 0.3f);
 }
 
-void close(Dialog* dialog, const std::function<void()>& then) {
+void letGo(Dialog* dialog) {
     if (!dialog) return;
     for (Node* child : dialog->getChildren())
         if (auto* hold = dynamic_cast<BattleHoldNode*>(child)) hold->release();
+}
+
+void close(Dialog* dialog, const std::function<void()>& then) {
+    if (!dialog) return;
+    letGo(dialog);
     if (GameScene* scene = GameScene::getGameScene(); scene && scene->getPauseDialog() == dialog)
         scene->recordPauseDialog(nullptr, nullptr);
     Tools::dialogOut(

@@ -6,7 +6,6 @@
 #include "battle/dialogs/BossTips.h"
 #include "battle/dialogs/DialogParts.h"
 #include "battle/dialogs/StoryPictures.h"
-#include "battle/scene/BattleHold.h"
 #include "battle/scene/GameScene.h"
 #include "core/GameMgr.h"
 #include "core/Language.h"
@@ -85,8 +84,6 @@ void Introduction::drawIntroduction() {
     SpriteFrameCache::getInstance()->addSpriteFramesWithFile("image/plist/pause_ui.plist");
     Dialog* dialog = BattleDialog::open(scene, VEIL_ALPHA);
     if (!dialog) return;
-    // Until its start, which gives the hold back as it closes.
-    BattleHoldNode::attachTo(dialog);
     const Size size = dialog->getContentSize();
     Sprite* picture =
         addFilePicture(dialog, "image/png/gameUI_dialog.png", Vec2(size.width / 2, size.height / 2));
