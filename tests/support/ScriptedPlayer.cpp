@@ -321,7 +321,9 @@ ScriptedPlayer::Outcome ScriptedPlayer::playUntilResult(double seconds, bool fig
 }
 
 Buddy* ScriptedPlayer::buddyScreen() {
-    for (Node* child : runningScene()->getChildren()) {
+    const Scene* scene = runningScene();
+    if (!scene) return nullptr;
+    for (Node* child : scene->getChildren()) {
         if (auto* buddies = dynamic_cast<Buddy*>(child); buddies && buddies->getCloseButton()) return buddies;
     }
     return nullptr;
