@@ -5,6 +5,7 @@
 
 #include "PlayTest.h"
 #include "battle/dialogs/PauseDialog.h"
+#include "battle/dialogs/ResultDialog.h"
 #include "battle/hud/GameUI.h"
 #include "battle/scene/GameScene.h"
 #include "core/BuddyMgr.h"
@@ -185,6 +186,19 @@ TEST_F(OneScreen, AfterRestartTheHudAndTheBackKeyAnswerNothingUntilTheNextBattle
     EXPECT_FALSE(GameMgr::getInstance()->isGameIng());
     ASSERT_TRUE(player->waitForBattle(old));
     EXPECT_EQ(ScriptedPlayer::battleScene()->getPopDialogNum(), GameScene::PopDialog_None);
+}
+
+TEST_F(OneScreen, TheHudAnswersNothingWhileTheResultPopsOutForTheNextLevel) {
+    runningBattleOf(2);
+    ASSERT_EQ(player->playLevel(), ScriptedPlayer::Outcome::Won) << ScriptedPlayer::describeScreen();
+    const GameScene* old = ScriptedPlayer::battleScene();
+    player->tapOn(ScriptedPlayer::buttonTagged(ScriptedPlayer::topDialog(), ResultDialog::Tag_Next));
+    for (engine::Menu* menu : {hud()->getShopMenu(), hud()->getBuddyMenu()})
+        player->tapOn(firstButtonOf(menu));
+    EXPECT_EQ(Store::getstore(), nullptr);
+    EXPECT_EQ(onScreen<Buddy>(), 0);
+    ASSERT_TRUE(player->waitForBattle(old)) << ScriptedPlayer::describeScreen();
+    EXPECT_EQ(GameMgr::getGameLevelReal(), 3);
 }
 
 // The storm's crash: the boss's drawing challenge, back, Restart, the HUD's buddy button under

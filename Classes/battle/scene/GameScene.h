@@ -10,9 +10,10 @@
 //
 // The dialog number says which dialog covers the battle: 0 none, 1 pause, 2 shop, 3 result. The
 // back key and the app going to the background act on it. A battle is held while any dialog
-// covers it or an overlay (a first-time guide, the buddy show) has asked to hold it: the start
-// count-down then waits, so a battle never starts running under something that swallows the
-// player's touches.
+// covers it or a screen over it (every battle dialog, a first-time guide, the buddy screen, the
+// story pictures, the loading screen) holds it: nothing of the battle ticks then, the start
+// count-down waits, and a resume from anywhere leaves it paused, so a battle never runs under
+// something that swallows the player's touches.
 //
 // The recorded pause dialog and its continue button are held weakly: once the dialog has left
 // the scene, the record reads as none. So is the out-of-lives panel the result dialog's repeat
