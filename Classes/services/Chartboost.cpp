@@ -3,6 +3,7 @@
 
 #include <cstdlib>
 
+#include "battle/scene/GameScene.h"
 #include "core/GameMgr.h"
 #include "core/Language.h"
 #include "core/PlayerAttr.h"
@@ -19,6 +20,7 @@
 #include "tools/GameImport.h"
 #include "tools/Globals.h"
 #include "tools/Tools.h"
+#include "tools/TouchCover.h"
 
 using namespace engine;
 using host::VideoPlugin;
@@ -111,6 +113,7 @@ void Chartboost::onPlayReward(Ref* sender, AdType kind) {
 
 void Chartboost::clearBox() {
     SoundMgr::getInstance()->resumeBackgroundMusic();
+    m_giftBoxHold.release();
     if (!m_giftBox) return;
     m_giftBox->removeFromParent();
     m_giftBox = nullptr;
@@ -119,6 +122,7 @@ void Chartboost::clearBox() {
 }
 
 void Chartboost::menuCloseCallback(Ref* sender) {
+    m_giftBoxHold.release();
     if (m_giftBox) {
         m_giftBox->removeFromParent();
         m_giftBox = nullptr;
@@ -133,6 +137,9 @@ void Chartboost::chartboostShow() {
     if (m_giftBox) m_giftBox->removeFromParent();
     m_giftBox = Layer::create();
     addChild(m_giftBox);
+    // The box covers the battle: nothing beneath answers, and the battle stays stopped under it.
+    coverTouches(m_giftBox);
+    m_giftBoxHold = BattleHold(GameScene::getGameScene());
 
     const float cx = g_winSize.width / 2;
     const float cy = g_winSize.height / 2;
