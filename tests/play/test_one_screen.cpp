@@ -119,6 +119,26 @@ TEST_F(OneScreen, TheLevelSelectOverTheTitleLetsNoTapReachTheTitle) {
     EXPECT_EQ(SavedKeys::gameLevel.get(), 30);
 }
 
+TEST_F(OneScreen, OnTheSkyPageNoTapReachesTheTitleNorStacksASecondLevelSelect) {
+    savedGameOnTitle(80);
+    openLevelSelect();
+    LevelSelect* select = LevelSelect::getLevelSelect();
+    const engine::MenuItem* back = ScriptedPlayer::buttonShowing(select, "back.png");
+    ASSERT_NE(back, nullptr);
+    const engine::Size win = engine::Director::getInstance()->getWinSize();
+    for (int row = 0; row < 10 && onScreen<Loading>() == 0; ++row) {
+        for (int column = 0; column < 8 && onScreen<Loading>() == 0; ++column) {
+            const Vec2 at(win.width * (column + 0.5f) / 8, win.height * (row + 0.5f) / 10);
+            if (inside(back, at)) continue;
+            player->tap(at);
+            player->step(3);
+            ASSERT_EQ(onScreen<LevelSelect>(), 1) << "a tap at " << at.x << "," << at.y;
+            ASSERT_EQ(ScriptedPlayer::title()->getPopUpState(), HomeScene::POPUP_LEVEL_SELECT);
+            ASSERT_EQ(Login::m_login, nullptr);
+        }
+    }
+}
+
 TEST_F(OneScreen, PlayTappedTwiceInANewGameStartsOneLoadingScreenOnly) {
     launchToTitle();
     const Node* play = ScriptedPlayer::title()->getPlayButton();
