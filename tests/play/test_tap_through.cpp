@@ -7,6 +7,7 @@
 // themselves over the same frames without a tap are set aside).
 #include <sqlite3.h>
 
+#include <cstdio>
 #include <functional>
 #include <map>
 #include <sstream>
@@ -14,6 +15,7 @@
 #include <typeinfo>
 
 #include "PlayTest.h"
+#include "ScreenTour.h"
 #include "battle/RefPtr.h"
 #include "battle/hud/GameUI.h"
 #include "battle/scene/GameScene.h"
@@ -29,7 +31,10 @@
 #include "menus/HomeScene.h"
 #include "menus/LevelSelect.h"
 #include "menus/Loading.h"
+#include "menus/Login.h"
+#include "menus/Reborn.h"
 #include "menus/Store.h"
+#include "menus/TimeReward.h"
 #include "tools/Dialog.h"
 #include "tools/GameImport.h"
 
@@ -233,6 +238,36 @@ protected:
     std::vector<std::string> visited;
 };
 
+// The node of the screen in front when something covers another screen; null when the screen in
+// front is the title or the battle itself, which have nothing beneath.
+template <class T>
+T* lastBelow(Node* root) {
+    T* found = nullptr;
+    std::function<void(Node*)> walk = [&](Node* node) {
+        if (auto* match = dynamic_cast<T*>(node)) found = match;
+        for (Node* child : node->getChildren()) walk(child);
+    };
+    if (root) walk(root);
+    return found;
+}
+
+Node* coveringScreen() {
+    engine::Scene* scene = ScriptedPlayer::runningScene();
+    if (Login* account = Login::getInstance(); account && account->getParent()) return account;
+    if (Store* shop = Store::getstore()) return shop;
+    if (Reborn* lives = Reborn::getInstance()) return lives;
+    if (Buddy* buddies = lastBelow<Buddy>(scene)) return buddies;
+    if (Loading* loading = lastBelow<Loading>(scene)) return loading;
+    if (LevelSelect* select = LevelSelect::getLevelSelect(); select && select->isRunning()) {
+        if (TimeReward* chest = lastBelow<TimeReward>(select)) return chest;
+        if (select->getBastScoreDialog()) return select->getBastScoreDialog();
+        return ScriptedPlayer::title() ? select : nullptr;
+    }
+    if (ScriptedPlayer::battleScene()) return ScriptedPlayer::topDialog();
+    if (HomeScene* home = ScriptedPlayer::title()) return lastBelow<Dialog>(home);
+    return nullptr;
+}
+
 class TapThroughInChinese : public TapThrough {
 protected:
     LanguageIndex deviceLanguage() const override { return LANGUAGE_CHINESE; }
@@ -245,5 +280,41 @@ TEST_F(TapThrough, NoTapOverTheTopScreenReachesWhatLiesBeneath) {
 TEST_F(TapThroughInChinese, NoTapOverTheTopScreenReachesWhatLiesBeneath) {
     visitEveryScreen();
 }
+
+// The same over every screen of the screen tour that covers another, as far as the tour leads
+// on after the grids' taps. A screen a tap outside its body closes (the best score) is left out
+// here: the tour goes on from it.
+class TapThroughTheTour : public TapThrough, public ::testing::WithParamInterface<LanguageIndex> {
+protected:
+    LanguageIndex deviceLanguage() const override { return GetParam(); }
+};
+
+TEST_P(TapThroughTheTour, NoTapOverAScreenOfTheTourReachesWhatLiesBeneath) {
+    launchToTitle();
+    int covering = 0;
+    std::string passed;
+    for (const ScreenVisit& visit : screenTour()) {
+        // The grids' own taps on a screen (a row chosen in the shop, time waited on the panels)
+        // can leave the game where the tour's next move no longer leads: the tour ends there.
+        if (!visit.bringThere(*player)) {
+            std::printf("the tour ends before %s, after: %s\n", visit.screen.c_str(), passed.c_str());
+            break;
+        }
+        passed += visit.screen + (coveringScreen() ? "* " : " ");
+        if (visit.screen == "best score") continue;
+        if (Node* top = coveringScreen()) {
+            ++covering;
+            tapGridOver(visit.screen.c_str(), top);
+            if (HasFailure()) return;
+        }
+    }
+    EXPECT_GE(covering, 15) << passed;
+}
+
+INSTANTIATE_TEST_SUITE_P(BothLanguages, TapThroughTheTour,
+                         ::testing::Values(LANGUAGE_CHINESE, LANGUAGE_ENGLISH),
+                         [](const ::testing::TestParamInfo<LanguageIndex>& info) {
+                             return std::string(info.param == LANGUAGE_CHINESE ? "Chinese" : "English");
+                         });
 
 }  // namespace
