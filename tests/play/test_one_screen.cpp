@@ -17,6 +17,7 @@
 #include "engine/MenuItemSprite.h"
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
+#include "engine/headless/Headless.h"
 #include "menus/Buddy.h"
 #include "menus/HomeScene.h"
 #include "menus/LevelSelect.h"
@@ -206,6 +207,30 @@ TEST_F(OneScreen, AfterRestartTheHudAndTheBackKeyAnswerNothingUntilTheNextBattle
     EXPECT_FALSE(GameMgr::getInstance()->isGameIng());
     ASSERT_TRUE(player->waitForBattle(old));
     EXPECT_EQ(ScriptedPlayer::battleScene()->getPopDialogNum(), GameScene::PopDialog_None);
+}
+
+TEST_F(OneScreen, AFingerOnAHudButtonWhenThePauseDialogComesOpensNothingWhenItLifts) {
+    runningBattleOf(2);
+    // The first-time guides would hold the battle at the first coin or charge.
+    GameMgr::saveBuyThingIntroduce(true);
+    GameMgr::saveNewSkillIntroduce(true);
+    GameMgr::saveFevereTimeIntroduce(true);
+    for (engine::Menu* menu : {hud()->getShopMenu(), hud()->getBuddyMenu()}) {
+        const Node* button = firstButtonOf(menu);
+        const engine::Size size = button->getContentSize();
+        const Vec2 at = button->convertToWorldSpace(Vec2(size.width / 2, size.height / 2));
+        engine::headless::touchBegin(3, at);
+        player->step();
+        player->pressBack();  // the pause dialog comes over the finger
+        engine::headless::touchEnd(3, at);
+        player->stepSeconds(0.5);
+        EXPECT_EQ(Store::getstore(), nullptr);
+        EXPECT_EQ(onScreen<Buddy>(), 0);
+        EXPECT_EQ(ScriptedPlayer::battleScene()->getPopDialogNum(), GameScene::PopDialog_Pause);
+        player->pressBack();  // the pause dialog's continue
+        player->stepSeconds(0.5);
+        ASSERT_TRUE(GameMgr::getInstance()->isGameIng()) << ScriptedPlayer::describeScreen();
+    }
 }
 
 TEST_F(OneScreen, TheHudAnswersNothingWhileTheResultPopsOutForTheNextLevel) {

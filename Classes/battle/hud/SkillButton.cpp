@@ -6,6 +6,7 @@
 #include "tools/GameImport.h"
 
 void GameUI::skillMenuCallback(engine::Ref*) {
+    if (!answersPresses()) return;
     // The skill guide points at this ball: pressing it is the guide's answer, which hands the
     // battle back so the skill can go off.
     if (m_guideLayer) touchGoOn(nullptr, nullptr);
