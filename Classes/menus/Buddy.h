@@ -10,8 +10,8 @@
 //
 // While the panel is up over a battle it holds that battle (the start count-down waits) and a
 // running battle is paused, whichever way the panel came up; closing gives back that hold only
-// and resumes the battle only if it is still the one on screen and nothing else covers it. Texts are cut to
-// 499 bytes where a character ends.
+// and resumes the battle only if it is still the one on screen and nothing else covers it.
+// Texts are cut to 499 bytes where a character ends.
 #pragma once
 
 #include <string>
