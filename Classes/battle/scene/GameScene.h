@@ -175,6 +175,7 @@ public:
     // One swallowing one-by-one listener. Outside a drawing challenge touches go to the battle
     // controller (on a boss level only while the boss's kind is spawning); during one they draw
     // the stroke, which is recognised when the finger lifts.
+    // While the battle is held it answers no touch, and a touch that lifts then is cancelled.
     void setTouch();
     bool onTouchBegan(engine::Touch* touch, engine::Event* event);
     void onTouchMoved(engine::Touch* touch, engine::Event* event);
