@@ -13,11 +13,9 @@
 #include "menus/Reborn.h"
 #include "menus/Store.h"
 #include "services/Ad.h"
-#include "services/AdColony.h"
-#include "services/Analytics.h"
-#include "services/Chartboost.h"
 #include "services/SessionToken.h"
 #include "tools/GameImport.h"
+#include "tools/Resets.h"
 
 void installGameImport() {
     GameImport game;
@@ -45,31 +43,6 @@ void installGameImport() {
         GameScene* scene = GameScene::getGameScene();
         if (scene && scene->isRunning()) scene->pauseForBackground();
     };
-    game.isRewardedVideoReady = [] {
-        Chartboost* videos = Chartboost::getchartboost();
-        return videos && videos->getIsHaveLoading();
-    };
-    game.createRewardedVideoLayers = [] {
-        std::vector<engine::Layer*> layers;
-        if (AdColony* videos = AdColony::create()) layers.push_back(videos);
-        if (Chartboost* videos = Chartboost::create()) layers.push_back(videos);
-        return layers;
-    };
-    game.openGiftBox = [] {
-        if (Chartboost* videos = Chartboost::getchartboost()) videos->isShowBox();
-    };
-    game.showPauseAd = [] { Ad::getInstance()->show(AD_SHOW_PAUSE_OR_STAGE, AD_POINT_PAUSE); };
-    game.battleSceneClosed = [](const void* scene) {
-        Ad* ad = Ad::getInstance();
-        ad->forgetInterstitialEndFunc(scene);
-        ad->show(AD_SHOW_SCENE_CLOSING, AD_POINT_NEVER_CAPPED);
-    };
-    game.sendScreenView = [](const std::string& screen) {
-        Analytics::getInstance()->sendScreen(screen.c_str());
-    };
-    game.sendEvent = [](const char* category, const char* action, const char* label, int value) {
-        Analytics::getInstance()->sendEvent(category, action, label, value);
-    };
     game.createLevelSelectScene = [] { return LevelSelect::createScene(); };
     game.openShopOver = [](engine::Node* parent, int zOrder) {
         return Store::openOver(parent, zOrder) != nullptr;
@@ -78,13 +51,6 @@ void installGameImport() {
     game.closeShop = [] {
         if (Store* store = Store::getstore()) store->closeMenuCallback(nullptr);
     };
-    game.showLevelEndAd = [] { Ad::getInstance()->show(AD_SHOW_LEVEL_END, AD_POINT_TOPBANNER); };
-    game.showNextLevelAd = [](const std::function<void()>& onEnd, const void* owner) {
-        Ad* ad = Ad::getInstance();
-        ad->setInterstitialEndFunc(onEnd, owner);
-        ad->show(AD_SHOW_PAUSE_OR_STAGE, AD_POINT_STAGE);
-    };
-    game.showRepeatAd = [] { Ad::getInstance()->show(AD_SHOW_SCENE_CLOSING, AD_POINT_TOPBANNER); };
     game.createMissionPanel = [](bool showOnly) -> engine::Layer* { return Mission::create(showOnly); };
     game.openBuddyPanel = [](std::optional<int> detailPage) {
         Buddy* panel = Buddy::openOverBattle();
@@ -110,3 +76,6 @@ void installGameImport() {
     };
     gameImport() = game;
 }
+
+// A fresh world has the crossings a launch finds.
+const ResetRegistration crossingsReset("GameImport", ResetStage::Crossings, &installGameImport);

@@ -17,18 +17,18 @@ void fillField(GameMgr* battle) {
     for (int hole = 0; hole < 9; ++hole) {
         if (battle->getGrid(hole)->getPersion()) continue;
         Enemy* enemy = Enemy::create(3100);
-        enemy->subLeaveOverTime(-1e9f);
         enemy->getPersionAttr()->setHp(100000000);
         battle->getGrid(hole)->setPersion(enemy);
         enemy->chuxian();
+        enemy->subLeaveOverTime(-1e9f);  // after coming up, which starts the row's stay
     }
     for (int lane = 0; lane < 5; ++lane) {
         if (battle->getGrude(lane)->getPersion()) continue;
         Enemy* flyer = Enemy::create(4500);
-        flyer->subLeaveOverTime(-1e9f);
         flyer->getPersionAttr()->setHp(100000000);
         battle->getGrude(lane)->setPersion(flyer);
         flyer->chuxianSky();
+        flyer->subLeaveOverTime(-1e9f);
     }
 }
 

@@ -8,9 +8,14 @@
 #include "core/PlayerAttr.h"
 #include "core/SavedKeys.h"
 #include "tools/GameImport.h"
+#include "tools/Resets.h"
 
 std::vector<BuddyItem> BuddyMgr::m_buddyDatas;
 BuddyMgr* BuddyMgr::m_instance = nullptr;
+const ResetRegistration instanceReset("BuddyMgr", ResetStage::Core, [] {
+    BuddyMgr::destroyInstance();
+    BuddyMgr::clearCatalogue();
+});
 
 BuddyMgr* BuddyMgr::getInstance() {
     if (!m_instance) m_instance = new BuddyMgr();

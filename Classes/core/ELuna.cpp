@@ -5,6 +5,7 @@
 
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
+#include "tools/Resets.h"
 
 namespace ELuna {
 
@@ -22,6 +23,7 @@ void logError(lua_State* L) {
 
 std::vector<GenericFunction*> CPPGarbage::m_CPPFunctions;
 std::vector<GenericMethod*> CPPGarbage::m_CPPMethods;
+const ResetRegistration garbageReset("ELuna::CPPGarbage", ResetStage::Core, &CPPGarbage::release);
 
 void CPPGarbage::release() {
     for (GenericFunction* function : m_CPPFunctions) delete function;

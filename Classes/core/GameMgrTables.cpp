@@ -9,6 +9,7 @@
 #include "core/LuaScript.h"
 #include "core/SoundMgr.h"
 #include "engine/MenuItem.h"
+#include "tools/Resets.h"
 
 std::vector<GameLevelItem> GameMgr::m_gameLevelTable;
 GameConfig GameMgr::m_gameConfig;
@@ -20,6 +21,7 @@ std::map<int, EffectItem> GameMgr::m_effectTable;
 std::vector<PartnerAttrItem> GameMgr::m_partnerAttrTable;
 int GameMgr::m_gameLevel = 1;
 int GameMgr::m_skyconfig = 1;
+const ResetRegistration tablesReset("GameMgr tables", ResetStage::Core, &GameMgr::clearTables);
 
 void GameMgr::clearTables() {
     m_gameLevelTable.clear();

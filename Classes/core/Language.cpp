@@ -7,6 +7,7 @@
 #include "core/LuaScript.h"
 #include "core/SavedKeys.h"
 #include "engine/Application.h"
+#include "tools/Resets.h"
 
 std::vector<LanguageItem> Language::m_languageItem;
 
@@ -14,6 +15,10 @@ namespace {
 
 std::unique_ptr<Language> s_instance;
 Language::DeviceLanguageSource s_deviceLanguageSource;
+const ResetRegistration instanceReset("Language", ResetStage::Core, [] {
+    Language::destroyInstance();
+    Language::setDeviceLanguageSource(nullptr);
+});
 
 // What the device reports: the running application's language, or the locale's before one exists.
 LanguageIndex engineLanguage() {

@@ -9,9 +9,14 @@
 #include "core/LuaScript.h"
 #include "core/PlayerAttr.h"
 #include "core/SavedKeys.h"
+#include "tools/Resets.h"
 
 std::vector<MissionTableDate> MissionMgr::m_missionTableDate;
 MissionMgr* MissionMgr::m_instance = nullptr;
+const ResetRegistration instanceReset("MissionMgr", ResetStage::Core, [] {
+    MissionMgr::destroyInstance();
+    MissionMgr::clearTable();
+});
 
 namespace {
 

@@ -10,9 +10,14 @@
 #include "core/SoundMgr.h"
 #include "engine/SpriteFrameCache.h"
 #include "tools/GameImport.h"
+#include "tools/Resets.h"
 
 std::map<int, ThingItem> PackageMgr::m_thingBaseDatas;
 PackageMgr* PackageMgr::m_instance = nullptr;
+const ResetRegistration instanceReset("PackageMgr", ResetStage::Core, [] {
+    PackageMgr::destroyInstance();
+    PackageMgr::clearCatalogue();
+});
 
 namespace {
 

@@ -7,11 +7,13 @@
 #include "core/GameMgr.h"
 #include "core/PackageMgr.h"
 #include "tools/GameImport.h"
+#include "tools/Resets.h"
 #include "tools/Saturating.h"
 
 namespace {
 
 PlayerAttr* s_instance = nullptr;
+const ResetRegistration instanceReset("PlayerAttr", ResetStage::Core, &PlayerAttr::destroyInstance);
 
 // Experience above each value adds one grade to grade 1.
 const int GRADE_THRESHOLDS[] = {49,    104,   164,   374,   539,   724,   929,   1274,  1664,  2099,

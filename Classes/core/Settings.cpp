@@ -8,6 +8,7 @@
 
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
+#include "tools/Resets.h"
 
 namespace {
 
@@ -83,3 +84,5 @@ size_t Settings::getCount(const SettingDecl& setting) {
 void Settings::reload() {
     g_fileValues.reset();
 }
+
+const ResetRegistration fileReset("Settings", ResetStage::Core, &Settings::reload);

@@ -10,8 +10,11 @@
 #include "core/PackageMgr.h"
 #include "core/SavedKeys.h"
 #include "engine/Log.h"
+#include "tools/Resets.h"
 
 std::vector<ShopItemData> ShopCatalog::m_shopItemTable;
+const ResetRegistration tableReset("ShopCatalog", ResetStage::Core,
+                                   [] { ShopCatalog::m_shopItemTable.clear(); });
 
 namespace {
 

@@ -2,10 +2,12 @@
 #include "core/SkillMgr.h"
 
 #include "core/LuaScript.h"
+#include "tools/Resets.h"
 
 std::map<int, SkillItem> SkillMgr::m_skillMap;
 std::map<int, int> SkillMgr::m_itemSkillMap;
 SkillMgr* SkillMgr::m_instance = nullptr;
+const ResetRegistration instanceReset("SkillMgr", ResetStage::Core, &SkillMgr::destroyInstance);
 
 SkillMgr* SkillMgr::getInstance() {
     if (!m_instance) m_instance = new SkillMgr();

@@ -5,10 +5,12 @@
 
 #include "core/SavedKeys.h"
 #include "engine/AudioEngine.h"
+#include "tools/Resets.h"
 
 namespace {
 
 std::unique_ptr<SoundMgr> s_instance;
+const ResetRegistration instanceReset("SoundMgr", ResetStage::Core, &SoundMgr::destroyInstance);
 
 std::string soundPath(const std::string& name) {
     return "sound/" + name;

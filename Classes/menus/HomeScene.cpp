@@ -45,6 +45,7 @@
 #include "services/Recharge.h"
 #include "tools/Check.h"
 #include "tools/Globals.h"
+#include "tools/Resets.h"
 #include "tools/Tools.h"
 
 using namespace engine;
@@ -52,6 +53,7 @@ using namespace engine;
 Login* HomeScene::m_logindialog = nullptr;
 bool HomeScene::m_firstShow = true;
 int HomeScene::m_splashStep = 0;
+const ResetRegistration splashReset("HomeScene", ResetStage::Screens, &HomeScene::resetSplash);
 
 namespace {
 

@@ -24,11 +24,16 @@
 #include "engine/TextureCache.h"
 #include "tools/Check.h"
 #include "tools/Globals.h"
+#include "tools/Resets.h"
 #include "tools/TouchCover.h"
 
 using namespace engine;
 
 std::vector<LoadingTipsItem> Loading::m_loadingTipsItemTable;
+const ResetRegistration stateReset("Loading", ResetStage::Screens, [] {
+    Loading::setBattleScene(nullptr);
+    Loading::m_loadingTipsItemTable.clear();
+});
 
 namespace {
 
@@ -205,9 +210,11 @@ void Loading::loadTextureCache() {
 void Loading::loadingCallBack(Texture2D* texture) {
     ++m_texturesArrived;
     if (m_texturesArrived != m_texturesExpected) return;
+    // The battle's tables are read in a frame of their own, between the sheets and the change.
     runAction(Sequence::create(DelayTime::create(1.0f),
                                CallFunc::create(this, &Loading::loadSpriteFrameCache),
-                               DelayTime::create(0.5f), CallFunc::create(this, &Loading::enterBattle)));
+                               DelayTime::create(0.25f), CallFunc::create(&GameScene::readTablesAhead),
+                               DelayTime::create(0.25f), CallFunc::create(this, &Loading::enterBattle)));
 }
 
 void Loading::loadSpriteFrameCache() {
@@ -217,6 +224,6 @@ void Loading::loadSpriteFrameCache() {
 
 void Loading::enterBattle() {
     Scene* battle = createBattleScene();
-    ERR_FAIL_COND_MSG(!battle, "Loading: no battle scene to enter for level %d", m_level);
+    ERR_FAIL_COND_MSG(!battle, "no battle scene to enter for level %d", m_level);
     Director::getInstance()->replaceScene(battle);
 }

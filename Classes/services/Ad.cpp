@@ -14,10 +14,12 @@
 #include "engine/Log.h"
 #include "services/Admob.h"
 #include "tools/Check.h"
+#include "tools/Resets.h"
 
 namespace {
 
 Ad* s_instance = nullptr;
+const ResetRegistration instanceReset("Ad", ResetStage::Services, &Ad::destroyInstance);
 
 constexpr float kDefaultTimeoutSeconds = 10;
 

@@ -3,7 +3,6 @@
 
 #include <cstdlib>
 
-#include "battle/scene/GameScene.h"
 #include "core/GameMgr.h"
 #include "core/Language.h"
 #include "core/PlayerAttr.h"
@@ -113,7 +112,6 @@ void Chartboost::onPlayReward(Ref* sender, AdType kind) {
 
 void Chartboost::clearBox() {
     SoundMgr::getInstance()->resumeBackgroundMusic();
-    m_giftBoxHold.release();
     if (!m_giftBox) return;
     m_giftBox->removeFromParent();
     m_giftBox = nullptr;
@@ -122,7 +120,6 @@ void Chartboost::clearBox() {
 }
 
 void Chartboost::menuCloseCallback(Ref* sender) {
-    m_giftBoxHold.release();
     if (m_giftBox) {
         m_giftBox->removeFromParent();
         m_giftBox = nullptr;
@@ -137,9 +134,8 @@ void Chartboost::chartboostShow() {
     if (m_giftBox) m_giftBox->removeFromParent();
     m_giftBox = Layer::create();
     addChild(m_giftBox);
-    // The box covers the battle: nothing beneath answers, and the battle stays stopped under it.
+    // The box covers the battle: nothing beneath it answers.
     coverTouches(m_giftBox);
-    m_giftBoxHold = BattleHold(GameScene::getGameScene());
 
     const float cx = g_winSize.width / 2;
     const float cy = g_winSize.height / 2;

@@ -16,7 +16,6 @@
 
 #include <string>
 
-#include "battle/scene/BattleHold.h"
 #include "engine/Layer.h"
 #include "host/VideoPlugin.h"
 #include "services/AdType.h"
@@ -83,8 +82,6 @@ private:
     static Chartboost* s_current;
 
     engine::Node* m_giftBox = nullptr;
-    // The battle the gift box stopped, held while the box is up.
-    BattleHold m_giftBoxHold;
     engine::MenuItemSprite* m_watchButton = nullptr;
     engine::MenuItemSprite* m_closeButton = nullptr;
     int m_rewardAmount = 0;

@@ -6,6 +6,7 @@
 #include "engine/MessageBox.h"
 #include "host/HostBridge.h"
 #include "host/HostNatives.h"
+#include "tools/Resets.h"
 
 using host::HostBridge;
 
@@ -13,6 +14,12 @@ int GameSharing::localPlayerScore = -1;
 GameSharing::Callback GameSharing::requestCallback;
 bool GameSharing::requestIsBeingProcessed = false;
 GameSharing::Callback GameSharing::errorHandler;
+const ResetRegistration stateReset("GameSharing", ResetStage::Services, [] {
+    GameSharing::localPlayerScore = -1;
+    GameSharing::requestCallback = nullptr;
+    GameSharing::requestIsBeingProcessed = false;
+    GameSharing::errorHandler = nullptr;
+});
 
 void GameSharing::initGameSharing() {
     host::HostNatives::setScoreReadyHandler(&GameSharing::onScoreReady);

@@ -22,6 +22,7 @@
 #include "services/CloudReply.h"
 #include "services/SessionToken.h"
 #include "tools/GameImport.h"
+#include "tools/Resets.h"
 
 bool Parse::RESTORE = false;
 std::string Parse::myUserId;
@@ -149,6 +150,7 @@ void forget(std::string& secret) {
 
 Parse* Parse::s_instance = nullptr;
 unsigned Parse::s_flows = 0;
+const ResetRegistration instanceReset("Parse", ResetStage::Services, &Parse::destroyInstance);
 
 Parse* Parse::getInstance() {
     if (!s_instance) s_instance = new Parse();

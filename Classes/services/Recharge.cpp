@@ -5,10 +5,12 @@
 
 #include "core/Language.h"
 #include "host/HostNatives.h"
+#include "tools/Resets.h"
 
 namespace {
 
 Recharge* s_instance = nullptr;
+const ResetRegistration instanceReset("Recharge", ResetStage::Services, &Recharge::destroyInstance);
 
 }  // namespace
 

@@ -5,8 +5,10 @@
 // compiles to nothing in the release build.
 //
 // The ERR_FAIL family guards against bad outside data (a short table, an id no row has, a
-// null the data can produce): it logs one line naming the condition and the place, then
-// returns (or continues) so that play goes on. Use it instead of hand-written
+// null the data can produce): it logs one line, "file:line: function: condition", then
+// returns (or continues) so that play goes on. The _MSG variants add ": message" (a printf
+// format and its arguments) after that; the place and the condition come first always, so a
+// caller writes only what the condition does not say. Use them instead of hand-written
 // `log(...); return;` guards, so every such failure reads alike in the log.
 #pragma once
 
@@ -24,7 +26,15 @@
          : (std::fprintf(stderr, "%s:%d: assertion failed: %s\n", __FILE__, __LINE__, #cond), std::abort()))
 #endif
 
+namespace check_detail {
+// Logs "file:line: function: condition: message", the message formatted from `format`.
+void reportWithMessage(const char* file, int line, const char* function, const char* condition,
+                       const char* format, ...) __attribute__((format(printf, 5, 6)));
+}  // namespace check_detail
+
 #define GAME_ERR_REPORT_(what) engine::log("%s:%d: %s: %s", __FILE__, __LINE__, __func__, what)
+#define GAME_ERR_REPORT_MSG_(what, ...) \
+    check_detail::reportWithMessage(__FILE__, __LINE__, __func__, what, __VA_ARGS__)
 
 #define ERR_FAIL_COND(cond)          \
     do {                             \
@@ -43,20 +53,20 @@
     } while (0)
 
 // The message is a printf format with its arguments.
-#define ERR_FAIL_COND_MSG(cond, ...)  \
-    do {                              \
-        if (cond) {                   \
-            engine::log(__VA_ARGS__); \
-            return;                   \
-        }                             \
+#define ERR_FAIL_COND_MSG(cond, ...)                  \
+    do {                                              \
+        if (cond) {                                   \
+            GAME_ERR_REPORT_MSG_(#cond, __VA_ARGS__); \
+            return;                                   \
+        }                                             \
     } while (0)
 
-#define ERR_FAIL_COND_V_MSG(cond, retval, ...) \
-    do {                                       \
-        if (cond) {                            \
-            engine::log(__VA_ARGS__);          \
-            return retval;                     \
-        }                                      \
+#define ERR_FAIL_COND_V_MSG(cond, retval, ...)        \
+    do {                                              \
+        if (cond) {                                   \
+            GAME_ERR_REPORT_MSG_(#cond, __VA_ARGS__); \
+            return retval;                            \
+        }                                             \
     } while (0)
 
 #define ERR_FAIL_NULL(ptr) ERR_FAIL_COND((ptr) == nullptr)

@@ -1,6 +1,6 @@
 // Every call that crosses a layer boundary upward, in one struct.
 //
-// The game's layers run one way, lowest first: tools -> core -> gesture -> battle -> services ->
+// The game's layers run one way, lowest first: tools -> core -> gesture -> services -> battle ->
 // menus (Classes/README.md). A file includes its own layer and those below it, never one above.
 // Where a lower layer needs what an upper one provides, it calls a slot of `GameImport`; the
 // struct lives here, in the lowest layer, so every layer can reach it without an upward include.
@@ -11,8 +11,6 @@
 
 #include <functional>
 #include <optional>
-#include <string>
-#include <vector>
 
 #include "tools/BattleHooks.h"
 
@@ -43,27 +41,6 @@ struct GameImport {
     // closes; the stored session is missing or refused, so it shows its form.
     std::function<void()> closeAccountDialog;
     std::function<void()> showAccountForm;
-
-    // battle -> services (rewarded videos): whether a video is loaded and ready to show, and the
-    // video layers a battle scene holds, in the order it adds them.
-    std::function<bool()> isRewardedVideoReady;
-    std::function<std::vector<engine::Layer*>()> createRewardedVideoLayers;
-    // battle -> services (rewarded videos): a goblin killed in a running battle opens the gift
-    // box when a video is ready.
-    std::function<void()> openGiftBox;
-    // battle -> services (ads): the pause interstitial; a battle scene going away (`scene`: the
-    // owner of any interstitial-end call it left) shows the scene-closing one.
-    std::function<void()> showPauseAd;
-    std::function<void(const void* scene)> battleSceneClosed;
-    // battle -> services (ads): the result dialog's banner-point ad as it opens; the stage ad
-    // before the next level, with `onEnd` run once when it has ended or at once when none is
-    // shown (`owner`: who set it); the scene-closing ad of a repeat.
-    std::function<void()> showLevelEndAd;
-    std::function<void(const std::function<void()>& onEnd, const void* owner)> showNextLevelAd;
-    std::function<void()> showRepeatAd;
-    // battle -> services (analytics).
-    std::function<void(const std::string& screen)> sendScreenView;
-    std::function<void(const char* category, const char* action, const char* label, int value)> sendEvent;
 
     // battle -> menus: the loading screen that moves into the battle of level-table row `row`,
     // for the caller to place; null when there is none.

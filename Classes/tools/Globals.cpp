@@ -2,12 +2,17 @@
 #include "tools/Globals.h"
 
 #include "engine/Director.h"
+#include "tools/Resets.h"
 
 engine::Size g_winSize;
 float g_fontSizeS = 0;
 float g_fontSizeL = 0;
 float g_fontSizeD = 0;
 float g_fontSizeH = 0;
+const ResetRegistration screenSizesReset("Globals", ResetStage::Tools, [] {
+    g_winSize = engine::Size();
+    g_fontSizeS = g_fontSizeL = g_fontSizeD = g_fontSizeH = 0;
+});
 
 void initGlobalVariable() {
     g_winSize = engine::Director::getInstance()->getWinSize();

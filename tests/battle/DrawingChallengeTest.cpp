@@ -63,7 +63,7 @@ class DrawingChallenge : public BattleTest {
 protected:
     // Enters boss level `level`, waits out the boss's entrance and taps the boss past its first
     // hp gate.
-    void startChallenge(int level) {
+    void startChallenge(int level, bool inTheOpeningSecond = false) {
         startLevel(level);
         makeHeroSturdy();
         PackageMgr::getInstance()->replacePackageThing(GameMgr::getGameConfig().weapon, true);
@@ -76,8 +76,7 @@ protected:
         const bool sky = GameMgr::getGameLevelReal() % 20 == 0;
         auto opened = [&] { return sky ? battle()->getIsHaveSkyEnemy() : battle()->getIsHaveEnemy(); };
         for (int frame = 0; frame < 20 * 30 && !opened(); ++frame) step();
-        // Within the opening second the window would switch spawning on again at once.
-        stepSeconds(1);
+        if (!inTheOpeningSecond) stepSeconds(1);
         ASSERT_TRUE(battle()->getIsHaveEnemy() || battle()->getIsHaveSkyEnemy()) << "taps reach the battle";
         tap(centreOf(m_boss));
         for (int frame = 0; frame < 60 && !battle()->getGestureRecognize(); ++frame) step();
@@ -165,6 +164,44 @@ TEST_F(DrawingChallenge, AStrokeFinishedUnderThePauseDialogLandsNothing) {
     touchUp(worldOf(caret.back()));
     EXPECT_TRUE(battle()->getGestureRecognize()) << "the challenge still waits for its caret";
     EXPECT_TRUE(promptShown());
+}
+
+TEST_F(DrawingChallenge, AHumanCaretWinsTheSkyBossesChallengeAndTheSkyOpensAgain) {
+    startChallenge(20);
+    ASSERT_NE(fightChild(GameScene::PATTERN_SHIELD_TAG), nullptr);
+    draw(strokeNamed("caret", "Caret"));
+    EXPECT_FALSE(battle()->getGestureRecognize());
+    EXPECT_TRUE(promptGone());
+    EXPECT_EQ(fightChild(GameScene::PATTERN_SHIELD_TAG), nullptr);
+    EXPECT_EQ(fightChild(GameScene::PATTERN_SHIELD_TAG + 1), nullptr);
+
+    // The bar, its background, its star and the pointer: the gate hid them; shown again here as
+    // the boss's return would show them, they go as the boss dives away.
+    std::vector<engine::Node*> bar;
+    for (int tag = GameScene::SKY_BOSS_BAR_TAG; tag <= GameScene::SKY_BOSS_POINTER_TAG; ++tag) {
+        if (engine::Node* part = fightChild(tag)) bar.push_back(part);
+    }
+    ASSERT_EQ(bar.size(), 4u);
+    for (engine::Node* part : bar) part->setVisible(true);
+    const float bossY = m_boss->getPositionY();
+    stepSeconds(2.25);
+    EXPECT_FLOAT_EQ(m_boss->getPositionY(), bossY) << "the boss stays for the big attack";
+    for (engine::Node* part : bar) EXPECT_TRUE(part->isVisible()) << part->getTag();
+    stepSeconds(0.1);
+    for (engine::Node* part : bar) EXPECT_FALSE(part->isVisible()) << part->getTag() << " hidden at 2.3 s";
+    stepSeconds(0.4);
+    EXPECT_LT(m_boss->getPositionY(), bossY) << "it dives away";
+    EXPECT_FALSE(battle()->getIsHaveSkyEnemy());
+    stepSeconds(0.1);
+    EXPECT_TRUE(battle()->getIsHaveSkyEnemy()) << "sky spawning back at 2.8 s";
+}
+
+TEST_F(DrawingChallenge, SpawningStaysOffThroughAChallengeBegunInTheSecondItOpens) {
+    startChallenge(10, true);
+    for (int frame = 0; frame < 30 * 2 && battle()->getGestureRecognize(); ++frame) {
+        step();
+        ASSERT_FALSE(battle()->getIsHaveEnemy()) << "no monster rises under the prompt";
+    }
 }
 
 TEST_F(DrawingChallenge, AnotherPatternsStrokeMissesAndASecondTryCanStillWin) {

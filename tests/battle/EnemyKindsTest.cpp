@@ -7,6 +7,7 @@
 
 #include "BattleTest.h"
 #include "battle/actors/Player.h"
+#include "battle/actors/Prop.h"
 #include "battle/actors/enemies/Ciwei.h"
 #include "battle/actors/enemies/Gobin.h"
 #include "battle/actors/enemies/Kuloubing.h"
@@ -81,11 +82,21 @@ void PrintTo(const KindCase& c, std::ostream* out) {
     *out << c.id;
 }
 
-class EveryKind : public EnemyKinds, public ::testing::WithParamInterface<KindCase> {};
+class EveryKind : public EnemyKinds, public ::testing::WithParamInterface<KindCase> {
+protected:
+    // The kind where the field puts it: a flyer in a lane, any other on the middle hole.
+    Enemy* standingOnTheField(int id) {
+        if (GameMgr::getEnemyAttrItem(id)->isFlay != 1) return standingEnemy(4, id);
+        Enemy* flyer = putSkyEnemy(12, id);
+        for (int frame = 0; frame < 90 && flyer->getState() != PersionState_Stand; ++frame) step();
+        EXPECT_EQ(flyer->getState(), PersionState_Stand) << id;
+        return flyer;
+    }
+};
 
 TEST_P(EveryKind, IsMadeInItsClassRisesAndAttacksOnItsClock) {
     const KindCase& c = GetParam();
-    Enemy* enemy = standingEnemy(4, c.id);
+    Enemy* enemy = standingOnTheField(c.id);
     ASSERT_NE(enemy, nullptr);
     EXPECT_EQ(typeid(*enemy), c.kind);
     EXPECT_EQ(enemy->getTouchDeadType(), c.killedBy == KilledBy::Hold    ? TouchDeadType_Hold
@@ -116,7 +127,7 @@ TEST_P(EveryKind, DiesToTheTouchItsKindAsksForAndNoOther) {
     const KindCase& c = GetParam();
     PlayerAttr::getInstance()->setAttackValue(100000);
     PlayerAttr::getInstance()->setEnergy(0);
-    Enemy* enemy = standingEnemy(4, c.id);
+    Enemy* enemy = standingOnTheField(c.id);
     enemy->startImprison(60);
     enemy->subLeaveOverTime(-60);
     stepSeconds(enemy->getEnemyAttrItem().startTime + 2.6);  // past any opening invincibility
@@ -194,6 +205,32 @@ TEST_F(EnemyKinds, TheSkeletonTakesHalfThenAllAndPiercingSkillsDealTheirOwnValue
     stepSeconds(1);
     strike(skeleton, AttackData::MISS);
     EXPECT_EQ(hpOf(skeleton), 0) << "any later hit, a miss included, takes all it has";
+}
+
+TEST_F(EnemyKinds, ThePharaohFallsToAnyHitOfTheHerosButAPropStrikesItAsAnyMonster) {
+    battle()->getGrid(0)->setPersion(Prop::create());
+    struct Case {
+        const char* name;
+        int hole;
+        int fromCell;
+        int value;
+        int lost;  // -1: all it has
+    };
+    const Case cases[] = {
+        {"the hero's hit", 3, HERO_CELL, 1, -1},
+        {"a blind hero's miss", 4, HERO_CELL, AttackData::MISS, -1},
+        {"a used item's prop", 5, 0, 30, 30},
+    };
+    for (const Case& c : cases) {
+        Enemy* pharaoh = standingEnemy(c.hole, 4800);
+        pharaoh->startImprison(60);
+        const int hp = hpOf(pharaoh);
+        const AttackData attack(battle()->getGrid(c.fromCell), nullptr, c.value, 0, PLAIN_SKILL);
+        pharaoh->addHurt(battle()->getGrid(c.fromCell), attack, 1);
+        step(4);
+        EXPECT_EQ(hp - hpOf(pharaoh), c.lost < 0 ? hp : c.lost) << c.name;
+        EXPECT_EQ(pharaoh->getPendingHitCount(), 0u) << c.name;
+    }
 }
 
 TEST_F(EnemyKinds, TheGoblinIgnoresHitsBelowItsHp) {

@@ -8,6 +8,8 @@
 #include "battle/scene/GameScene.h"
 #include "core/PersionAttr.h"
 #include "core/PlayerAttr.h"
+#include "engine/Armature.h"
+#include "engine/ArmatureAnimation.h"
 #include "engine/Sprite.h"
 
 namespace {
@@ -16,6 +18,8 @@ constexpr int HERO_CELL = 10;
 constexpr int PLAIN_SKILL = 95020;
 constexpr int ARMOURED_MONSTER = 3802;  // defence 10
 constexpr int SHIELDED_MONSTER = 3000;
+constexpr int FROG = 3800;  // first attack after 3 s of standing, then every 4 s
+constexpr int FLYER = 4500;
 
 class EnemyHits : public BattleTest {
 protected:
@@ -194,6 +198,78 @@ TEST_F(EnemyHits, TheFeverAttackOpensABoxAtOnceWithoutText) {
     EXPECT_EQ(box->getState(), PersionState_Dead);
     EXPECT_EQ(box->getChildrenCount(), children) << "no damage text";
     EXPECT_EQ(battle()->getKillEnemyCount(GameMgr::e_fightState_All, -1), kills) << "boxes are no kills";
+}
+
+TEST_F(EnemyHits, AnAttackRefusedWhileImprisonedComesOnTheFirstTickAfterRelease) {
+    start(7);
+    Enemy* frog = putEnemy(4, FROG);
+    for (int frame = 0; frame < 90 && frog->getState() != PersionState_Stand; ++frame) step();
+    ASSERT_EQ(frog->getEnemyAttrItem().firstAttackWaitTime, 3);
+    ASSERT_EQ(frog->getEnemyAttrItem().attackRate, 4);
+    frog->subLeaveOverTime(-60);
+    frog->startImprison(8);
+    for (;;) {
+        step();
+        if (!frog->isImprisoning()) break;
+        ASSERT_EQ(frog->getState(), PersionState_Stand) << "an imprisoned frog does not strike";
+    }
+    EXPECT_TRUE(frog->getState() == PersionState_Attack || frog->getState() == PersionState_Skill)
+        << "its clock ran out at 7 s: it strikes at once, not a whole attack rate later";
+}
+
+TEST_F(EnemyHits, MovementsPlayAtTheirOwnSpeedButTheHurtOneFollowsTheHits) {
+    start(7);
+    Enemy* frog = standingEnemy(4, FROG);
+    ASSERT_NE(frog->getArmature(), nullptr);
+    struct Case {
+        PersionState state;
+        bool spedUp;
+    };
+    // Each state twice a frame apart, as fast hits or attacks would ask for it.
+    for (const Case& c : {Case{PersionState_Hurt, true}, Case{PersionState_Attack, false},
+                          Case{PersionState_Skill, false}, Case{PersionState_Duck, false}}) {
+        frog->switchState(c.state);
+        step();
+        frog->switchState(c.state);
+        const float speed = frog->getArmature()->getAnimation()->getSpeedScale();
+        if (c.spedUp) {
+            EXPECT_GT(speed, 1.0f) << c.state;
+        } else {
+            EXPECT_EQ(speed, 1.0f) << c.state;
+        }
+        frog->switchState(PersionState_Stand);
+        step();
+    }
+}
+
+TEST_F(EnemyHits, TheFeverHoldsEveryStatusOfTheField) {
+    start(7);
+    battle()->switchFightState(GameMgr::e_fightState_Super);
+    step(40);
+    Enemy* box = static_cast<Enemy*>(battle()->getGrid(0)->getPersion());
+    box->startImprison(1);
+    stepSeconds(2);
+    EXPECT_TRUE(box->isImprisoning()) << "nothing on the field runs down in the fever";
+}
+
+TEST_F(EnemyHits, AFlyerFallsAtTheSkySpeedWhateverItsFrames) {
+    start(7);
+    Enemy* flyer = putSkyEnemy(12, FLYER);
+    for (int frame = 0; frame < 90 && flyer->getState() != PersionState_Stand; ++frame) step();
+    flyer->startImprison(60);
+    flyer->subLeaveOverTime(-60);
+    stepSeconds(1.1);  // its coming down is over
+    const float height = GameScene::getGameScene()->getContentSize().height;
+    const float start = flyer->getPositionY();
+    // Uneven frames: a short one after a long one leaves part of the long one's fall.
+    double seconds = 0;
+    for (int frame = 0; frame < 40; ++frame) {
+        setFrameDt(frame % 2 ? 1.0f / 60 : 1.0f / 20);
+        step();
+        seconds += frameDt();
+    }
+    const double expected = height * battle()->getSkyEnemySpeed() * seconds;
+    EXPECT_NEAR(start - flyer->getPositionY(), expected, expected * 0.02);
 }
 
 }  // namespace

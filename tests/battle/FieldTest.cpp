@@ -74,6 +74,11 @@ TEST_F(Field, RangeQueriesPickTheirCellsInOrder) {
         {-1, 2, 2, {3, 8}},
         {-1, 4, 2, {3, 8}},
         {42, 4, 2, {3, 8}},
+        // The whole field needs no target: every visible monster, or every hole for any content.
+        {-1, 3, 2, {3, 8}},
+        {-1, 3, 6, {0, 1, 2, 3, 4, 5, 6, 7, 8}},
+        {4, 3, 6, {0, 1, 2, 3, 4, 5, 6, 7, 8}},
+        {4, 3, 0, {0, 1, 2, 4, 6, 7}},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(indices(battle()->getGrids(c.index, c.range, c.type)), c.expected)

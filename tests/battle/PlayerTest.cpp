@@ -20,6 +20,7 @@ namespace {
 constexpr int PLAIN_SKILL = 95030;
 constexpr int REVIVING_WEAPON = 1209;
 constexpr int MONSTER = 3100;
+constexpr int JEWEL = 1500;
 
 class Hero : public BattleTest {
 protected:
@@ -116,6 +117,7 @@ TEST_F(Hero, ThePhoenixStaffRevivesOnceAtThirtyPercentPlusTen) {
 
 TEST_F(Hero, TheSpecialSkillSpendsFullEnergyOnlyWithSomethingToHit) {
     start(7);
+    PackageMgr::getInstance()->replacePackageThing(JEWEL, false);
     attr()->resetEnergy();
     attr()->setEnergy(attr()->getEnergyMax());
     ASSERT_EQ(attr()->getSkillNum(), 1);
@@ -128,6 +130,43 @@ TEST_F(Hero, TheSpecialSkillSpendsFullEnergyOnlyWithSomethingToHit) {
     EXPECT_TRUE(hero()->skillAttack());
     EXPECT_EQ(attr()->getEnergy(), 0);
     EXPECT_FALSE(hero()->skillAttack()) << "spent: no second skill for free";
+}
+
+TEST_F(Hero, AJewelWithoutASkillKeepsTheCharge) {
+    start(7);
+    putEnemy(4, MONSTER);
+    attr()->resetEnergy();
+    attr()->setEnergy(attr()->getEnergyMax());
+    ASSERT_EQ(PackageMgr::getInstance()->getPackageThing(PackageType_Jewel).id, -1) << "no jewel worn";
+    EXPECT_FALSE(hero()->skillAttack());
+    EXPECT_EQ(attr()->getSkillNum(), 1) << "the charge waits for a jewel that can spend it";
+    EXPECT_TRUE(logContains("has no skill"));
+}
+
+TEST_F(Hero, ACounterAttackTakingTheLastHpEndsTheLevel) {
+    start(7);
+    PackageMgr::getInstance()->replacePackageThing(GameMgr::getGameConfig().weapon, true);
+    Enemy* thorny = putEnemy(4, MONSTER);
+    for (int frame = 0; frame < 90 && thorny->getState() != PersionState_Stand; ++frame) step();
+    thorny->startImprison(30);
+    thorny->startFanjia(30, 1.0f);  // every point it loses comes back at the hero
+    attr()->setAttackValue(1000);
+    attr()->setHp(thorny->getPersionAttr()->getHp() - 1);
+    tap(centreOf(thorny));
+    for (int frame = 0; frame < 60 && battle()->isGameIng(); ++frame) step();
+    EXPECT_EQ(attr()->getHp(), 0);
+    EXPECT_TRUE(battle()->isStopIng()) << "the hero's fall ends the level at once";
+    EXPECT_FALSE(GameMgr::getPersionLife()) << "a lost level";
+}
+
+TEST_F(Hero, ABuffsBonusEndsWithTheBattle) {
+    start(7);
+    const int attack = attr()->getAttackValue();
+    hero()->useThingAddAttack(50, 30);
+    ASSERT_EQ(attr()->getAttackValue(), attack + 50);
+    runScene();
+    attr()->refresh(false);
+    EXPECT_EQ(attr()->getAttackValue(), attack);
 }
 
 TEST_F(Hero, TheLastKeyStartsTheFever) {

@@ -105,6 +105,21 @@ TEST_F(SkillBall, TheBallTheSkillGuidePointsAtSetsOffTheSkillAndEndsTheGuide) {
     EXPECT_TRUE(battle()->isGameIng());
 }
 
+TEST_F(SkillBall, AFieldWideJewelSpecialBurstsOverEveryHole) {
+    // Every jewel's special (its item 1500 here) covers the whole field, whatever holds a hole.
+    startWithMonster();
+    putEnemy(4, 3100);
+    step(30);
+    PlayerAttr* hero = PlayerAttr::getInstance();
+    hero->setEnergy(hero->getEnergyMax());
+    tap(ballCentre());
+    stepSeconds(0.65);  // its hit bursts begin 0.6 s in
+    int bursting = 0;
+    for (int hole = 0; hole < 9; ++hole)
+        bursting += !frameAnimsOf(battle()->getGrid(hole), "hit_big").empty();
+    EXPECT_EQ(bursting, 9);
+}
+
 TEST_F(SkillBall, AnUnchargedBallDoesNothing) {
     startWithMonster();
     putEnemy(4, 3100);

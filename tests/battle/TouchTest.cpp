@@ -2,9 +2,11 @@
 // drains with a beam, swipes kill swipe monsters one per touch, and the sun prop is dragged onto
 // the pharaoh. Nothing happens while the battle does not run.
 #include <fstream>
+#include <functional>
 
 #include "BattleTest.h"
 #include "battle/RefPtr.h"
+#include "battle/actors/Player.h"
 #include "battle/actors/enemies/Xiaofalao.h"
 #include "battle/drops/SunProp.h"
 #include "battle/scene/GameScene.h"
@@ -12,7 +14,9 @@
 #include "core/PersionAttr.h"
 #include "core/PlayerAttr.h"
 #include "core/SkillMgr.h"
+#include "engine/AudioEngine.h"
 #include "engine/FileUtils.h"
+#include "engine/headless/RecordingAudioBackend.h"
 #include "tools/FrameAnim.h"
 
 namespace {
@@ -96,7 +100,7 @@ TEST_F(Touch, AHeldFingerDrainsWithABeamAndLettingGoHeals) {
     ASSERT_NE(battle()->getLongTouchAnim(), nullptr);
     EXPECT_EQ(battle()->getLongTouchAnim()->getParent(), GameScene::getGameScene()->getFightLayer());
     stepSeconds(holdTime / 2);
-    EXPECT_NEAR(hpOf(monster), hpMax / 2, hpMax / 10) << "half the hold drains half the hp";
+    EXPECT_NEAR(hpOf(monster), hpMax / 2.0, hpMax / 10.0) << "half the hold drains half the hp";
 
     touchUp(centreOf(monster));
     EXPECT_EQ(battle()->getLongTouchAnim(), nullptr) << "lifting ends the beam";
@@ -106,6 +110,58 @@ TEST_F(Touch, AHeldFingerDrainsWithABeamAndLettingGoHeals) {
     hold(centreOf(monster), holdTime + 0.2);
     EXPECT_EQ(kills(), 1);
     EXPECT_EQ(battle()->getLongTouchAnim(), nullptr);
+}
+
+TEST_F(Touch, ADrainedMonsterLeavingTheFieldAliveTakesItsBeamAndSoundAlong) {
+    engine::FileUtils::getInstance()->createDirectory(writablePath() + "sound");
+    std::ofstream(writablePath() + "sound/dian.mp3") << "sound";
+    engine::AudioEngine::getInstance()->setPathResolver(
+        [](const std::string& name) { return engine::FileUtils::getInstance()->fullPathForFilename(name); });
+    auto* speaker = dynamic_cast<engine::headless::RecordingAudioBackend*>(
+        engine::AudioEngine::getInstance()->getBackend());
+    ASSERT_NE(speaker, nullptr);
+    struct Case {
+        const char* name;
+        std::function<void(GameMgr*, Enemy*)> takeOff;
+    };
+    const Case cases[] = {
+        {"removed", [](GameMgr* field, Enemy* held) { field->removeEnemy(held); }},
+        {"the holes cleared", [](GameMgr* field, Enemy*) { field->clearEnemy(); }},
+        {"a boss taking its hole",
+         [](GameMgr* field, Enemy* held) { field->bossClearGrid(held->getGrid()->getGridIndex()); }},
+        {"the last key starting the fever",
+         [](GameMgr*, Enemy*) {
+             PlayerAttr* hero = PlayerAttr::getInstance();
+             hero->setKeyNum(hero->getCamboMax() - 1);
+             Player::getPlayer()->addKeyNum(1);
+         }},
+    };
+    for (const Case& c : cases) {
+        Enemy* monster = standingEnemy(4, HELD_MONSTER);
+        monster->startImprison(30);
+        const Vec2 at = centreOf(monster);
+        touchDown(at);
+        ASSERT_TRUE(monster->isLongTouchSubHping()) << c.name;
+        ASSERT_EQ(speaker->liveEffectCount(), 1u) << c.name;
+        c.takeOff(battle(), monster);
+        EXPECT_EQ(battle()->getLongTouchAnim(), nullptr) << c.name;
+        EXPECT_EQ(speaker->liveEffectCount(), 0u) << c.name << ": the drain's sound stops";
+        touchUp(at);
+        stepSeconds(1);
+        battle()->clearEnemy();
+        step(10);
+    }
+    // Out of the fever and past its banner's count-down.
+    battle()->switchFightState(GameMgr::e_fightState_Normal);
+    battle()->clearEnemy();
+    for (int frame = 0; frame < 10 * 30 && !battle()->isGameIng(); ++frame) step();
+
+    // Leaving the battle with the finger still down stops the sound as well.
+    Enemy* monster = standingEnemy(4, HELD_MONSTER);
+    touchDown(centreOf(monster));
+    ASSERT_EQ(speaker->liveEffectCount(), 1u);
+    runScene();
+    EXPECT_EQ(speaker->liveEffectCount(), 0u);
 }
 
 TEST_F(Touch, SlidingOffTheDrainedMonsterEndsTheDrain) {
@@ -173,17 +229,22 @@ TEST_F(Touch, TouchesDoNothingWhileTheBattleDoesNotRun) {
     }
 }
 
-TEST_F(Touch, TheSunPropKillsThePharaohAndIsUsedUp) {
-    const RefPtr<Enemy> pharaoh(standingEnemy(4, PHARAOH));  // read after it has gone
-    SunProp::addSunProp(0);
-    SunProp* prop = SunProp::getSunProps().at(0);
+TEST_F(Touch, TheSunPropKillsThePharaohAndIsUsedUpEvenByABlindHero) {
+    for (const bool blind : {false, true}) {
+        const RefPtr<Enemy> pharaoh(standingEnemy(4, PHARAOH));  // read after it has gone
+        SunProp::addSunProp(0);
+        SunProp* prop = SunProp::getSunProps().at(0);
+        // A blinded hero's hits are misses; the prop it drops must still kill.
+        if (blind) Player::getPlayer()->startBlind(10);
 
-    swipe(centreOf(prop), centreOf(pharaoh.get()));
-    EXPECT_EQ(SunProp::getPropGridNum(), 0) << "used up";
-    // Read before it leaves the field: a killed monster is gone a moment later.
-    EXPECT_TRUE(static_cast<Xiaofalao*>(pharaoh.get())->isKilledBySun());
-    stepSeconds(1.5);
-    EXPECT_EQ(kills(), 1);
+        swipe(centreOf(prop), centreOf(pharaoh.get()));
+        EXPECT_EQ(SunProp::getPropGridNum(), 0) << "used up; blind " << blind;
+        // Read before it leaves the field: a killed monster is gone a moment later.
+        EXPECT_TRUE(static_cast<Xiaofalao*>(pharaoh.get())->isKilledBySun());
+        stepSeconds(1.5);
+        EXPECT_EQ(hpOf(pharaoh.get()), 0) << "blind " << blind;
+        EXPECT_EQ(kills(), blind ? 2 : 1);
+    }
 }
 
 TEST_F(Touch, TheSunPropDroppedOffAPharaohSlidesHome) {

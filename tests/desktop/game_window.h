@@ -3,18 +3,26 @@
 // taps in design points and frames of the game's pace on the virtual clock, with seeded chance.
 // The loading screen between the menus and a battle loads its pictures in the background, so
 // waiting for a battle also waits in real time.
+//
+// Every test of it fails when the window drew a placeholder in any frame from the launch on, or
+// the log reported a picture it could not find or read (the log still reaches standard error).
 #pragma once
 
 #include <stdlib.h>
 
 #include <chrono>
+#include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "FilePathsGuard.h"
+#include "ScriptedPlayer.h"
 #include "battle/scene/GameScene.h"
 #include "core/GameApp.h"
 #include "core/GameMgr.h"
@@ -24,7 +32,9 @@
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
 #include "engine/Label.h"
+#include "engine/Log.h"
 #include "engine/MenuItemSprite.h"
+#include "engine/Scheduler.h"
 #include "engine/headless/Headless.h"
 #include "host/AdOverlay.h"
 #include "host/DesktopHost.h"
@@ -48,9 +58,19 @@ protected:
         std::filesystem::create_directory_symlink(LANTERN_ASSETS_DIR, dir + "/assets");
         host = std::make_unique<host::DesktopHost>(std::string(LANTERN_SOURCE_DIR) + "/host/products.txt",
                                                    nullptr);
+        m_previousLog = engine::setLogSink([this](const std::string& line) {
+            std::fprintf(stderr, "%s\n", line.c_str());
+            if (isMissingPicture(line)) m_missingPictures.push_back(line);
+        });
     }
 
     void TearDown() override {
+        engine::Director::getInstance()->getScheduler()->unscheduleUpdate(this);
+        engine::setLogSink(m_previousLog);
+        if (!IsSkipped()) {
+            EXPECT_TRUE(m_placeholders.empty()) << "drawn as placeholders:" << placeholderList();
+            EXPECT_TRUE(m_missingPictures.empty()) << "pictures missing:" << lines(m_missingPictures);
+        }
         engine::Director::getInstance()->reset();
         GameMgr::destroyInstance();
         host.reset();
@@ -67,6 +87,9 @@ protected:
         ASSERT_NE(view, nullptr);
         view->retain();
         engine::Director::getInstance()->setOpenGLView(view);
+        // Runs in every frame before it draws, so it reads what the frame before drew.
+        engine::Director::getInstance()->getScheduler()->scheduleUpdate(
+            this, 0, false, [this](float) { notePlaceholders(); });
         gameImport().createFirstScene = &HomeScene::createScene;
         ASSERT_TRUE(m_app.applicationDidFinishLaunching());
         srand48(kSeed);
@@ -119,7 +142,7 @@ protected:
             engine::Director::getInstance()->mainLoop(kFrame);
         }
     }
-    void stepSeconds(double seconds) { step(static_cast<int>(seconds * 30 + 0.5)); }
+    void stepSeconds(double seconds) { step(static_cast<int>(std::lround(seconds * 30))); }
     // Steps until `done` holds, at most `seconds`; whether it came to hold.
     bool stepUntil(const std::function<bool()>& done, double seconds) {
         for (int frame = 0; frame < seconds * 30; ++frame) {
@@ -163,11 +186,43 @@ protected:
         return nullptr;
     }
 
+    // Each picture the last frame drew as a placeholder, with the first screen it showed on.
+    void notePlaceholders() {
+        for (const std::string& texture : view->placeholdersDrawn())
+            if (!m_placeholders.count(texture)) m_placeholders[texture] = ScriptedPlayer::describeScreen();
+    }
+
     test_support::FilePathsGuard guard;
     std::unique_ptr<host::DesktopHost> host;
 
 private:
+    // The engine's lines for a picture it cannot find or read.
+    static bool isMissingPicture(const std::string& line) {
+        static const char* const kMissing[] = {
+            "drawn as a placeholder",        "TextureCache: cannot find",        "is not a PNG or JPEG image",
+            "SpriteFrameCache: cannot find", "SpriteFrameCache: the texture of", "cannot load image",
+            "no sprite frame named",
+        };
+        for (const char* text : kMissing)
+            if (line.find(text) != std::string::npos) return true;
+        return false;
+    }
+    std::string placeholderList() const {
+        std::string list;
+        for (const auto& [texture, screen] : m_placeholders)
+            list.append("\n  \"").append(texture).append("\" on ").append(screen);
+        return list;
+    }
+    static std::string lines(const std::vector<std::string>& all) {
+        std::string text;
+        for (const std::string& line : all) text.append("\n  ").append(line);
+        return text;
+    }
+
     GameApp m_app;
+    engine::LogSink m_previousLog;
+    std::map<std::string, std::string> m_placeholders;
+    std::vector<std::string> m_missingPictures;
 };
 
 }  // namespace desktop_test

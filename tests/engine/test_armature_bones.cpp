@@ -100,7 +100,7 @@ TEST_F(ArmatureBones, EachShownDisplayDrawsItsSpriteFrame) {
     engine::headless::stepFrame(FRAME);
     auto body = quadsOf(hero->getBone("body"));
     ASSERT_EQ(body.size(), 1u);
-    EXPECT_EQ(body[0]->texture, "body.png");
+    EXPECT_EQ(body[0]->texture, engine_test::ANIM_FIXTURES + "hero.png") << "the sheet the frame is in";
     EXPECT_FALSE(body[0]->placeholder);
     EXPECT_EQ(body[0]->textureRect, Rect(0, 0, 40, 32));
     EXPECT_TRUE(quadsOf(hero->getBone("shadow")).empty());
@@ -110,7 +110,7 @@ TEST_F(ArmatureBones, EachShownDisplayDrawsItsSpriteFrame) {
     engine::headless::stepFrame(FRAME);
     auto arm = quadsOf(hero->getBone("arm"));
     ASSERT_EQ(arm.size(), 1u);
-    EXPECT_EQ(arm[0]->texture, "fist.png");
+    EXPECT_EQ(arm[0]->texture, "fist.png") << "a placeholder is named after its frame";
     EXPECT_TRUE(arm[0]->placeholder) << "no sprite frame is loaded under that name";
 }
 

@@ -3,6 +3,7 @@
 // the empty armature an unknown name gives.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <limits>
 #include <string>
 
@@ -234,6 +235,56 @@ TEST_F(ArmatureRegistration, ARewrittenFileIsReadAgainAndAnUnchangedOneIsNot) {
     EXPECT_EQ(manager->getAnimationData("hero")->getMovement("attack")->duration, 44);
     // What was read before stays valid for whoever holds it.
     EXPECT_EQ(first->getMovement("attack")->duration, 20);
+}
+
+TEST_F(ArmatureRegistration, AnUnchangedFileRegisteredAgainBringsBackTheFramesDroppedSince) {
+    struct Case {
+        const char* how;
+        std::function<void()> drop;
+    } cases[] = {
+        {"unused frames removed",
+         [] { engine::SpriteFrameCache::getInstance()->removeUnusedSpriteFrames(); }},
+        {"its sheet removed",
+         [] { engine::SpriteFrameCache::getInstance()->removeSpriteFramesFromFile("hero.plist"); }},
+        {"every frame removed", [] { engine::SpriteFrameCache::getInstance()->removeSpriteFrames(); }},
+    };
+    ArmatureDataManager* manager = ArmatureDataManager::getInstance();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.how);
+        ASSERT_TRUE(manager->addArmatureFileInfo("hero.ExportJson"));
+        const auto data = manager->getAnimationData("hero");
+        c.drop();
+        engine::TextureCache::getInstance()->removeUnusedTextures();
+        ASSERT_EQ(engine::SpriteFrameCache::getInstance()->getSpriteFrameByName("body.png"), nullptr);
+
+        ASSERT_TRUE(manager->addArmatureFileInfo("hero.ExportJson"));
+        EXPECT_EQ(manager->getAnimationData("hero"), data) << "not parsed again";
+        for (const char* frame : {"body.png", "arm.png"})
+            EXPECT_NE(engine::SpriteFrameCache::getInstance()->getSpriteFrameByName(frame), nullptr) << frame;
+        Armature* hero = Armature::create("hero");
+        scene->addChild(hero);
+        engine::headless::stepFrame(engine_test::FRAME);
+        int bodyQuads = 0;
+        for (const engine::RenderCommand& command : engine::headless::drawnCommands()) {
+            if (command.node != hero->getBone("body")) continue;
+            EXPECT_FALSE(command.placeholder);
+            ++bodyQuads;
+        }
+        EXPECT_EQ(bodyQuads, 1);
+        hero->removeFromParent();
+    }
+}
+
+TEST_F(ArmatureRegistration, ListedSheetsAreFoundBesideTheModelOrBesideTheNameItWasRegisteredBy) {
+    // A copy of the hero written elsewhere, registered by a name whose folder ("anim/") holds
+    // the sheet on another search path.
+    TempFolder folder;
+    folder.write("anim/copy.ExportJson", FileUtils::getInstance()->getStringFromFile("hero.ExportJson"));
+    FileUtils::getInstance()->setSearchPaths({folder.path(), std::string(LANTERN_FIXTURES_DIR) + "/"});
+    LogCapture log;
+    ASSERT_TRUE(ArmatureDataManager::getInstance()->addArmatureFileInfo("anim/copy.ExportJson"));
+    EXPECT_NE(engine::SpriteFrameCache::getInstance()->getSpriteFrameByName("body.png"), nullptr);
+    EXPECT_FALSE(log.contains("cannot find the sheet")) << (log.lines().empty() ? "" : log.lines().front());
 }
 
 TEST_F(ArmatureRegistration, ModelReadAtOnceSoItsFileMayBeDeleted) {

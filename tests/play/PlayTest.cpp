@@ -37,3 +37,11 @@ void PlayTest::launchToTitle() {
 std::string PlayTest::humanStrokeFile() {
     return fixturePath("gesture/unistroke-human-s02-s04.txt");
 }
+
+void PlayTest::backToTitle() {
+    ASSERT_TRUE(player->toLevelSelect()) << ScriptedPlayer::describeScreen();
+    player->stepSeconds(0.5);
+    player->pressBack();
+    ASSERT_TRUE(player->stepUntil([] { return ScriptedPlayer::title() != nullptr; }, 3));
+    player->stepSeconds(3);
+}

@@ -22,6 +22,9 @@ protected:
     virtual LanguageIndex deviceLanguage() const { return LANGUAGE_ENGLISH; }
     // Launches the application and steps past the title's splash to its menu.
     void launchToTitle();
+    // From a level's result back to the title: the level select, then its back key; waits
+    // there until the title's entry has played.
+    void backToTitle();
     // Where the people's strokes are kept.
     static std::string humanStrokeFile();
 

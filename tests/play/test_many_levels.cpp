@@ -60,17 +60,7 @@ TitleCounts countAtTitle() {
             engine::Director::getInstance()->getEventDispatcher()->getListenerCount(), residentKb()};
 }
 
-class ManyLevels : public PlayTest {
-protected:
-    // From a level's result back to the title: the level select, then its back key.
-    void backToTitle() {
-        ASSERT_TRUE(player->toLevelSelect()) << ScriptedPlayer::describeScreen();
-        player->stepSeconds(0.5);
-        player->pressBack();
-        ASSERT_TRUE(player->stepUntil([] { return ScriptedPlayer::title() != nullptr; }, 3));
-        player->stepSeconds(3);  // the title's entry has played
-    }
-};
+class ManyLevels : public PlayTest {};
 
 TEST_F(ManyLevels, TwentyLevelsInARowLeaveTheTitleAsTheyFoundIt) {
     launchToTitle();

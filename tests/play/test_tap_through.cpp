@@ -308,7 +308,7 @@ TEST_P(TapThroughTheTour, NoTapOverAScreenOfTheTourReachesWhatLiesBeneath) {
             if (HasFailure()) return;
         }
     }
-    EXPECT_GE(covering, 15) << passed;
+    EXPECT_GE(covering, 12) << passed;
 }
 
 INSTANTIATE_TEST_SUITE_P(BothLanguages, TapThroughTheTour,

@@ -2,6 +2,8 @@
 // data that reports one line and lets play go on.
 #include <gtest/gtest.h>
 
+#include <regex>
+#include <string>
 #include <vector>
 
 #include "LogCapture.h"
@@ -30,7 +32,40 @@ void touchUnlessNull(const int* pointer) {
     reached = true;
 }
 
+int firstValue(const std::vector<int>& values) {
+    ERR_FAIL_COND_V_MSG(values.empty(), -1, "no value among %zu", values.size());
+    return values[0];
+}
+
+void markPositive(int value) {
+    ERR_FAIL_COND_MSG(value <= 0, "value %d is not positive", value);
+    reached = true;
+}
+
 }  // namespace
+
+TEST(BadDataGuards, AMessageFollowsThePlaceAndTheCondition) {
+    test_support::LogCapture log;
+    EXPECT_EQ(firstValue({}), -1);
+    reached = false;
+    markPositive(-3);
+    EXPECT_FALSE(reached);
+    ASSERT_EQ(log.lines().size(), 2u);
+    EXPECT_TRUE(std::regex_search(
+        log.lines()[0],
+        std::regex(R"(test_checks\.cpp:[0-9]+: firstValue: values\.empty\(\): no value among 0$)")))
+        << log.lines()[0];
+    EXPECT_TRUE(std::regex_search(
+        log.lines()[1],
+        std::regex(R"(test_checks\.cpp:[0-9]+: markPositive: value <= 0: value -3 is not positive$)")))
+        << log.lines()[1];
+
+    log.clear();
+    EXPECT_EQ(firstValue({7}), 7);
+    markPositive(1);
+    EXPECT_TRUE(reached);
+    EXPECT_TRUE(log.lines().empty());
+}
 
 TEST(BadDataGuards, ReportTheConditionAndGoOn) {
     test_support::LogCapture log;

@@ -1,6 +1,7 @@
 // Monsters: creation by kind, coming up, the attack clock, hits and death.
 #include "battle/actors/Enemy.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "battle/actors/EnemyAttr.h"
@@ -18,10 +19,12 @@
 #include "engine/ActionInstant.h"
 #include "engine/ActionInterval.h"
 #include "engine/Armature.h"
+#include "engine/ArmatureAnimation.h"
 #include "engine/ArmatureDataManager.h"
 #include "engine/Sprite.h"
 #include "tools/Check.h"
 #include "tools/FrameAnim.h"
+#include "tools/Tools.h"
 
 using namespace engine;
 
@@ -86,7 +89,7 @@ bool Enemy::init(int id) {
     if (!Layer::init()) return false;
     // The clone plays from its mage's row.
     const _EnemyAttrItem* row = GameMgr::getEnemyAttrItem(id < 0 ? -id : id);
-    ERR_FAIL_COND_V_MSG(!row, false, "Enemy::init: no monster %d", id);
+    ERR_FAIL_COND_V_MSG(!row, false, "no monster %d", id);
     m_item = *row;
     m_item.id = id;
     m_enemyAttr = std::make_unique<EnemyAttr>(this);
@@ -124,8 +127,7 @@ void Enemy::drawAnimMode() {
 void Enemy::drawSoleEffect() {
     if (m_item.soleEffect.empty()) return;
     FrameAnim* effect = FrameAnim::create(m_item.soleEffect, 2);
-    ERR_FAIL_COND_MSG(!effect || effect->getFrameNum() == 0, "Enemy::drawSoleEffect: no frames for %s",
-                      m_item.soleEffect.c_str());
+    ERR_FAIL_COND_MSG(!effect || effect->getFrameNum() == 0, "no frames for %s", m_item.soleEffect.c_str());
     effect->setPosition(getContentSize().width / 2 + 80, getContentSize().height / 2 - 160);
     addChild(effect, -1);
     effect->play(0.2f, -1, false);
@@ -201,27 +203,43 @@ void Enemy::attack(int kind) {
 }
 
 void Enemy::timer(float dt) {
-    Persion::timer(dt);
     GameMgr* battle = GameMgr::getInstance();
+    // The fever freezes the field: no statuses run down, nothing attacks, drifts or drains.
     if (battle->getFightState() != GameMgr::e_fightState_Normal) {
         endLongTouchSubHp();
         return;
     }
+    Persion::timer(dt);
     if (m_state != PersionState_Stand) return;
     if (m_firstAttackWaitTime > 0) {
         m_firstAttackWaitTime -= dt;
     } else {
         m_attackWaitTime -= dt;
-        if (m_attackWaitTime <= 0) {
-            waitAttack();
-            attack(-1);
-        }
+        // An attack that is made restarts the clock (through its state); one refused (imprisoned,
+        // held) leaves it run out, so the monster strikes on the first tick it may.
+        if (m_attackWaitTime <= 0) attack(-1);
     }
     if (isFlying() && !isBoss()) {
-        const float drop = GameScene::getGameScene() ? GameScene::getGameScene()->getContentSize().height : 0;
-        runAction(MoveBy::create(dt, Vec2(0, -drop * battle->getSkyEnemySpeed() * dt)));
+        const float height =
+            GameScene::getGameScene() ? GameScene::getGameScene()->getContentSize().height : 0;
+        drift(Vec2(0, -height * battle->getSkyEnemySpeed() * dt), dt);
     }
     longTouchTimer(dt);
+}
+
+void Enemy::drift(const Vec2& delta, float dt) {
+    Vec2 move = delta;
+    if (m_drift && m_drift->getTarget() == this) {
+        // A frame shorter than the last: the rest of the last frame's move joins this one.
+        const double duration = m_drift->getDuration();
+        const double done = duration > 0 ? std::min(1.0, m_drift->getElapsed() / duration) : 1.0;
+        move += m_driftMove * static_cast<float>(1.0 - done);
+        stopAction(m_drift.get());
+    }
+    if (!m_drift) m_drift = RefPtr<MoveBy>(MoveBy::create(dt, move));
+    m_drift->init(dt, move);
+    m_driftMove = move;
+    runAction(m_drift.get());
 }
 
 int Enemy::damageOf(const AttackData& hit) const {
@@ -279,7 +297,7 @@ void Enemy::switchState(PersionState state) {
     GameScene* scene = GameScene::getGameScene();
     const float height = scene ? scene->getContentSize().height : 0;
     if (state != PersionState_Dead) {
-        Persion::switchState(state);
+        playStateMovement(state);
         const bool flyerMoves = state == PersionState_Duck || state == PersionState_Attack;
         if (flyerMoves && isFlying() && !isBoss() && GameMgr::isInstance()) {
             const float speed = GameMgr::getInstance()->getSkyEnemySpeed();
@@ -294,6 +312,25 @@ void Enemy::switchState(PersionState state) {
     playDeath();
     endLongTouchSubHp();
     dead();
+}
+
+// A monster's movements play at their own speed, but for the hurt one, which follows how often
+// the monster is hit.
+void Enemy::playStateMovement(PersionState state) {
+    m_state = state;
+    static const char* const kMovements[] = {nullptr, "duck", "stand", "attack", "skill", "hurt"};
+    if (state < PersionState_Duck || state > PersionState_Hurt) return;
+    playMovement(kMovements[state], -1, state == PersionState_Stand ? -1 : 0);
+    if (state == PersionState_Hurt) {
+        Tools::animSpeedUp(m_armature, animStartTime("hurt"));
+    } else if (m_armature) {
+        m_armature->getAnimation()->setSpeedScale(1.0f);
+    }
+}
+
+void Enemy::onExit() {
+    endLongTouchSubHp();
+    Persion::onExit();
 }
 
 void Enemy::hurtEnd() {

@@ -16,12 +16,14 @@
 
 #include <memory>
 
+#include "battle/RefPtr.h"
 #include "battle/actors/Persion.h"
 #include "core/EnemyAttrItem.h"
 
 class EnemyAttr;
 namespace engine {
 class Bone;
+class MoveBy;
 class Sprite;
 }  // namespace engine
 
@@ -43,6 +45,8 @@ public:
     Enemy();
     ~Enemy() override;
     virtual bool init(int id);
+    // A monster leaving the screen lets go of a finger's drain, so its looping sound stops.
+    void onExit() override;
 
     PersionType getPersionType() const override { return PersionType_Enemy; }
     virtual bool isBoss() const { return false; }
@@ -124,6 +128,8 @@ protected:
     // The drain of a held finger for this frame; a released monster heals twice as fast.
     void longTouchTimer(float dt);
     void initLongTouch();
+    // A flyer's fall for this frame, `delta` over `dt`, on the one move it keeps for it.
+    void drift(const engine::Vec2& delta, float dt);
 
     _EnemyAttrItem m_item;
     std::unique_ptr<EnemyAttr> m_enemyAttr;
@@ -142,10 +148,14 @@ protected:
     engine::Sprite* m_bloodBar = nullptr;
     engine::Sprite* m_bloodBarStar = nullptr;
     float m_bloodBarWidth = 0;
+    RefPtr<engine::MoveBy> m_drift;
+    engine::Vec2 m_driftMove;
 
 private:
     // The hit's damage, the state it leaves, the counter-attack.
     void takeHit(const AttackData& hit);
+    // Stores a living state and plays its movement.
+    void playStateMovement(PersionState state);
     // What the screen shows of a death or of leaving (EnemyDeath.cpp): a flyer leaving alive
     // drops out of the sky and then plays "deal"; a sky boss dies in a show of bursts; the
     // bombs (33xx, 37xx, 41xx, 45xx) play "deal" slower and send its events; every other

@@ -87,6 +87,10 @@ void Persion::onExit() {
     Layer::onExit();
     cancelHurt(nullptr);
     cancelSkyHurt(nullptr);
+    // The buffs end with the battle: the hero's numbers outlive it and must not keep the bonus.
+    if (m_attr) m_attr->applyBuffBonus(-m_attackBuffValue, -m_defenseBuffValue);
+    m_attackBuffValue = m_defenseBuffValue = 0;
+    m_attackBuffTime = m_defenseBuffTime = 0;
 }
 
 // ---- buffs ----------------------------------------------------------------------------------

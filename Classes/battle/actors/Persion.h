@@ -10,7 +10,8 @@
 // record per hit. The pending table holds one reference on each, the scheduled step another, so
 // a hit cancelled while its step waits (the actor left its cell, `cancelHurt`) is still a live
 // record when the step comes and is then ignored: `hurt` acts only on a record still pending.
-// Leaving the scene cancels every pending hit, ground and sky.
+// Leaving the scene cancels every pending hit, ground and sky, and ends the running buffs,
+// taking their bonus back from the numbers.
 //
 // Movements the model lacks (no art for it) complete on the next action step, so an actor
 // without its art still rises, attacks, is hurt and dies on time.

@@ -176,14 +176,14 @@ bool Player::skillAttack() {
     GameMgr* battle = GameMgr::getInstance();
     if (!battle->isGameIng() || attr->getSkillNum() == 0 || isFeverRunning()) return false;
     if (battle->getEnemyNum() == 0 && battle->getAllEnemySkyGrude().empty()) return false;
+    // A jewel without a skill row keeps the charge: spending it would buy nothing.
+    const int jewel = PackageMgr::getInstance()->getPackageThing(PackageType_Jewel).id;
+    const int skill = SkillMgr::getInstance()->getSkillIdByEquipId(jewel);
+    ERR_FAIL_COND_V_MSG(!SkillMgr::getInstance()->getSkillItem(skill), false, "jewel %d has no skill", jewel);
     attr->resetEnergy();
     GameMgr::saveUseSkillNum();
     runAction(Sequence::create(DelayTime::create(1),
                                CallFunc::create([battle] { battle->setRememberEnemy(0); }), nullptr));
-    const int jewel = PackageMgr::getInstance()->getPackageThing(PackageType_Jewel).id;
-    const int skill = SkillMgr::getInstance()->getSkillIdByEquipId(jewel);
-    ERR_FAIL_COND_V_MSG(!SkillMgr::getInstance()->getSkillItem(skill), true,
-                        "Player::skillAttack: jewel %d has no skill", jewel);
     attack(nullptr, skill);
     return true;
 }
@@ -236,8 +236,7 @@ void Player::commonAttack(Enemy* enemy) {
         enemy = nullptr;
     }
     const int skill = SkillMgr::getInstance()->getSkillIdByEquipId(weapon);
-    ERR_FAIL_COND_MSG(!SkillMgr::getInstance()->getSkillItem(skill),
-                      "Player::commonAttack: weapon %d has no skill", weapon);
+    ERR_FAIL_COND_MSG(!SkillMgr::getInstance()->getSkillItem(skill), "weapon %d has no skill", weapon);
     attack(enemy, skill);
 }
 

@@ -16,8 +16,10 @@
 #include "core/PlayerAttr.h"
 #include "engine/Layer.h"
 #include "tools/GameImport.h"
+#include "tools/Resets.h"
 
 GameMgr* GameMgr::m_instance = nullptr;
+const ResetRegistration controllerReset("GameMgr", ResetStage::Controller, &GameMgr::destroyInstance);
 std::vector<Enemy*> GameMgr::m_removedBoxes;
 
 GameMgr* GameMgr::getInstance() {

@@ -5,6 +5,7 @@
 
 void LevelTimers::reset(const GameLevelItem* row) {
     gameOverTime = row ? row->gameOverTime : 0;
+    windowSecond = static_cast<int>(gameOverTime);
     superOverTime = 0;
     eachSubHpTime = 2.0f;
     createEnemyTime = 2.0f;
@@ -21,9 +22,11 @@ void LevelTimers::reset(const GameLevelItem* row) {
 
 void LevelTimers::applySpawnWindows(const GameLevelItem& row) {
     const int secondsLeft = static_cast<int>(gameOverTime);
-    if (secondsLeft == row.skyEnemyAriseTime) isHaveSkyEnemy = true;
+    const bool entered = secondsLeft != windowSecond;
+    windowSecond = secondsLeft;
+    if (entered && secondsLeft == row.skyEnemyAriseTime) isHaveSkyEnemy = true;
     if (secondsLeft == row.skyEnemyDisappearTime) isHaveSkyEnemy = false;
-    if (secondsLeft == row.enemyAriseTime) isHaveEnemy = true;
+    if (entered && secondsLeft == row.enemyAriseTime) isHaveEnemy = true;
     if (secondsLeft == row.enemyDisappearTime) isHaveEnemy = false;
 }
 

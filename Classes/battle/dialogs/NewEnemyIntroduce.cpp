@@ -10,8 +10,11 @@
 #include "core/TipsItem.h"
 #include "engine/Log.h"
 #include "tools/Check.h"
+#include "tools/Resets.h"
 
 NewEnemyIntroduce* NewEnemyIntroduce::s_instance = nullptr;
+const ResetRegistration lessonReset("NewEnemyIntroduce", ResetStage::Battle,
+                                    &NewEnemyIntroduce::destroyInstance);
 
 namespace {
 

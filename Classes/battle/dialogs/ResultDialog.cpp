@@ -24,6 +24,8 @@
 #include "engine/SpriteFrameCache.h"
 #include "engine/TextureCache.h"
 #include "engine/UserDefault.h"
+#include "services/Ad.h"
+#include "services/Analytics.h"
 #include "tools/Dialog.h"
 #include "tools/GameImport.h"
 #include "tools/Globals.h"
@@ -150,7 +152,7 @@ void ResultDialog::showAccountDialog(bool win) {
     if (!dialog) return;
     win ? showWin(dialog) : showLoss(dialog);
     BattleDialog::popIn(dialog);
-    if (const GameImport& game = gameImport(); game.showLevelEndAd) game.showLevelEndAd();
+    Ad::getInstance()->show(AD_SHOW_LEVEL_END, AD_POINT_TOPBANNER);
 }
 
 void ResultDialog::showLoss(Dialog* dialog) {
@@ -237,14 +239,12 @@ void ResultDialog::accountDialogCallback(Ref* sender, Dialog* dialog) {
                 return;
             }
             s_waitingForAd = RefPtr<Dialog>(dialog);
-            const GameImport& game = gameImport();
+            Ad* ad = Ad::getInstance();
             // Owned by the scene, which forgets it as it goes: an ad ending after the battle has
             // gone reaches nothing.
-            if (game.showNextLevelAd)
-                game.showNextLevelAd(&ResultDialog::onInterstitialAdEnd, GameScene::getGameScene());
-            else
-                onInterstitialAdEnd();
-            if (game.sendEvent) game.sendEvent("Game", "Click", "Next Stage", level + 1);
+            ad->setInterstitialEndFunc(&ResultDialog::onInterstitialAdEnd, GameScene::getGameScene());
+            ad->show(AD_SHOW_PAUSE_OR_STAGE, AD_POINT_STAGE);
+            Analytics::getInstance()->sendEvent("Game", "Click", "Next Stage", level + 1);
             break;
         }
         case Tag_Select:
@@ -295,7 +295,7 @@ void ResultDialog::repeatLevel(Dialog* dialog) {
 void ResultDialog::startRepeat() {
     if (!GameMgr::isInstance()) return;
     GameMgr::getInstance()->renewThisLevel();
-    if (const GameImport& game = gameImport(); game.showRepeatAd) game.showRepeatAd();
+    Ad::getInstance()->show(AD_SHOW_SCENE_CLOSING, AD_POINT_TOPBANNER);
 }
 
 // While the out-of-lives panel is up the result dialog stays below it and looks every frame:

@@ -24,6 +24,7 @@
 #include "engine/Sprite.h"
 #include "engine/TextureCache.h"
 #include "tools/Check.h"
+#include "tools/Resets.h"
 
 using namespace engine;
 
@@ -59,6 +60,7 @@ Sprite* iconSprite(const std::string& frame) {
 }  // namespace
 
 DropOutMgr* DropOutMgr::s_instance = nullptr;
+const ResetRegistration dropsReset("DropOutMgr", ResetStage::Battle, &DropOutMgr::destroyInstance);
 
 DropOutMgr* DropOutMgr::getInstance() {
     if (!s_instance) s_instance = new DropOutMgr();
@@ -198,7 +200,7 @@ void DropOutMgr::flyToDisplay(int thingType, const Vec2& from) {
     }
     if (!target) return;
     ParticleSystemQuad* spark = ParticleSystemQuad::create(particles);
-    ERR_FAIL_COND_MSG(!spark, "DropOutMgr: no particles %s", particles);
+    ERR_FAIL_COND_MSG(!spark, "no particles %s", particles);
     spark->setTexture(TextureCache::getInstance()->addImage("image/particle/particle-stars.png"));
     spark->setBlendFunc(spark->getBlendFunc());
     spark->setAutoRemoveOnFinish(true);
@@ -282,8 +284,8 @@ int DropOutMgr::getDropOutGridNum() const {
 void DropOutMgr::useProp(Drops::iterator drop) {
     const int hole = drop->first;
     const int skill = SkillMgr::getInstance()->getSkillIdByEquipId(drop->second.thingId);
-    ERR_FAIL_COND_MSG(!SkillMgr::getInstance()->getSkillItem(skill),
-                      "DropOutMgr::useProp: item %d has no skill", drop->second.thingId);
+    ERR_FAIL_COND_MSG(!SkillMgr::getInstance()->getSkillItem(skill), "item %d has no skill",
+                      drop->second.thingId);
     if (!GameMgr::isInstance()) return;
     Grid* cell = GameMgr::getInstance()->getGrid(hole);
     cell->setPersion(Prop::create());

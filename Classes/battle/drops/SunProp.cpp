@@ -10,6 +10,7 @@
 #include "engine/ActionInterval.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteFrameCache.h"
+#include "tools/Resets.h"
 
 using namespace engine;
 
@@ -25,6 +26,7 @@ Sprite* sheetSprite(const char* frame) {
 }  // namespace
 
 std::map<int, SunProp*> SunProp::s_props;
+const ResetRegistration sunPropsReset("SunProp", ResetStage::Battle, &SunProp::clearAll);
 
 SunProp* SunProp::create(int gridIndex) {
     return createAutoreleased<SunProp>(gridIndex);

@@ -115,9 +115,10 @@ std::vector<Grid*> BattleField::getGrids(int index, int range, int type) const {
     if (index == PARTNER_CELL) return {m_partnerGrid};
     std::vector<Grid*> candidates;
     if (range == E_SkillRange_None) return candidates;
-    // An attack without a target hole (-1) reaches every hole with a visible enemy, whatever
-    // its range: a row, column or cross around no hole has no cells of its own.
-    if (index < 0 || index >= HOLES) {
+    // The whole field needs no hole to centre on. An attack without a target hole (-1) of any
+    // other range reaches every hole with a visible enemy: a row, column or cross around no hole
+    // has no cells of its own.
+    if ((index < 0 || index >= HOLES) && range != E_SkillRange_All) {
         if (range < E_SkillRange_One || range > E_SkillRange_Cross) return candidates;
         for (Grid* grid : m_grids) {
             if (holdsVisibleEnemy(grid)) candidates.push_back(grid);

@@ -8,13 +8,13 @@
 
 void GameMgr::initGrid() {
     GameScene* scene = GameScene::getGameScene();
-    ERR_FAIL_COND_MSG(!scene || !scene->getFightLayer(), "GameMgr::initGrid: no battle scene");
+    ERR_FAIL_COND_MSG(!scene || !scene->getFightLayer(), "no battle scene");
     m_field->initGrid(scene->getFightLayer(), scene->getGridSize());
 }
 
 void GameMgr::initGrude() {
     GameScene* scene = GameScene::getGameScene();
-    ERR_FAIL_COND_MSG(!scene || !scene->getFightLayer(), "GameMgr::initGrude: no battle scene");
+    ERR_FAIL_COND_MSG(!scene || !scene->getFightLayer(), "no battle scene");
     m_field->initGrude(scene->getFightLayer(), scene->getGridSize());
 }
 

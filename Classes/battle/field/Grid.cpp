@@ -136,7 +136,7 @@ void Grid::enemySwitchToGrid(Grid* target) {
 
 void Grid::attack(int index, int skillId) {
     const SkillItem* skill = SkillMgr::getInstance()->getSkillItem(skillId);
-    ERR_FAIL_COND_MSG(!skill, "Grid::attack: no skill %d", skillId);
+    ERR_FAIL_COND_MSG(!skill, "no skill %d", skillId);
     GameMgr* battle = GameMgr::getInstance();
 
     const int attacker = getGridPersionType() == PersionType_Prop ? heroAttackValue()

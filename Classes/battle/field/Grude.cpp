@@ -64,7 +64,7 @@ PersionType Grude::getGrudePersionType() const {
 
 void Grude::attack(int index, int skillId, bool byPlayer) {
     const SkillItem* skill = SkillMgr::getInstance()->getSkillItem(skillId);
-    ERR_FAIL_COND_MSG(!skill, "Grude::attack: no skill %d", skillId);
+    ERR_FAIL_COND_MSG(!skill, "no skill %d", skillId);
     int value = 0;
     if (byPlayer) {
         Player* player = Player::getPlayer();
@@ -85,7 +85,7 @@ void Grude::attack(int index, int skillId, bool byPlayer) {
 
 void Grude::enemyAttack(int index, int skillId) {
     const SkillItem* skill = SkillMgr::getInstance()->getSkillItem(skillId);
-    ERR_FAIL_COND_MSG(!skill, "Grude::enemyAttack: no skill %d", skillId);
+    ERR_FAIL_COND_MSG(!skill, "no skill %d", skillId);
     const int value = m_persion ? m_persion->getAttackValue() : 0;
     auto* record = new AttackData(nullptr, this, value, skill->defensePercent, skillId);
     for (Grid* target : GameMgr::getInstance()->getGrids(

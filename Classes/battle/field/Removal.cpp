@@ -43,12 +43,14 @@ Enemy* enemyIn(const Grude* cell) {
 }
 
 // Takes the enemies off `cells` (sparing bosses when asked), dying first when asked, and lets
-// them vanish. A hole forgets its monster, so only the sky's deaths are processed as kills.
+// them vanish. A hole forgets its monster, so only the sky's deaths are processed as kills. A
+// finger's drain on a monster ends as it leaves: off its cell no lift of the finger reaches it.
 template <typename Cells>
 void takeOffEnemies(const Cells& cells, bool sparingBosses, bool dying) {
     for (auto* cell : cells) {
         Enemy* enemy = enemyIn(cell);
         if (!enemy || (sparingBosses && enemy->isBoss())) continue;
+        enemy->endLongTouchSubHp();
         cell->setPersion(nullptr);
         if (dying) enemy->switchState(PersionState_Dead);
         enemy->xiaoshi(GROUND_VANISH);
@@ -96,6 +98,7 @@ void GameMgr::checkEnemyLeave(float dt) {
 
 void GameMgr::removeEnemy(Enemy* enemy) {
     if (!enemy) return;
+    enemy->endLongTouchSubHp();
     if (enemy->isFlying()) {
         // A sky boss gives back the lanes it covered, as a ground boss gives back its block.
         if (enemy->isBoss()) coverSkyBossCells(nullptr);

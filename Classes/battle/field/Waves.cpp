@@ -15,8 +15,8 @@
 #include "engine/ActionComposite.h"
 #include "engine/ActionInstant.h"
 #include "engine/ActionInterval.h"
+#include "services/Chartboost.h"
 #include "tools/Check.h"
-#include "tools/GameImport.h"
 #include "tools/Tools.h"
 
 using namespace engine;
@@ -43,8 +43,8 @@ bool listsFlyers(const GameLevelItem& row) {
 }
 
 bool videoReady() {
-    const GameImport& game = gameImport();
-    return game.isRewardedVideoReady && game.isRewardedVideoReady();
+    Chartboost* videos = Chartboost::getchartboost();
+    return videos && videos->getIsHaveLoading();
 }
 
 }  // namespace
@@ -125,7 +125,7 @@ void GameMgr::addEnemy(int index, int id) {
     } else {
         enemy = Enemy::create(isGoblin(id) && !videoReady() ? GOBLIN_STAND_IN : id);
     }
-    ERR_FAIL_COND_MSG(!enemy, "GameMgr::addEnemy: no monster for id %d", id);
+    ERR_FAIL_COND_MSG(!enemy, "no monster for id %d", id);
     getGrid(index)->setPersion(enemy);
 
     const int onHoles = getEnemyNum();

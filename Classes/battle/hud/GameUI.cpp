@@ -18,6 +18,8 @@
 #include "engine/MenuItemSprite.h"
 #include "engine/Scale9Sprite.h"
 #include "engine/SpriteFrameCache.h"
+#include "services/Ad.h"
+#include "services/Analytics.h"
 #include "tools/GameImport.h"
 #include "tools/Globals.h"
 #include "tools/Tools.h"
@@ -232,15 +234,14 @@ void GameUI::pauseMenuCallback(Ref*) {
     PauseDialog::drawpause(true, false);
     GameMgr::getInstance()->pause();
     runAction(Sequence::create(DelayTime::create(1.0f), CallFunc::create([] {
-                                   const GameImport& game = gameImport();
-                                   if (game.showPauseAd) game.showPauseAd();
+                                   Ad::getInstance()->show(AD_SHOW_PAUSE_OR_STAGE, AD_POINT_PAUSE);
                                })));
 }
 
 void GameUI::storeMenuCallback(Ref*) {
     if (!answersPresses()) return;
     intoStore(false);
-    if (const GameImport& game = gameImport(); game.sendEvent) game.sendEvent("Game", "Click", "Shop", -1);
+    Analytics::getInstance()->sendEvent("Game", "Click", "Shop", -1);
 }
 
 void GameUI::intoStore(bool) {

@@ -3,7 +3,7 @@
 #include "battle/hud/GameUI.h"
 #include "core/GameMgr.h"
 #include "core/SoundMgr.h"
-#include "tools/GameImport.h"
+#include "services/Analytics.h"
 
 void GameUI::skillMenuCallback(engine::Ref*) {
     if (!answersPresses()) return;
@@ -12,5 +12,5 @@ void GameUI::skillMenuCallback(engine::Ref*) {
     if (m_guideLayer) touchGoOn(nullptr, nullptr);
     if (Player* hero = Player::getPlayer()) hero->skillAttack();
     SoundMgr::getInstance()->playEffect(GameMgr::getGameConfig().skillButton, false);
-    if (const GameImport& game = gameImport(); game.sendEvent) game.sendEvent("Game", "Click", "Skill", -1);
+    Analytics::getInstance()->sendEvent("Game", "Click", "Skill", -1);
 }

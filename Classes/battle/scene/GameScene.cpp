@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <utility>
 
 #include "battle/dialogs/BossTips.h"
 #include "battle/dialogs/Introduction.h"
@@ -30,15 +31,38 @@
 #include "engine/Log.h"
 #include "engine/MenuItem.h"
 #include "engine/Scene.h"
+#include "services/Ad.h"
+#include "services/AdColony.h"
+#include "services/Analytics.h"
+#include "services/Chartboost.h"
 #include "tools/BattleHooks.h"
 #include "tools/Check.h"
 #include "tools/Dialog.h"
 #include "tools/GameImport.h"
+#include "tools/Resets.h"
 #include "tools/Tools.h"
 
 using namespace engine;
 
 GameScene* GameScene::m_gameScene = nullptr;
+bool GameScene::s_tablesReadAhead = false;
+const ResetRegistration tablesReadAheadReset("GameScene", ResetStage::Battle,
+                                             [] { GameScene::forgetTablesReadAhead(); });
+
+namespace {
+
+void readDesignTables() {
+    GameMgr::parseLua();
+    SkillMgr::getInstance()->parseLua();
+    PackageMgr::getInstance()->parseLua();
+}
+
+}  // namespace
+
+void GameScene::readTablesAhead() {
+    readDesignTables();
+    s_tablesReadAhead = true;
+}
 
 Scene* GameScene::createScene() {
     Scene* scene = Scene::create();
@@ -55,15 +79,15 @@ GameScene::GameScene() = default;
 
 GameScene::~GameScene() {
     if (m_gameScene == this) m_gameScene = nullptr;
-    if (const GameImport& game = gameImport(); game.battleSceneClosed) game.battleSceneClosed(this);
+    Ad* ad = Ad::getInstance();
+    ad->forgetInterstitialEndFunc(this);
+    ad->show(AD_SHOW_SCENE_CLOSING, AD_POINT_NEVER_CAPPED);
 }
 
 void GameScene::onEnter() {
     Layer::onEnter();
     m_gameScene = this;
-    GameMgr::parseLua();
-    SkillMgr::getInstance()->parseLua();
-    PackageMgr::getInstance()->parseLua();
+    if (!std::exchange(s_tablesReadAhead, false)) readDesignTables();
     initMap();
     GameMgr* battle = GameMgr::getInstance();
     battle->init(-1);
@@ -89,8 +113,7 @@ void GameScene::onEnter() {
     }
     schedule(&GameScene::timer);
     const int level = GameMgr::getGameLevelReal();
-    if (const GameImport& game = gameImport(); game.sendScreenView)
-        game.sendScreenView("Level " + std::to_string(level));
+    Analytics::getInstance()->sendScreen(("Level " + std::to_string(level)).c_str());
 }
 
 void GameScene::onExit() {
@@ -131,9 +154,8 @@ void GameScene::initMap() {
                                    CallFunc::create([this] { m_cloud->setVisible(false); })));
     }
 
-    if (const GameImport& game = gameImport(); game.createRewardedVideoLayers) {
-        for (engine::Layer* layer : game.createRewardedVideoLayers()) addRewardedVideoLayer(layer);
-    }
+    if (AdColony* videos = AdColony::create()) addRewardedVideoLayer(videos);
+    if (Chartboost* videos = Chartboost::create()) addRewardedVideoLayer(videos);
 
     switch (Backdrop::themeOfLevel(GameMgr::getGameLevelReal(), GameMgr::getGameLevelUpLimit())) {
         case Backdrop::Theme::Forest:

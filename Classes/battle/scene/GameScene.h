@@ -1,51 +1,23 @@
-// The battle's host: the layer of the battle scene, reachable through `getGameScene()` while a
-// battle is on screen. Entering re-reads the design tables, builds the fight layer and the
-// backdrop of the level's theme, initialises the battle controller for the
-// level chosen before, adds the head-up display, the touch listener (with the recogniser) and
-// the back key, starts the count-down on a
-// boss level and runs the per-frame tick. Leaving destroys the controller and the drop manager.
-//
-// Layers of the scene by z: fight layer 0 (backdrop, field, actors, effects), HUD 1, dialogs 2,
-// story pictures 5, the cloud, flashes and the loading screen 10.
-//
-// The dialog number says which dialog covers the battle: 0 none, 1 pause, 2 shop, 3 result. The
-// back key and the app going to the background act on it. A battle is held while any dialog
-// covers it or a screen over it (every battle dialog, a first-time guide, the buddy screen, the
-// story pictures, the loading screen) holds it: nothing of the battle ticks then, the start
-// count-down waits, and a resume from anywhere leaves it paused, so a battle never runs under
-// something that swallows the player's touches.
-//
-// The recorded pause dialog and its continue button are held weakly: once the dialog has left
-// the scene, the record reads as none. So is the out-of-lives panel the result dialog's repeat
-// leaves waiting: while it is in the scene, the first frame with a life (or unlimited lives)
-// removes it and loads the same level again; a panel closed without a life is forgotten.
-//
-// Services: entering sends the screen view "Level <real level>"; the scene holds one AdColony
-// and one Chartboost rewarded-video layer (z 100) for its gift box and its videos; a scene
-// destroyed asks for the uncapped closing interstitial and drops any after-interstitial callback
-// it set (set one with the scene as owner), so an ad ending later never reaches a scene gone.
-//
-// Entering the first level of a map opens its story pictures (level 1, the first time) or its
-// introduction, whose start button begins the music and the count-down; any other level starts
-// its music at once, a boss level its count-down too, and a boss level whose row brings a new
-// monster shows the boss banner over that count-down.
-//
-// The back key: none, pauses a running battle and opens the pause dialog; pause, acts as the
-// dialog's continue; shop, closes the shop over a paused battle or over the result; result, goes
-// to level select with the saved progress read again. Each handled key logs the dialog number it
-// found. The app going to the background pauses a running, uncovered battle the same way and
-// logs the number then recorded.
-//
-// The shop remembers what it covers: closed over the result dialog, the dialog number is the
-// result's again, so the back key still leads from the result to level select.
-//
-// `getGameScene()` names a scene from its entry until it leaves: a scene made while another
-// battle still runs (the loading screen makes the next one) is not read before it has entered,
-// and a leaving scene's battle, which no longer has the name, does not tick. Nothing the scene
+// The battle's host: the layer of the battle scene, reachable through `getGameScene()` from its
+// entry until it leaves (a scene made while another battle runs is not read before it entered,
+// and a leaving scene's battle, which no longer has the name, does not tick). Entering builds the
+// battle for the level chosen before, in the order battle/README.md gives, and runs the
+// per-frame tick; leaving destroys the controller and the drop manager, and nothing it
 // scheduled runs after it has left.
 //
-// The touch listener, with the drawing challenge's stroke, trail and recognition, is in
-// input/SceneTouch.cpp.
+// Layers by z: fight layer 0 (backdrop, field, actors, effects), HUD 1, dialogs 2, story
+// pictures 5, the cloud, flashes and the loading screen 10, the rewarded-video layers 100.
+//
+// The dialog number (`PopDialog`) says what covers the battle, and the back key acts on it: none
+// pauses a running battle and opens the pause dialog, pause continues, shop closes the shop,
+// result goes to level select with the saved progress read again. A battle is held while any
+// dialog covers it or a screen over it (every battle dialog, a first-time guide, the buddy screen,
+// the story pictures, the loading screen) holds it: nothing of the battle ticks
+// then, the start count-down waits, and a resume from anywhere leaves it paused, so a battle
+// never runs under something that swallows the player's touches.
+//
+// Services: entering sends the screen view "Level <real level>"; a scene destroyed asks for the
+// uncapped closing interstitial and drops the after-interstitial callback it owns.
 #pragma once
 
 #include <memory>
@@ -78,6 +50,12 @@ public:
     static GameScene* create();
     // The battle scene on screen, from its entry until it leaves.
     static GameScene* getGameScene() { return m_gameScene; }
+    // Reads the design tables for the next battle now (the loading screen, a moment before the
+    // change of scene), so that the frame changing the scene does not read them as well; the
+    // next entry uses them instead of reading again.
+    static void readTablesAhead();
+    // Forgets tables read ahead (a fresh world).
+    static void forgetTablesReadAhead() { s_tablesReadAhead = false; }
     // What the core asks of the battle while this scene runs (reached through GameImport's
     // runningBattle); null before it enters.
     BattleHooks* getHooks() const { return m_hooks.get(); }
@@ -202,6 +180,7 @@ private:
     void repeatLevelAfterReborn();
 
     static GameScene* m_gameScene;
+    static bool s_tablesReadAhead;
     engine::Layer* m_fightLayer = nullptr;
     engine::Layer* m_storyLayer = nullptr;
     int m_levelStar = 0;

@@ -1,13 +1,16 @@
 // Every skeletal-animation model the game has registered, by armature and animation name.
 //
 // Registering a model file reads it at once (so the file may be deleted right after) and loads
-// the sprite sheets it lists. A file that is missing or is not a model registers nothing and
+// the sprite sheets it lists: each from beside the model file, else from beside the name it was
+// registered by (through the search paths), else by its own name on the search paths. A file that is missing or is not a model registers nothing and
 // logs the reason; armatures of unknown names then come out empty (see Armature).
 //
 // Registering the same file again reads it again: when its bytes changed since, its new data
 // replaces the old, so a model rewritten under the same name is never served stale; when they
-// did not, nothing is parsed twice. A name registered by a later file replaces the earlier
-// file's. Armatures already made keep the data they were made from.
+// did not, nothing is parsed twice, but its sheets are loaded again, so frames dropped from the
+// sprite-frame cache since (its unused frames removed between screens) come back before the next
+// armature draws them. A name registered by a later file replaces the earlier file's. Armatures
+// already made keep the data they were made from.
 #pragma once
 
 #include <map>
@@ -49,6 +52,7 @@ private:
         std::vector<std::string> armatures;
         std::vector<std::string> animations;
         std::vector<std::string> textures;
+        std::vector<std::string> sheets;  // as the model lists them
     };
 
     ArmatureDataManager() = default;

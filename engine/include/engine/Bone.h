@@ -10,6 +10,12 @@
 // carried through its parent bone's place, turn and scale; its turn and scale add to and
 // multiply its parent's. The playing movement sets the poses (see ArmatureAnimation); with no
 // movement every pose is the set-up one.
+//
+// Pictures: a bone holds (retains) the sprite frame of every sprite display in its list from the
+// moment the frame is in the sprite-frame cache (at creation, or at the first draw or display
+// change after its sheet was loaded) until the bone goes, so dropping the cache's unused frames
+// never takes a picture from a live armature, whichever display it switches to later. A display
+// whose frame was never loaded draws a placeholder named after the frame.
 #pragma once
 
 #include <string>
@@ -17,6 +23,7 @@
 
 #include "engine/ArmatureData.h"
 #include "engine/Node.h"
+#include "engine/SpriteFrame.h"
 
 namespace engine {
 
@@ -27,6 +34,7 @@ public:
     // Placed at its set-up pose under `parent` (null for a top bone).
     static Bone* create(const BoneData& data, Armature* armature, const Bone* parent);
     bool init(const BoneData& data, Armature* armature, const Bone* parent);
+    ~Bone() override;
 
     // Shows display `index` of the list; -1 hides the bone. An index outside the list is
     // logged and changes nothing. `force` is accepted for callers that pass it; the display
@@ -63,6 +71,8 @@ private:
     void measureDisplay();
     // Where the display's pivot lands in the model: its offset carried by the bone's pose.
     Vec2 displayAnchor(const DisplayData& display) const;
+    // The held frame of display `index`, taking hold of it first if its sheet came since.
+    SpriteFrame* frameOf(int index);
 
     Armature* m_armature = nullptr;  // the parent; not retained
     std::string m_parentBoneName;
@@ -72,6 +82,7 @@ private:
     float m_armatureRotation = 0;
     Vec2 m_armatureScale = {1, 1};
     std::vector<DisplayData> m_displays;
+    std::vector<SpriteFrame*> m_frames;  // by display, retained; null where none is held
     int m_displayIndex = -1;
     Size m_imageSize;
     Vec2 m_pivot = {0.5f, 0.5f};

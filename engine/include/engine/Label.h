@@ -12,6 +12,7 @@
 // bitmap text draws one sprite quad per glyph.
 #pragma once
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -146,7 +147,9 @@ private:
     FontFace* m_fileFace = nullptr;     // TrueType: the file's face, or null when it fell back
     FontFace* m_primaryFace = nullptr;  // the face the last layout measured with
     std::shared_ptr<const BMFontConfiguration> m_bitmapFont;
-    std::vector<Texture2D*> m_pageTextures;  // retained
+    // By page id, retained for the label's life so its glyphs never lose their picture; a page
+    // whose image could not be loaded has none and its glyphs draw placeholders.
+    std::map<int, Texture2D*> m_pageTextures;
 
     size_t m_lines = 0;
     float m_lineHeight = 0;

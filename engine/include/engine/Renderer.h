@@ -52,9 +52,9 @@ struct RenderCommand {
     uint8_t opacity = 255;
     BlendFunc blend = BlendFunc::ALPHA_PREMULTIPLIED;
 
-    // SpriteQuad: the texture's name (its path, or a frame name), the part of the texture shown
-    // (in texture pixels), whether that part is stored rotated 90 degrees in its atlas, and
-    // whether the quad is mirrored.
+    // SpriteQuad: the texture's path (for a placeholder, the file or frame name that could not be
+    // had), the part of the texture shown (in texture pixels), whether that part is stored rotated
+    // 90 degrees in its atlas, and whether the quad is mirrored.
     std::string texture;
     Rect textureRect;
     bool textureRotated = false;

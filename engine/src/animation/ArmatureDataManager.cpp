@@ -26,14 +26,25 @@ std::string withoutExtension(const std::string& name) {
     return name.substr(0, dot);
 }
 
-// A sheet a model lists sits beside the model, or else on the search paths.
-void loadListedSheet(const std::string& modelPath, const std::string& sheet) {
+// A sheet a model lists sits beside the model file; or beside the name the model was registered
+// by, on the search paths (a model written to the writable folder lists the sheets of the one it
+// was made from); or else on the search paths by its own name.
+void loadListedSheet(const std::string& modelName, const std::string& modelPath, const std::string& sheet) {
     FileUtils* files = FileUtils::getInstance();
-    std::string besideModel = folderOf(modelPath) + sheet;
-    if (!files->isAbsolutePath(sheet) && files->isFileExist(besideModel))
-        SpriteFrameCache::getInstance()->addSpriteFramesWithFile(besideModel);
-    else
-        SpriteFrameCache::getInstance()->addSpriteFramesWithFile(sheet);
+    SpriteFrameCache* frames = SpriteFrameCache::getInstance();
+    if (!files->isAbsolutePath(sheet)) {
+        const std::string besideModel = folderOf(modelPath) + sheet;
+        if (files->isFileExist(besideModel)) {
+            frames->addSpriteFramesWithFile(besideModel);
+            return;
+        }
+        const std::string besideName = files->fullPathForFilename(folderOf(modelName) + sheet);
+        if (!folderOf(modelName).empty() && !besideName.empty() && files->isFileExist(besideName)) {
+            frames->addSpriteFramesWithFile(besideName);
+            return;
+        }
+    }
+    frames->addSpriteFramesWithFile(sheet);
 }
 
 }  // namespace
@@ -58,7 +69,10 @@ bool ArmatureDataManager::addArmatureFileInfo(const std::string& modelFile) {
     std::string text = files->getStringFromFile(fullPath);
     size_t contentHash = std::hash<std::string>()(text);
     auto known = m_files.find(fullPath);
-    if (known != m_files.end() && known->second.contentHash == contentHash) return true;
+    if (known != m_files.end() && known->second.contentHash == contentHash) {
+        for (const std::string& sheet : known->second.sheets) loadListedSheet(modelFile, fullPath, sheet);
+        return true;
+    }
 
     ArmatureModel model;
     std::string error;
@@ -84,7 +98,8 @@ bool ArmatureDataManager::addArmatureFileInfo(const std::string& modelFile) {
         file.textures.push_back(texture.name);
         m_textures[texture.name] = {fullPath, texture};
     }
-    for (const std::string& sheet : model.sheetFiles) loadListedSheet(fullPath, sheet);
+    file.sheets = model.sheetFiles;
+    for (const std::string& sheet : file.sheets) loadListedSheet(modelFile, fullPath, sheet);
     return true;
 }
 

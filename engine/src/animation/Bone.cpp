@@ -36,9 +36,16 @@ bool Bone::init(const BoneData& data, Armature* armature, const Bone* parent) {
     m_setupPosition = data.position;
     placeInChain(parent);
     m_displays = data.displays;
+    m_frames.assign(m_displays.size(), nullptr);
+    for (int index = 0; index < static_cast<int>(m_displays.size()); ++index) frameOf(index);
     m_displayIndex = m_displays.empty() ? -1 : 0;
     measureDisplay();
     return true;
+}
+
+Bone::~Bone() {
+    for (SpriteFrame* frame : m_frames)
+        if (frame) frame->release();
 }
 
 void Bone::changeDisplayWithIndex(int index, bool force) {
@@ -54,6 +61,16 @@ void Bone::changeDisplayWithIndex(int index, bool force) {
 
 const DisplayData* Bone::getDisplay() const {
     return m_displayIndex < 0 ? nullptr : &m_displays[m_displayIndex];
+}
+
+SpriteFrame* Bone::frameOf(int index) {
+    if (m_frames[index]) return m_frames[index];
+    const DisplayData& display = m_displays[index];
+    if (display.type != DisplayData::SPRITE || display.name.empty()) return nullptr;
+    SpriteFrame* frame = SpriteFrameCache::getInstance()->getSpriteFrameByName(display.name);
+    if (frame) frame->retain();
+    m_frames[index] = frame;
+    return frame;
 }
 
 void Bone::placeInChain(const Bone* parent) {
@@ -121,8 +138,7 @@ void Bone::measureDisplay() {
         m_imageSize = Size(texture->width, texture->height);
         m_pivot = texture->pivot;
     }
-    if (SpriteFrame* frame = SpriteFrameCache::getInstance()->getSpriteFrameByName(display->name))
-        m_imageSize = frame->getOriginalSize();
+    if (SpriteFrame* frame = frameOf(m_displayIndex)) m_imageSize = frame->getOriginalSize();
 }
 
 void Bone::draw(Renderer* renderer, const Transform& transform, uint32_t flags) {
@@ -131,11 +147,12 @@ void Bone::draw(Renderer* renderer, const Transform& transform, uint32_t flags) 
     RenderCommand command;
     command.type = RenderCommand::Type::SpriteQuad;
     fillCommand(command, transform);
-    command.texture = display->name;
-    if (SpriteFrame* frame = SpriteFrameCache::getInstance()->getSpriteFrameByName(display->name)) {
+    if (SpriteFrame* frame = frameOf(m_displayIndex)) {
+        command.texture = frame->getTexture()->getPath();
         command.textureRect = frame->getRect();
         command.textureRotated = frame->isRotated();
     } else {
+        command.texture = display->name;
         command.placeholder = true;
     }
     renderer->addCommand(std::move(command));

@@ -23,7 +23,7 @@ Label* createLabel(Label::Kind kind, const std::string& font, float fontSize) {
 }  // namespace
 
 Label::~Label() {
-    for (Texture2D* texture : m_pageTextures) texture->release();
+    for (const auto& page : m_pageTextures) page.second->release();
 }
 
 Label* Label::createWithTTF(const std::string& text, const std::string& fontFile, float fontSize,
@@ -73,7 +73,7 @@ bool Label::initWithFont(Kind kind, const std::string& font, float fontSize) {
                 Texture2D* texture = TextureCache::getInstance()->addImage(page.second);
                 if (!texture) continue;
                 texture->retain();
-                m_pageTextures.push_back(texture);
+                m_pageTextures[page.first] = texture;
             }
         }
     }
@@ -250,10 +250,10 @@ void Label::layoutBitmap(const std::u32string& text) {
                 quad.rect = Rect(x + glyph->xOffset, lineTop - glyph->yOffset - glyph->rect.size.height,
                                  glyph->rect.size.width, glyph->rect.size.height);
                 quad.textureRect = glyph->rect;
-                const std::string& page = font.getPages().at(glyph->page);
-                Texture2D* texture = TextureCache::getInstance()->getTextureForKey(page);
-                quad.page = texture ? texture->getPath() : page;
-                quad.placeholder = texture == nullptr;
+                auto held = m_pageTextures.find(glyph->page);
+                const bool loaded = held != m_pageTextures.end();
+                quad.page = loaded ? held->second->getPath() : font.getPages().at(glyph->page);
+                quad.placeholder = !loaded;
                 m_quads.push_back(std::move(quad));
             }
             x += advances[i];

@@ -45,7 +45,7 @@ int bodyVariant() {
     const int hat = package->getPackageThing(PackageType_Hat).id;
     const int matching = MATCHING_CLOTHES_BASE + (hat > 0 ? hat % 100 : 0);
     const ThingItem* item = PackageMgr::getThingItem(matching);
-    ERR_FAIL_COND_V_MSG(!item, 1, "Player dressing: no clothes %d match the hat %d", matching, hat);
+    ERR_FAIL_COND_V_MSG(!item, 1, "no clothes %d match the hat %d", matching, hat);
     SavedKeys::useClothesMatchingHat.set(matching);
     PackageMgr::saveIsBuy(matching);
     package->replacePackageThing(*item, false);
@@ -66,8 +66,7 @@ void Player::refreshAnimMode(int staffOffset) {
     }
     FileUtils* files = FileUtils::getInstance();
     std::string text = files->getStringFromFile(MODEL_FILE);
-    ERR_FAIL_COND_MSG(!dressing::hasDressableLayout(text), "Player dressing: %s is not the hero's model",
-                      MODEL_FILE);
+    ERR_FAIL_COND_MSG(!dressing::hasDressableLayout(text), "%s is not the hero's model", MODEL_FILE);
 
     const int staff = variantOf(PackageType_Weapon) + staffOffset;
     const int variants[dressing::PART_COUNT] = {
@@ -88,15 +87,16 @@ void Player::refreshAnimMode(int staffOffset) {
     const std::string folder = files->getWritablePath() + "image/anim/";
     const std::string dressed = files->getWritablePath() + DRESSED_FILE;
     ERR_FAIL_COND_MSG(!files->createDirectory(folder) || !files->writeStringToFile(text, dressed),
-                      "Player dressing: cannot write %s", dressed.c_str());
+                      "cannot write %s", dressed.c_str());
     // The model file itself first, for the sheets of variant 1 it lists beside it; the dressed
     // text then takes its names over.
     ArmatureDataManager* models = ArmatureDataManager::getInstance();
     models->addArmatureFileInfo(MODEL_FILE);
-    const bool registered = models->addArmatureFileInfo(dressed);
+    // By its name on the search paths (the writable folder first), so the sheets it lists are
+    // found beside the model it was made from.
+    const bool registered = models->addArmatureFileInfo(DRESSED_FILE);
     files->removeFile(dressed);
-    ERR_FAIL_COND_MSG(!registered || !models->getArmatureData(MODEL_NAME),
-                      "Player dressing: the model was refused");
+    ERR_FAIL_COND_MSG(!registered || !models->getArmatureData(MODEL_NAME), "the model was refused");
 
     std::set<int> sheets;
     for (int part :

@@ -4,7 +4,7 @@
 #include "battle/field/AttackData.h"
 #include "core/GameMgr.h"
 #include "core/PersionAttr.h"
-#include "tools/GameImport.h"
+#include "services/Chartboost.h"
 
 void Gobin::hurt(const AttackData* hit) {
     if (!isPendingHit(hit)) return;
@@ -18,7 +18,7 @@ void Gobin::hurt(const AttackData* hit) {
 void Gobin::dead() {
     const bool reported = !m_dead && (m_grid || m_grude);
     if (reported && GameMgr::isInstance() && GameMgr::getInstance()->isGameIng()) {
-        if (const GameImport& game = gameImport(); game.openGiftBox) game.openGiftBox();
+        if (Chartboost* videos = Chartboost::getchartboost()) videos->isShowBox();
     }
     Enemy::dead();
 }

@@ -15,10 +15,17 @@ bool Xiaofalao::init(int id) {
     return true;
 }
 
-int Xiaofalao::damageOf(const AttackData& hit) const {
-    const Grid* attacker = hit.getGrid();
-    if (attacker && attacker->getGridPersionType() == PersionType_Player) return m_attr->getHp();
-    return Enemy::damageOf(hit);
+void Xiaofalao::hurt(const AttackData* hit) {
+    if (!isPendingHit(hit)) return;
+    const Grid* attacker = hit->getGrid();
+    if (!attacker || attacker->getGridPersionType() != PersionType_Player) {
+        hurtWith(hit, *hit);
+        return;
+    }
+    // The hero's hit lands as the pharaoh's whole hp, a blind hero's miss included: the sun prop
+    // dropped on it is spent, so the pharaoh must not outlive it.
+    const AttackData landing(hit->getGrid(), hit->getGrude(), m_attr->getHp(), 0, hit->getSkillId());
+    hurtWith(hit, landing);
 }
 
 void Xiaofalao::switchState(PersionState state) {
