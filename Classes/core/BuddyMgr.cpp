@@ -7,6 +7,7 @@
 #include "core/LuaScript.h"
 #include "core/PlayerAttr.h"
 #include "core/SavedKeys.h"
+#include "engine/UserDefault.h"
 #include "tools/GameImport.h"
 #include "tools/Resets.h"
 
@@ -79,17 +80,22 @@ const BuddyItem* BuddyMgr::getBuddyItem(int id) const {
     return nullptr;
 }
 
+static_assert(BuddyMgr::MAX_CARDS == SavedKeys::kMostBuddyCards,
+              "the stored cards' range is the buddies' own");
+
 void BuddyMgr::addBuddy(int id, int count) {
     BuddyItem* buddy = findBuddy(id);
     if (!buddy) return;
+    // The cards and the buddy they made callable land together.
+    engine::UserDefault::Transaction gain;
     if (buddy->num >= MAX_CARDS || MAX_CARDS - buddy->num < count) {
         buddy->num = MAX_CARDS;
     } else {
         buddy->num += count;
     }
     GameMgr::saveBuddyNum(buddy->id, buddy->num);
-    if (buddy->num < buddy->needNum) return;
-    setNewCanCallUpBuddy(buddy->id);
+    if (buddy->num >= buddy->needNum) setNewCanCallUpBuddy(buddy->id);
+    gain.commit();
 }
 
 void BuddyMgr::cancelNewCanCallUpBuddy() {
@@ -102,11 +108,14 @@ void BuddyMgr::setNewCanCallUpBuddy(int id) {
     if (BattleHooks* battle = runningBattle()) battle->refreshBuddyMenu();
 }
 
+// One transaction: a kill between two flags would leave two buddies called up.
 void BuddyMgr::callUpBuddy(int id) {
+    engine::UserDefault::Transaction callUp;
     for (BuddyItem& buddy : m_buddyDatas) {
         buddy.isCallUp = buddy.id == id;
         GameMgr::saveBuddyIsCallUp(buddy.id, buddy.isCallUp);
     }
+    callUp.commit();
     afterCallUpChange();
 }
 

@@ -6,6 +6,7 @@
 #include "core/BuddyMgr.h"
 #include "core/GameMgr.h"
 #include "core/PackageMgr.h"
+#include "engine/UserDefault.h"
 #include "tools/GameImport.h"
 #include "tools/Resets.h"
 #include "tools/Saturating.h"
@@ -153,6 +154,8 @@ int PlayerAttr::getAttackValue() const {
 
 void PlayerAttr::addGold(int n) {
     m_gold = Saturating::add(m_gold, n);
+    // The gold, the gold-ever-earned counter and the first-gold guide land together.
+    engine::UserDefault::Transaction earning;
     if (BattleHooks* battle = runningBattle()) {
         if (!GameMgr::getBuyThingIntroduce()) {
             GameMgr::saveBuyThingIntroduce(true);
@@ -162,6 +165,7 @@ void PlayerAttr::addGold(int n) {
     }
     GameMgr::saveGold(m_gold);
     GameMgr::saveAllGold(n);
+    earning.commit();
 }
 
 void PlayerAttr::subGold(int n) {

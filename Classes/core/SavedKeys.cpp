@@ -50,7 +50,8 @@ int sumOfStored(const NumberedSavedKey<int>& family) {
     const std::string format = family.format();
     const size_t number = format.find("%d");
     GAME_ASSERT(number != std::string::npos && number + 2 == format.size());
-    return Saturating::clampToInt(store().sumIntegersForNumberedKeys(format.substr(0, number)));
+    return Saturating::clampToInt(store().sumIntegersForNumberedKeys(
+        format.substr(0, number), family.range().lowest, family.range().highest));
 }
 
 std::optional<int64_t> SavedWideTime::get() const {
@@ -60,8 +61,9 @@ std::optional<int64_t> SavedWideTime::get() const {
     const unsigned char* bytes = record.getBytes();
     uint64_t bits = 0;
     for (size_t i = 0; i < size; ++i) bits |= uint64_t(bytes[i]) << (8 * i);
-    if (size == 4) return static_cast<int32_t>(static_cast<uint32_t>(bits));
-    return static_cast<int64_t>(bits);
+    const int64_t seconds =
+        size == 4 ? static_cast<int32_t>(static_cast<uint32_t>(bits)) : static_cast<int64_t>(bits);
+    return seconds < 0 ? 0 : seconds;
 }
 
 bool SavedWideTime::set(int64_t seconds) const {

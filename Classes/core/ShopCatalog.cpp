@@ -10,6 +10,7 @@
 #include "core/PackageMgr.h"
 #include "core/SavedKeys.h"
 #include "engine/Log.h"
+#include "engine/UserDefault.h"
 #include "tools/Resets.h"
 
 std::vector<ShopItemData> ShopCatalog::m_shopItemTable;
@@ -34,7 +35,7 @@ int readLeadingInt(const std::string& text) {
 // A restored record comes from the server: its numbers are kept within what play can reach, so
 // that adding to them later cannot overflow and a negative amount is never stored.
 constexpr int kMaxRestoredAmount = 999999999;  // gold and experience: nine digits
-constexpr int kMaxRestoredLevel = 100000;      // far past any level played
+constexpr int kMaxRestoredLevel = SavedKeys::kHighestStoredLevel;
 
 int restoredCount(const std::string& text, int most) {
     const int value = readLeadingInt(text);
@@ -104,9 +105,12 @@ std::string ShopCatalog::getIsBuy() {
     return list;
 }
 
-void ShopCatalog::saveIsBuy(const std::string& ids, const std::string& gold, const std::string& gameLevel,
+bool ShopCatalog::saveIsBuy(const std::string& ids, const std::string& gold, const std::string& gameLevel,
                             const std::string& experience, const std::string& foreverLife) {
     readWhenEmpty();
+    // A restore killed part way must leave the device's own progress whole, never some of the
+    // record's values over it.
+    engine::UserDefault::Transaction restore;
     for (const std::string& piece : splitEx(ids, ",")) {
         int id = 0;
         if (!parseItemId(piece, id)) continue;
@@ -129,6 +133,7 @@ void ShopCatalog::saveIsBuy(const std::string& ids, const std::string& gold, con
     }
     GameMgr::saveExperience(restoredCount(experience, kMaxRestoredAmount));
     GameMgr::setForeverLife(readLeadingInt(foreverLife) == 1);
+    return restore.commit();
 }
 
 void ShopCatalog::resetIsBuy() {

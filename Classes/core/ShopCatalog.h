@@ -19,8 +19,9 @@ public:
     static int getEquipmentNum();
     // The owned-item list: bought rows' ids in catalogue order, joined by ",".
     static std::string getIsBuy();
-    // Restores purchases and progress from the cloud record's texts; writes the store only.
-    static void saveIsBuy(const std::string& ids, const std::string& gold, const std::string& gameLevel,
+    // Restores purchases and progress from the cloud record's texts in one store transaction;
+    // writes the store only. False (nothing written) when the store did not keep it.
+    static bool saveIsBuy(const std::string& ids, const std::string& gold, const std::string& gameLevel,
                           const std::string& experience, const std::string& foreverLife);
     // Clears the bought flags of the catalogue's items.
     static void resetIsBuy();

@@ -30,6 +30,7 @@
 #include "services/AdColony.h"
 #include "services/Chartboost.h"
 #include "tools/Check.h"
+#include "tools/Saturating.h"
 #include "tools/ScissorLayer.h"
 #include "tools/Tools.h"
 #include "tools/TouchCover.h"
@@ -93,7 +94,7 @@ bool LevelSelect::init() {
 }
 
 bool LevelSelect::levelIsUnLock(int level) {
-    return storedClearedLevel() + 1 >= level;
+    return Saturating::add(storedClearedLevel(), 1) >= level;
 }
 
 int LevelSelect::startPageFor(int clearedLevel) {

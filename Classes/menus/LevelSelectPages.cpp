@@ -21,6 +21,7 @@
 #include "engine/UserDefault.h"
 #include "menus/LevelSelect.h"
 #include "tools/FrameAnim.h"
+#include "tools/Saturating.h"
 #include "tools/Tools.h"
 
 using namespace engine;
@@ -119,7 +120,7 @@ void LevelSelect::drawLevelCell(Layer* page, int level, const Vec2& cell) {
 
 void LevelSelect::drawSkyPage(Layer* page) {
     const Size size = getContentSize();
-    const int nextLevel = SavedKeys::gameLevel.getOr(0) + 1;
+    const int nextLevel = Saturating::add(SavedKeys::gameLevel.getOr(0), 1);
     const bool skyOpen = nextLevel >= kFirstSkyLevel;
 
     LayerColor* veil = LayerColor::create(Color4B(0, 0, 0, 156));

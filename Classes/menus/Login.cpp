@@ -133,7 +133,22 @@ void Login::loginAnimation() {
         text->setPosition(layerSize.width / 2, layerSize.height / 2);
         m_waitingLayer->addChild(text);
     }
+    // The wait may be long (a session check, a record query and a write in a row): the player
+    // may leave it from where the form's close button sits.
+    m_waitingCloseButton = Tools::createMenuItemSprite(
+        "image/png/close.png", "", "", [this](Ref* sender) { menuCloseCallback(sender); }, false);
+    if (m_waitingCloseButton) {
+        Size panel(layerSize.width * 0.8f, layerSize.height * 0.6f);
+        if (Sprite* form = Sprite::create("image/png/hs_Help_bg.png")) panel = form->getContentSize();
+        m_waitingCloseButton->setAnchorPoint(Vec2(0.5f, 1));
+        m_waitingCloseButton->setPosition(layerSize.width / 2 + panel.width / 2 - 10,
+                                          layerSize.height / 2 + panel.height / 2 - 25);
+        Menu* menu = Menu::create(m_waitingCloseButton);
+        menu->setPosition(Vec2::ZERO);
+        m_waitingLayer->addChild(menu, 1);
+    }
     m_waitingShown = 1;
+    setTouch();
 }
 
 void Login::refreshAnimation() {
@@ -144,6 +159,7 @@ void Login::removeWaitingLayer() {
     if (!m_waitingLayer) return;
     m_waitingLayer->removeFromParent();
     m_waitingLayer = nullptr;
+    m_waitingCloseButton = nullptr;
 }
 
 // --- the form ----------------------------------------------------------------------------------
@@ -273,6 +289,8 @@ void Login::menuRegisterCallback(Ref* sender) {
     }
     Parse::getInstance()->userRegister(m_nameBox ? m_nameBox->getText() : "",
                                        m_passwordBox ? m_passwordBox->getText() : "");
+    removeForm();
+    loginAnimation();
 }
 
 void Login::menuCancleCallback(Ref* sender) {

@@ -8,10 +8,11 @@
 //     Login* dialog = Login::popUp(opener, tag);   // waiting animation, z 5, popping in
 //     Parse::getInstance()->restore();             // or saveItems() from the shop
 //
-// States: waiting -> form (no valid session) -> waiting again (login pressed) -> form again
-// (login failed) or closed (operation finished); register mode toggles inside the form; the
-// close button closes from any state. `m_login` names the dialog that exists now; it is
-// cleared when that dialog is destroyed.
+// States: waiting -> form (no valid session) -> waiting again (login or sign-up pressed) ->
+// form again (it failed) or closed (operation finished); register mode toggles inside the form;
+// a close button, on the form and beside the waiting animation, closes from any state. Taking
+// the form away while a request is out makes each press answer once. `m_login` names the
+// dialog that exists now; it is cleared when that dialog is destroyed.
 //
 // The client's calls reach the dialog through `getInstance()`, which answers null once the
 // dialog is gone or has begun to close; once it is destroyed, the flow it stood for is abandoned
@@ -82,6 +83,8 @@ public:
     engine::MenuItemSprite* getCancelButton() const { return m_cancelButton; }
     engine::MenuItemSprite* getRegisterButton() const { return m_registerButton; }
     engine::MenuItemSprite* getCloseButton() const { return m_closeButton; }
+    // The close button shown with the waiting animation, where the form's close button sits.
+    engine::MenuItemSprite* getWaitingCloseButton() const { return m_waitingCloseButton; }
     bool isClosing() const { return m_closing; }
 
 private:
@@ -102,6 +105,7 @@ private:
     engine::MenuItemSprite* m_cancelButton = nullptr;
     engine::MenuItemSprite* m_registerButton = nullptr;
     engine::MenuItemSprite* m_closeButton = nullptr;
+    engine::MenuItemSprite* m_waitingCloseButton = nullptr;
     bool m_closing = false;
     bool m_touchSet = false;
 };

@@ -193,12 +193,12 @@ void Reborn::payMenuCallback(Ref* sender) {
     addChild(m_loadin, 100);
     schedule(&Reborn::rechargePaymentTimer);
     Recharge::getInstance()->paymentWithProductId(m_foreverLifeProduct.productId.c_str(),
-                                                  &Reborn::applyForeverLifePayment);
+                                                  &Reborn::reportForeverLifePayment);
 }
 
-void Reborn::applyForeverLifePayment(bool succeeded) {
+// The purchase client has stored the unlimited lives.
+void Reborn::reportForeverLifePayment(bool succeeded) {
     if (succeeded) {
-        GameMgr::setForeverLife(true);
         Analytics::getInstance()->sendEvent("Store", "Purchase", "Buy Life", -1);
     } else {
         Analytics::getInstance()->sendEvent("Store", "Purchase", "Purchase failed", -1);

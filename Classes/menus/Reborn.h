@@ -90,7 +90,7 @@ public:
 
     // The store's answer to a purchase of unlimited lives: on success the lives are granted and
     // the purchase reported; otherwise the failure is reported.
-    static void applyForeverLifePayment(bool succeeded);
+    static void reportForeverLifePayment(bool succeeded);
 
 private:
     void draw();

@@ -3,6 +3,7 @@
 
 #include "core/GameMgr.h"
 #include "core/SavedKeys.h"
+#include "engine/UserDefault.h"
 #include "menus/Reborn.h"
 #include "tools/Tools.h"
 
@@ -34,8 +35,10 @@ void Reborn::saveNewDeathTime() {
 void Reborn::refreshLifeByTime() {
     const int64_t now = getSystemTime();
     if (now - trustedDeathTime(now) < kLifeSeconds) return;
+    engine::UserDefault::Transaction lifeBack;
     GameMgr::setPersionLife(true);
     SavedKeys::rebornLastDeadTime.set(now);
+    lifeBack.commit();
 }
 
 int Reborn::secondsToNextLife() {

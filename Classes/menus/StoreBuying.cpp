@@ -23,6 +23,7 @@
 #include "tools/Check.h"
 #include "tools/Globals.h"
 #include "tools/Loadin.h"
+#include "tools/Saturating.h"
 #include "tools/Tools.h"
 
 using namespace engine;
@@ -41,14 +42,14 @@ bool buffStillRunning(int type) {
     return false;
 }
 
-// Credits a paid coin pack; runs with the store's answer, whether or not a shop is open.
-void creditCoinPack(const std::string& productId, bool succeeded) {
+// Reports a coin pack's answer, whether or not a shop is open; the purchase client has
+// credited the coins.
+void reportCoinPack(const std::string& productId, bool succeeded) {
     if (!succeeded) {
         Analytics::getInstance()->sendEvent("Store", "Purchase", "Purchase failed", -1);
         return;
     }
     const int coins = Recharge::getGoldNum(productId);
-    PlayerAttr::getInstance()->addGold(coins);
     Analytics::getInstance()->sendEvent("Store", "Purchase",
                                         Analytics::formatLabel("Buy Gold, %d coins", coins).c_str(), -1);
 }
@@ -82,7 +83,7 @@ void Store::thingsBuyMenuCallback(Ref*) {
         schedule(&Store::rechargePaymentTimer);
         const std::string productId = pack->getRechargeProduct().productId;
         Recharge::getInstance()->paymentWithProductId(
-            productId.c_str(), [productId](bool succeeded) { creditCoinPack(productId, succeeded); });
+            productId.c_str(), [productId](bool succeeded) { reportCoinPack(productId, succeeded); });
         return;
     }
 
@@ -130,7 +131,7 @@ void Store::buySuccess(ShopItem* item) {
     UserDefault::Transaction purchase;
     if (!equipment) {
         if (thing->type == ThingType_HpPotion) {
-            SavedKeys::missionBuyBloodNum.set(SavedKeys::missionBuyBloodNum.get() + 1);
+            SavedKeys::missionBuyBloodNum.set(Saturating::add(SavedKeys::missionBuyBloodNum.get(), 1));
             GameMgr::addBloodBottle(1);
             if (GameUI* hud = GameUI::getGameUI()) hud->refreshBloodNum();
         } else {

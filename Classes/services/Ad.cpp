@@ -91,6 +91,8 @@ void Ad::adConfigHttpRequest() {
     request->setRequestType(engine::HttpRequest::Type::GET);
     request->setUrl(server + kConfigPath);
     request->setTimeout(configTimeout());
+    // Only the first bytes are read, so a longer reply is cut, not refused.
+    request->setBodyPrefix(kConfigBytesRead);
     request->setResponseCallback([](engine::HttpClient* client, engine::HttpResponse* response) {
         Ad::getInstance()->onAdConfigHttpRequest(client, response);
     });

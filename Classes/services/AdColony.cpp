@@ -11,6 +11,7 @@
 #include "engine/Log.h"
 #include "engine/MessageBox.h"
 #include "engine/Scene.h"
+#include "engine/UserDefault.h"
 #include "services/Chartboost.h"
 #include "tools/GameImport.h"
 
@@ -55,7 +56,7 @@ void AdColony::adColonyShow(AdType kind) {
         MessageBox(Chartboost::kNoVideoMessage, Chartboost::kNoVideoTitle);
         return;
     }
-    m_videoPaid = false;
+    m_rewardOwed = true;
     m_isVideoAvailable = false;
     plugin->adColonyShowZone(VideoPlugin::kAdColonyZone);
 }
@@ -68,10 +69,12 @@ void AdColony::onAdColonyChange(const std::string& info, bool available) {
 
 void AdColony::onAdColonyReward(const std::string& info, const std::string& currencyName, int amount,
                                 bool success) {
-    if (!success || m_videoPaid) return;
-    m_videoPaid = true;
+    if (!success || !m_rewardOwed) return;
+    m_rewardOwed = false;
+    UserDefault::Transaction reward;
     if (m_rewardKind == AD_TYPE_REBORN) GameMgr::setPersionLife(true);
     PlayerAttr::getInstance()->addGold(amount);
+    reward.commit();
     if (m_rewardKind == AD_TYPE_SHOP) {
         runAction(Sequence::create(DelayTime::create(0.5f), CallFunc::create([] {
                                        const GameImport& game = gameImport();

@@ -47,6 +47,7 @@ private:
 
     bool m_isVideoAvailable = false;
     AdType m_rewardKind = AD_TYPE_GIFT_BOX;
-    // The video being shown has paid.
-    bool m_videoPaid = false;
+    // A video was shown and has not paid yet: its first reward pays, any later one (or one that
+    // no video asked for) does nothing.
+    bool m_rewardOwed = false;
 };

@@ -15,6 +15,7 @@
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteFrameCache.h"
+#include "engine/UserDefault.h"
 #include "services/AdColony.h"
 #include "tools/GameImport.h"
 #include "tools/Globals.h"
@@ -95,9 +96,12 @@ void Chartboost::isShowBox() {
 void Chartboost::onPlayReward(Ref* sender, AdType kind) {
     SoundMgr::getInstance()->pauseBackgroundMusic();
     m_rewardKind = kind;
+    m_videoShowing = false;
     m_videoPaid = false;
+    m_videoClosed = false;
     VideoPlugin* plugin = VideoPlugin::installed();
     if (m_isChartboostAd && plugin) {
+        m_videoShowing = true;
         plugin->chartboostShowLocation(VideoPlugin::kChartboostLocation);
         m_isChartboostAd = false;
         m_isReady = false;
@@ -193,26 +197,32 @@ void Chartboost::onChartboostCached(const std::string& location) {
     }
 }
 
+// Networks report reward and close in either order, and some report a reward twice: the video
+// pays once, on its first reward, and what it gives (gold, and a life for the out-of-lives
+// panel) is stored together.
 void Chartboost::onChartboostReward(const std::string& location, int amount) {
+    if (!m_videoShowing || m_videoPaid) return;
     if (m_rewardAmount == 0) m_rewardAmount = drawRewardAmount();
     m_videoPaid = true;
-    PlayerAttr::getInstance()->addGold(m_rewardAmount);
+    {
+        UserDefault::Transaction reward;
+        PlayerAttr::getInstance()->addGold(m_rewardAmount);
+        if (m_rewardKind == AD_TYPE_REBORN) GameMgr::setPersionLife(true);
+        reward.commit();
+    }
+    // A reward after the close still shows its coins in the shop.
+    if (m_videoClosed && m_rewardKind == AD_TYPE_SHOP) playShopGoldEffect();
 }
 
 void Chartboost::onChartboostClose(const std::string& location) {
     clearBox();
+    if (!m_videoShowing || m_videoClosed) return;
+    m_videoClosed = true;
     if (m_rewardAmount == 0) return;
-    switch (m_rewardKind) {
-        case AD_TYPE_GIFT_BOX:
-            resumeBattle();
-            break;
-        case AD_TYPE_SHOP:
-            if (const GameImport& game = gameImport(); game.addShopGoldEffect && m_videoPaid)
-                game.addShopGoldEffect();
-            break;
-        case AD_TYPE_REBORN:
-            if (m_videoPaid) GameMgr::setPersionLife(true);
-            break;
-    }
-    m_videoPaid = false;
+    if (m_rewardKind == AD_TYPE_GIFT_BOX) resumeBattle();
+    if (m_rewardKind == AD_TYPE_SHOP && m_videoPaid) playShopGoldEffect();
+}
+
+void Chartboost::playShopGoldEffect() {
+    if (const GameImport& game = gameImport(); game.addShopGoldEffect) game.addShopGoldEffect();
 }

@@ -81,6 +81,8 @@ public:
 private:
     static Chartboost* s_current;
 
+    void playShopGoldEffect();
+
     engine::Node* m_giftBox = nullptr;
     engine::MenuItemSprite* m_watchButton = nullptr;
     engine::MenuItemSprite* m_closeButton = nullptr;
@@ -89,6 +91,9 @@ private:
     bool m_isReady = false;
     bool m_isChartboostAd = false;
     bool m_isAdColony = false;
-    // The Chartboost video being shown has paid its reward.
+    // The last Chartboost video asked for: shown, paid its reward, reported closed. A reward
+    // or a close for a video that was never asked for does nothing.
+    bool m_videoShowing = false;
     bool m_videoPaid = false;
+    bool m_videoClosed = false;
 };

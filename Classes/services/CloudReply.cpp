@@ -5,6 +5,7 @@
 
 CloudReply::CloudReply(const engine::HttpResponse* response) {
     if (!response || !response->isSucceed()) return;
+    m_answered = true;
     const std::vector<char>& body = *response->getResponseData();
     if (body.empty()) return;
     if (body.size() > kMaxBodyBytes) {

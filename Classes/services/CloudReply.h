@@ -24,6 +24,8 @@ public:
     CloudReply() = default;
 
     bool succeeded() const { return m_succeeded; }
+    // The exchange succeeded (a status of 200 to 299), whether or not its body could be read.
+    bool answered() const { return m_answered; }
     // The JSON object of a successful reply (an empty object otherwise).
     const rapidjson::Value& object() const { return m_document; }
 
@@ -34,5 +36,6 @@ public:
 
 private:
     bool m_succeeded = false;
+    bool m_answered = false;
     rapidjson::Document m_document{rapidjson::kObjectType};
 };

@@ -202,6 +202,9 @@ void Parse::rememberLogin() {
 
 void Parse::onisLoggedIn(const CloudReply& reply) {
     if (!keepSession(reply)) {
+        // A refused session is the ordinary way to the form; an answer that cannot be read is
+        // said to be one, so the player knows the form is not all that went wrong.
+        if (reply.answered()) message(kQueryFailedText, kLoginFailedTitle);
         showForm();
         return;
     }
@@ -221,6 +224,7 @@ void Parse::onuserLogin(const CloudReply& reply) {
 void Parse::onuserRegister(const CloudReply& reply) {
     if (!keepSession(reply)) {
         message(kSaveFailedText, kErrorTitle);
+        showForm();  // for another try: the form was taken away while the sign-up was out
         return;
     }
     rememberLogin();
@@ -383,5 +387,6 @@ std::string Parse::getItems() {
 }
 
 void Parse::getItemsfromServer(const CloudRecord& record) {
-    ShopCatalog::saveIsBuy(record.items, record.gold, record.gamelevel, record.exp, record.ads);
+    if (!ShopCatalog::saveIsBuy(record.items, record.gold, record.gamelevel, record.exp, record.ads))
+        engine::log("Parse: the restored record could not be stored; the device's progress is kept");
 }

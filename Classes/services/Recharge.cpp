@@ -1,11 +1,21 @@
 // The purchase client.
 #include "services/Recharge.h"
 
+#include <algorithm>
+#include <sstream>
 #include <utility>
+#include <vector>
 
+#include "core/GameMgr.h"
 #include "core/Language.h"
+#include "core/PlayerAttr.h"
+#include "core/SavedKeys.h"
+#include "engine/Log.h"
+#include "engine/UserDefault.h"
 #include "host/HostNatives.h"
 #include "tools/Resets.h"
+
+using engine::log;
 
 namespace {
 
@@ -33,7 +43,29 @@ void Recharge::destroyInstance() {
     s_instance = nullptr;
 }
 
+namespace {
+
+constexpr size_t kGrantedOrdersKept = 32;
+
+void onPaymentNative(int code, const std::string& productId, const std::string& orderId) {
+    Recharge::getInstance()->onPaymentResult(code, productId, orderId);
+}
+
+std::vector<std::string> grantedOrders() {
+    std::vector<std::string> orders;
+    std::stringstream list(SavedKeys::grantedPurchases.get());
+    for (std::string order; std::getline(list, order, ',');)
+        if (!order.empty()) orders.push_back(order);
+    return orders;
+}
+
+}  // namespace
+
 void Recharge::requestRechargeProduct() {
+    if (!m_askedForUnfinished) {
+        m_askedForUnfinished = true;
+        host::PurchaseBridge::handOverPurchases(&onPaymentNative);
+    }
     m_failStr.clear();
     m_requestState = STATE_PENDING;
     // The answers find the client through getInstance, so one destroyed meanwhile is not touched.
@@ -48,8 +80,8 @@ void Recharge::paymentWithProductId(const char* productId, PaymentHandler onPaid
     m_failStr.clear();
     m_paymentState = STATE_PENDING;
     m_onPaid = std::move(onPaid);
-    host::PurchaseBridge::paymentProduct(productId ? productId : "",
-                                         [](int code) { getInstance()->onPaymentResult(code); });
+    m_askedProduct = productId ? productId : "";
+    host::PurchaseBridge::paymentProduct(m_askedProduct, &onPaymentNative);
 }
 
 void Recharge::onRequestProduct(const char* productId, const char* title, const char* description,
@@ -70,11 +102,63 @@ void Recharge::onRequestResult(int code) {
     m_requestState = code == 0 ? STATE_SUCCEEDED : STATE_FAILED;
 }
 
-void Recharge::onPaymentResult(int code) {
-    m_paymentState = code == kPaymentSucceeded ? STATE_SUCCEEDED : STATE_FAILED;
+void Recharge::onPaymentResult(int code, const std::string& productId, const std::string& orderId) {
+    const bool answersAsked =
+        m_paymentState == STATE_PENDING && (productId.empty() || productId == m_askedProduct);
+    if (code != kPaymentSucceeded) {
+        if (answersAsked) answerAskedPurchase(false);
+        return;
+    }
+    // Without an order id nothing tells a repeated confirmation from a new one: only the
+    // purchase asked for is granted.
+    if (orderId.empty() && !answersAsked) {
+        log("Recharge: dropped a payment result for \"%s\" that no purchase asked for", productId.c_str());
+        return;
+    }
+    const std::string product = productId.empty() ? m_askedProduct : productId;
+    const bool stored = alreadyGranted(orderId) || grant(product, orderId);
+    // Finished only once stored: a kill before this leaves it with the store, which hands it
+    // over again at the next launch.
+    if (stored && !orderId.empty()) host::PurchaseBridge::finishPurchase(orderId);
+    if (answersAsked) answerAskedPurchase(stored);
+}
+
+void Recharge::answerAskedPurchase(bool succeeded) {
+    m_paymentState = succeeded ? STATE_SUCCEEDED : STATE_FAILED;
+    m_askedProduct.clear();
     PaymentHandler onPaid = std::move(m_onPaid);
     m_onPaid = nullptr;
-    if (onPaid) onPaid(m_paymentState == STATE_SUCCEEDED);
+    if (onPaid) onPaid(succeeded);
+}
+
+bool Recharge::alreadyGranted(const std::string& orderId) {
+    if (orderId.empty()) return false;
+    const std::vector<std::string> orders = grantedOrders();
+    return std::find(orders.begin(), orders.end(), orderId) != orders.end();
+}
+
+bool Recharge::grant(const std::string& productId, const std::string& orderId) {
+    engine::UserDefault::Transaction purchase;
+    if (productId == kForeverLifeProductId) {
+        GameMgr::setForeverLife(true);
+    } else if (const int coins = getGoldNum(productId); coins > 0) {
+        PlayerAttr::getInstance()->addGold(coins);
+    } else {
+        log("Recharge: \"%s\" grants nothing", productId.c_str());
+    }
+    if (!orderId.empty() && orderId.find(',') == std::string::npos) {
+        std::vector<std::string> orders = grantedOrders();
+        orders.push_back(orderId);
+        if (orders.size() > kGrantedOrdersKept)
+            orders.erase(orders.begin(), orders.end() - kGrantedOrdersKept);
+        std::string list;
+        for (const std::string& order : orders) list += (list.empty() ? "" : ",") + order;
+        SavedKeys::grantedPurchases.set(list);
+    }
+    if (purchase.commit()) return true;
+    log("Recharge: the purchase of \"%s\" could not be stored; the store keeps it for the next launch",
+        productId.c_str());
+    return false;
 }
 
 const RechargeProduct* Recharge::findRechargeProduct(const std::string& productId) const {

@@ -2,6 +2,14 @@
 // the results as states the screens poll every frame under a waiting overlay. Requests go
 // through the host's purchase bridge; its answers arrive on the main thread.
 //
+// A purchase is granted here, not by the screen that asked for it: coins for a coin pack,
+// unlimited lives for their product, stored in one transaction with the purchase's order id,
+// and only then finished with the store. A payment result pays only for the purchase it
+// names: a result for a product not asked for changes no screen's state, a failure not asked
+// for is dropped, and an order granted before (a repeated confirmation, or a purchase the
+// store hands over again after a kill) is only finished again. A host that names no product
+// answers the one purchase asked for, and a success nobody asked for is dropped.
+//
 // Products are kept in the order received, one per product id: a product the store reports
 // again (a second request, a retry after a failure) replaces the one held under its id in
 // place, so a list the screens take by position never grows past what the store offers.
@@ -27,12 +35,12 @@ public:
     static Recharge* getInstance();
     static void destroyInstance();
 
-    // Failure text "", request state pending, then the store is asked.
+    // Failure text "", request state pending, then the store is asked; the store is also asked
+    // for the purchases it was paid for and the game has not granted yet (once per process).
     void requestRechargeProduct();
     // Failure text "", payment state pending, then the store is asked to sell the product.
-    // `onPaid` (may be empty) runs once with the store's answer, right after the payment state
-    // is set: what a purchase grants is applied there, so it does not depend on the screen that
-    // asked still being open when the answer comes.
+    // `onPaid` (may be empty) runs once with the store's answer to this purchase, right after
+    // the payment state is set and what it grants is stored.
     using PaymentHandler = std::function<void(bool succeeded)>;
     void paymentWithProductId(const char* productId, PaymentHandler onPaid = nullptr);
 
@@ -40,7 +48,7 @@ public:
     void onRequestProduct(const char* productId, const char* title, const char* description,
                           const char* price);
     void onRequestResult(int code);
-    void onPaymentResult(int code);
+    void onPaymentResult(int code, const std::string& productId = "", const std::string& orderId = "");
 
     int getRequestResult() const { return m_requestState; }
     int getPaymentResult() const { return m_paymentState; }
@@ -62,10 +70,17 @@ public:
 private:
     Recharge();
 
+    // Stores what the product grants, with the order id; false when the store kept none of it.
+    static bool grant(const std::string& productId, const std::string& orderId);
+    static bool alreadyGranted(const std::string& orderId);
+    void answerAskedPurchase(bool succeeded);
+
     std::vector<RechargeProduct> m_products;
     int m_requestState = STATE_FAILED;
     int m_paymentState = STATE_FAILED;
     std::string m_failStr;
     PaymentHandler m_onPaid;
+    std::string m_askedProduct;
+    bool m_askedForUnfinished = false;
     std::vector<RechargeProduct> m_defaultProducts;
 };

@@ -170,17 +170,35 @@ void DesktopHost::paymentProduct(const std::string& productId) {
     const CatalogueProduct* product = catalogue.find(productId);
     if (!product) {
         engine::log("desktop store: no product \"%s\" to sell", productId.c_str());
-        HostNatives::nativeOnPaymentResult(kPaymentFailed);
+        HostNatives::nativeOnPaymentResult(kPaymentFailed, productId);
         return;
     }
     const std::string question = "Buy " + (product->title.empty() ? product->productId : product->title) +
                                  " for " + product->price + "?";
     std::weak_ptr<int> alive = m_lifetime;
-    engine::MainThreadQueue::getInstance()->post([this, alive, question] {
+    engine::MainThreadQueue::getInstance()->post([this, alive, question, productId] {
         const bool bought = !alive.expired() && m_dialogs && m_dialogs->confirmPurchase("Store", question);
         engine::log("desktop store: %s %s", question.c_str(), bought ? "bought" : "cancelled");
-        HostNatives::nativeOnPaymentResult(bought ? kPaymentSucceeded : kPaymentFailed);
+        if (!bought) {
+            HostNatives::nativeOnPaymentResult(kPaymentFailed, productId);
+            return;
+        }
+        HostNatives::nativeOnPaymentResult(kPaymentSucceeded, productId, purchases().add(productId));
     });
+}
+
+void DesktopHost::finishPurchase(const std::string& orderId) {
+    purchases().finish(orderId);
+}
+
+void DesktopHost::handOverPurchases() {
+    for (const UnfinishedPurchase& purchase : purchases().all())
+        HostNatives::nativeOnPaymentResult(kPaymentSucceeded, purchase.productId, purchase.orderId);
+}
+
+UnfinishedPurchases& DesktopHost::purchases() {
+    if (!m_purchases) m_purchases = std::make_unique<UnfinishedPurchases>(writableFile(kPurchasesFile));
+    return *m_purchases;
 }
 
 // --- games service -------------------------------------------------------------------------------

@@ -17,6 +17,10 @@ const char* hostMethodName(HostMethod method) {
             return "requestProduct";
         case HostMethod::paymentProduct:
             return "paymentProduct";
+        case HostMethod::finishPurchase:
+            return "finishPurchase";
+        case HostMethod::handOverPurchases:
+            return "handOverPurchases";
         case HostMethod::isGPGSupported:
             return "isGPGSupported";
         case HostMethod::openLeaderboard:

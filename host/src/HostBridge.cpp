@@ -60,6 +60,14 @@ void HostBridge::paymentProduct(const std::string& productId) {
     if (HostActivity* host = lookUp(HostMethod::paymentProduct)) host->paymentProduct(productId);
 }
 
+void HostBridge::finishPurchase(const std::string& orderId) {
+    if (HostActivity* host = lookUp(HostMethod::finishPurchase)) host->finishPurchase(orderId);
+}
+
+void HostBridge::handOverPurchases() {
+    if (HostActivity* host = lookUp(HostMethod::handOverPurchases)) host->handOverPurchases();
+}
+
 bool HostBridge::isGPGSupported() {
     HostActivity* host = lookUp(HostMethod::isGPGSupported);
     return host && host->isGPGSupported();

@@ -13,7 +13,7 @@ namespace {
 struct Handlers {
     PurchaseBridge::ProductCallback product;
     PurchaseBridge::ResultCallback requestResult;
-    PurchaseBridge::ResultCallback paymentResult;
+    PurchaseBridge::PaymentCallback paymentResult;
     PurchaseBridge::AdEndCallback adEnd;
     std::function<void()> scoreReady;
 };
@@ -43,9 +43,18 @@ void PurchaseBridge::requestProduct(ProductCallback onProduct, ResultCallback on
     HostBridge::requestProduct();
 }
 
-void PurchaseBridge::paymentProduct(const std::string& productId, ResultCallback onResult) {
+void PurchaseBridge::paymentProduct(const std::string& productId, PaymentCallback onResult) {
     handlers().paymentResult = std::move(onResult);
     HostBridge::paymentProduct(productId);
+}
+
+void PurchaseBridge::handOverPurchases(PaymentCallback onResult) {
+    handlers().paymentResult = std::move(onResult);
+    HostBridge::handOverPurchases();
+}
+
+void PurchaseBridge::finishPurchase(const std::string& orderId) {
+    HostBridge::finishPurchase(orderId);
 }
 
 void PurchaseBridge::setAdEndFunc(AdEndCallback onAdEnd) {
@@ -69,8 +78,11 @@ void HostNatives::nativeOnRequestResult(int code) {
     postResult(&Handlers::requestResult, code);
 }
 
-void HostNatives::nativeOnPaymentResult(int code) {
-    postResult(&Handlers::paymentResult, code);
+void HostNatives::nativeOnPaymentResult(int code, const std::string& productId, const std::string& orderId) {
+    post([code, productId = toUtf8(productId), orderId = toUtf8(orderId)] {
+        PurchaseBridge::PaymentCallback handler = handlers().paymentResult;
+        if (handler) handler(code, productId, orderId);
+    });
 }
 
 void HostNatives::nativeOnAdEnd(int kind) {

@@ -70,7 +70,14 @@ void RecordingHost::answerRequestResult(int code, bool fromOtherThread) {
 }
 
 void RecordingHost::answerPaymentResult(int code, bool fromOtherThread) {
-    raise(fromOtherThread, [code] { HostNatives::nativeOnPaymentResult(code); });
+    const std::string product = m_askedProduct;
+    const std::string order = code == -1 ? m_purchases.add(product) : "";
+    raise(fromOtherThread, [=] { HostNatives::nativeOnPaymentResult(code, product, order); });
+}
+
+void RecordingHost::answerPaymentResultFor(int code, const std::string& productId,
+                                           const std::string& orderId) {
+    HostNatives::nativeOnPaymentResult(code, productId, orderId);
 }
 
 void RecordingHost::answerAdEnd(int kind, bool fromOtherThread) {
@@ -151,6 +158,18 @@ void RecordingHost::requestProduct() {
 
 void RecordingHost::paymentProduct(const std::string& productId) {
     record("paymentProduct", {productId});
+    m_askedProduct = productId;
+}
+
+void RecordingHost::finishPurchase(const std::string& orderId) {
+    record("finishPurchase", {orderId});
+    m_purchases.finish(orderId);
+}
+
+void RecordingHost::handOverPurchases() {
+    record("handOverPurchases");
+    for (const UnfinishedPurchase& purchase : m_purchases.all())
+        HostNatives::nativeOnPaymentResult(-1, purchase.productId, purchase.orderId);
 }
 
 bool RecordingHost::isGPGSupported() {

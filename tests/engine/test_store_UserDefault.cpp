@@ -5,6 +5,7 @@
 
 #include <climits>
 #include <cstring>
+#include <optional>
 
 #include "LogCapture.h"
 #include "TempFolder.h"
@@ -124,6 +125,48 @@ TEST_F(UserDefaultTest, NumberedIntegersAreSummedInOneQuery) {
     store->setIntegerForKey("big1", INT_MAX);
     store->setIntegerForKey("big2", INT_MAX);
     EXPECT_EQ(store->sumIntegersForNumberedKeys("big"), 2LL * INT_MAX);
+    EXPECT_EQ(store->sumIntegersForNumberedKeys("big", 0, 3), 6) << "each value is first brought into range";
+    EXPECT_EQ(store->sumIntegersForNumberedKeys("levelStar", 0, 2), 5);
+}
+
+// What another program may have put in the file: integers are read whole and stop at the ends
+// of int, reals are cut toward zero, texts and byte blocks read as the default.
+TEST_F(UserDefaultTest, NumbersReadWhateverTheFileHolds) {
+    struct Case {
+        const char* what = nullptr;
+        const char* sqlValue = nullptr;
+        std::optional<long long> whole;
+        int integer = 0;    // read with the default 7
+        bool flag = false;  // read with the default true
+    };
+    const Case cases[] = {
+        {"an int", "-5", -5, -5, true},
+        {"past 32 bits", "4294967346", 4294967346LL, INT_MAX, true},
+        {"the largest 64-bit integer", "9223372036854775807", LLONG_MAX, INT_MAX, true},
+        {"the smallest 64-bit integer", "-9223372036854775808", LLONG_MIN, INT_MIN, true},
+        {"zero", "0", 0, 0, false},
+        {"a real", "2.9", 2, 2, true},
+        {"a huge real", "1e300", LLONG_MAX, INT_MAX, true},
+        {"a huge negative real", "-1e300", LLONG_MIN, INT_MIN, true},
+        {"a text", "'12'", std::nullopt, 7, true},
+        {"a byte block", "x'0102'", std::nullopt, 7, true},
+    };
+    UserDefault::getInstance();
+    UserDefault::destroyInstance();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(storePath().c_str(), &db), SQLITE_OK);
+        const std::string put =
+            std::string("INSERT OR REPLACE INTO store(key, value) VALUES('n', ") + c.sqlValue + ")";
+        ASSERT_EQ(sqlite3_exec(db, put.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_close(db);
+        UserDefault* store = reopen();
+        EXPECT_EQ(store->getInteger64ForKey("n"), c.whole);
+        EXPECT_EQ(store->getIntegerForKey("n", 7), c.integer);
+        EXPECT_EQ(store->getBoolForKey("n", true), c.flag);
+        UserDefault::destroyInstance();
+    }
 }
 
 // Writes a store file in the temporary folder that the store must refuse.

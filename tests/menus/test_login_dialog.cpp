@@ -110,10 +110,12 @@ TEST_F(AccountDialog, RegisterFirstSwitchesTheModeThenSendsTheSignUpAndCancelGoe
     dialog->getNameBox()->typeText("p@ex.com");
     dialog->getPasswordBox()->typeText("pw");
     tapNode(dialog->getRegisterButton());
+    EXPECT_FALSE(formShown()) << "the form waits with the sign-up";
     ASSERT_TRUE(stepUntil([] { return !engine::headless::recordedMessageBoxes().empty(); }));
     EXPECT_EQ(fake.requests().back().target, "/1/users");
     EXPECT_EQ(shownMessages(), (std::vector<std::string>{"Error: Failed to save to the Cloud"}));
-    EXPECT_TRUE(formShown());  // the form stays for another try
+    ASSERT_TRUE(stepUntil(formShown)) << "the form comes back for another try";
+    EXPECT_EQ(dialog->getRegisterMode(), Login::REGISTER_MODE);
 
     tapNode(dialog->getCancelButton());
     EXPECT_EQ(dialog->getRegisterMode(), Login::LOGIN_MODE);
@@ -144,7 +146,7 @@ TEST_F(AccountDialog, ClosedWhileARequestIsOutTheLateReplyChangesNothing) {
     dialog->getNameBox()->typeText("p@ex.com");
     dialog->getPasswordBox()->typeText("pw");
     tapNode(dialog->getRegisterButton());
-    tapNode(dialog->getCloseButton());
+    tapNode(dialog->getWaitingCloseButton());
     EXPECT_EQ(Login::getInstance(), nullptr);  // closing: the client no longer reaches it
     stepSeconds(0.4);
     EXPECT_EQ(Login::m_login, nullptr);
@@ -155,6 +157,46 @@ TEST_F(AccountDialog, ClosedWhileARequestIsOutTheLateReplyChangesNothing) {
     EXPECT_TRUE(shownMessages().empty());
     EXPECT_EQ(SessionToken::load(), "");
     EXPECT_EQ(fake.requests().back().target, "/1/users");  // the flow went no further
+}
+
+// A sign-up pressed twice used to send two: the first saved, the second was refused and ended
+// the flow on "Failed to save to the Cloud".
+TEST_F(AccountDialog, ASignUpIsSentOnceHoweverOftenItIsPressed) {
+    fake.reply("POST /1/users", {FakeReply{201, userReply("U1", "r:new"), 1, 300}});
+    fake.reply("GET /1/classes/Items", 200, "{\"results\":[]}");
+    fake.reply("POST /1/classes/Items", 201, "{\"objectId\":\"I1\"}");
+    Login* dialog = openForm();
+    tapNode(dialog->getRegisterButton());
+    dialog->getNameBox()->typeText("p@ex.com");
+    dialog->getPasswordBox()->typeText("pw");
+    engine::MenuItemSprite* registerButton = dialog->getRegisterButton();
+    const engine::Vec2 pressedAt =
+        registerButton->getParent()->convertToWorldSpace(registerButton->getPosition());
+    tapNode(registerButton);
+    EXPECT_EQ(dialog->getRegisterButton(), nullptr);
+    tap(pressedAt);  // the player presses again where the button was
+    ASSERT_TRUE(stepUntil([] { return Login::m_login == nullptr; }));
+    int signUps = 0;
+    for (const auto& request : fake.requests())
+        signUps += request.method == "POST" && request.target == "/1/users";
+    EXPECT_EQ(signUps, 1);
+    EXPECT_EQ(shownMessages(), (std::vector<std::string>{"Success: Register successfully",
+                                                         "Restore Failed: No purcahsed items found"}));
+}
+
+// The session check, the record query and the write may each take their whole timeout.
+TEST_F(AccountDialog, TheCloseButtonBesideTheWaitingAnimationClosesTheDialog) {
+    fake.reply("GET /1/users/me", {FakeReply{200, userReply("U1", "r:good"), 1, 600}});
+    fake.reply("GET /1/classes/Items", 200, "{\"results\":[]}");
+    Login* dialog = openAccountDialog(true);
+    ASSERT_NE(dialog->getWaitingCloseButton(), nullptr);
+    stepSeconds(0.4);  // popped in
+    tapNode(dialog->getWaitingCloseButton());
+    stepSeconds(0.4);
+    EXPECT_EQ(Login::m_login, nullptr);
+    ASSERT_TRUE(settle());
+    EXPECT_TRUE(shownMessages().empty()) << "the late reply shows nothing";
+    EXPECT_EQ(fake.requests().size(), 1u) << "and the flow goes no further";
 }
 
 TEST_F(AccountDialog, TouchesBelowTheDialogAreKeptFromTheScreenUnderIt) {

@@ -40,7 +40,8 @@ TEST_F(RebornTest, StoredFormsReadBackOrCountAsMissing) {
     const Case cases[] = {
         {"the eight-byte form", {0x00, 0xF1, 0x53, 0x65, 0, 0, 0, 0}, 1700000000},
         {"the old four-byte form", {0x80, 0xF0, 0x53, 0x65}, 0x6553F080},
-        {"a negative four-byte value", {0xFF, 0xFF, 0xFF, 0xFF}, -1},
+        {"a negative four-byte value", {0xFF, 0xFF, 0xFF, 0xFF}, 0},
+        {"the earliest eight-byte value", {0, 0, 0, 0, 0, 0, 0, 0x80}, 0},
         {"three bytes", {1, 2, 3}, clock},
         {"five bytes", {1, 2, 3, 4, 5}, clock},
         {"nothing", {}, clock},

@@ -141,6 +141,20 @@ TEST_F(AdConfigTest, TheConfigurationIsFetchedFromTheContentServer) {
     EXPECT_EQ(intervals(), (Intervals{3, 0, 2}));
 }
 
+// Only the first 1,999 bytes are read, so a reply longer than the client takes is cut, not
+// refused, and the key inside the cut counts.
+TEST_F(AdConfigTest, AReplyLongerThanTheBodyLimitIsReadUpToTheCut) {
+    const std::string root = writablePath() + "content";
+    ASSERT_EQ(system(("mkdir -p '" + root + "/pin-dora'").c_str()), 0);
+    std::ofstream(root + "/pin-dora/ads.txt") << bodyWith(200000, 1000, "Stage = 6");
+    engine::HttpClient::getInstance()->setMaxResponseBodySize(4096);
+    http_test::TestServer server;
+    ASSERT_TRUE(server.startServing(root));
+    useServer(server.url(""));
+    fetch();
+    EXPECT_EQ(intervals(), (Intervals{1, 6, 1}));
+}
+
 TEST_F(AdConfigTest, AFailedFetchKeepsTheIntervalsAndSaysWhy) {
     struct Case {
         const char* what;

@@ -71,7 +71,7 @@ INSTANTIATE_TEST_SUITE_P(Replies, MalformedRecordQuery, ::testing::ValuesIn(kMal
 
 class MalformedUserReplies : public FakeBackendTest {};
 
-TEST_F(MalformedUserReplies, ASessionCheckWithoutAUsableUserShowsTheForm) {
+TEST_F(MalformedUserReplies, ASessionCheckWithoutAUsableUserSaysSoAndShowsTheForm) {
     const FakeReply replies[] = {
         {200, "{}"},
         {200, "not json"},
@@ -81,9 +81,11 @@ TEST_F(MalformedUserReplies, ASessionCheckWithoutAUsableUserShowsTheForm) {
     for (const FakeReply& reply : replies) {
         SessionToken::save("r:good");
         fake.reply("GET /1/users/me", {reply});
+        engine::headless::clearRecordedMessageBoxes();
         openAccountDialog(true);
         EXPECT_TRUE(stepUntil(formShown)) << reply.body;
-        EXPECT_TRUE(shownMessages().empty()) << reply.body;
+        // The form alone would look like a refused session; the player is told it was not.
+        EXPECT_EQ(shownMessages(), std::vector<std::string>{"Login failed: Connection failed"}) << reply.body;
     }
 }
 

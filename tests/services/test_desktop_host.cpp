@@ -7,6 +7,8 @@
 
 #include "ServicesTest.h"
 #include "core/GameMgr.h"
+#include "core/PlayerAttr.h"
+#include "core/SavedKeys.h"
 #include "engine/Director.h"
 #include "engine/MenuItem.h"
 #include "engine/Scene.h"
@@ -14,6 +16,7 @@
 #include "host/DesktopDialogs.h"
 #include "host/DesktopHost.h"
 #include "host/HostBridge.h"
+#include "host/UnfinishedPurchases.h"
 #include "services/Ad.h"
 #include "services/AdColony.h"
 #include "services/Chartboost.h"
@@ -109,6 +112,27 @@ TEST_F(DesktopHostTest, APurchaseAsksThePersonAndAnswersTheirChoice) {
         EXPECT_EQ(Recharge::getInstance()->getPaymentResult(),
                   buy ? Recharge::STATE_SUCCEEDED : Recharge::STATE_FAILED);
     }
+}
+
+// The desktop store keeps a bought purchase in its file until the game has granted it; one the
+// game never finished (killed in between) is handed over to the next host, and granted once.
+TEST_F(DesktopHostTest, APurchaseIsKeptUntilTheGameFinishesItAndHandedOverAgain) {
+    host::UnfinishedPurchases(writablePath() + host::DesktopHost::kPurchasesFile).add("pinDora202");
+    SavedKeys::gold.set(0);
+    PlayerAttr::getInstance()->setGold(0);
+    Recharge::getInstance()->paymentWithProductId("pinDora201");
+    step(2);
+    EXPECT_EQ(SavedKeys::gold.get(), 2000) << "the held purchase waits for the next launch's request";
+    EXPECT_EQ(fileLines(host::DesktopHost::kPurchasesFile),
+              (std::vector<std::string>{"3", "order-1 pinDora202"}));
+
+    desktop = std::make_unique<host::DesktopHost>(std::string(LANTERN_SOURCE_DIR) + "/host/products.txt",
+                                                  &dialogs, 2.0f);
+    Recharge::destroyInstance();
+    Recharge::getInstance()->requestRechargeProduct();
+    step(2);
+    EXPECT_EQ(SavedKeys::gold.get(), 7000);
+    EXPECT_EQ(fileLines(host::DesktopHost::kPurchasesFile), std::vector<std::string>{"3"});
 }
 
 TEST_F(DesktopHostTest, AnUnknownProductFailsWithoutAQuestion) {

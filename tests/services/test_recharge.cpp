@@ -126,10 +126,11 @@ TEST_F(ServicesTest, APaymentSucceedsOnlyOnMinusOne) {
         EXPECT_EQ(handled, 1);
         EXPECT_EQ(paid, c.paid);
 
-        // A second answer for the same payment changes the state but pays nothing again.
-        host->answerPaymentResult(-1);
+        // A second success with no order of its own, after the payment was answered, is dropped.
+        host->answerPaymentResultFor(-1, "pinDora202", "");
         step();
         EXPECT_EQ(handled, 1);
+        EXPECT_EQ(recharge->getPaymentResult(), c.state);
     }
 }
 

@@ -7,6 +7,7 @@
 #include "battle/hud/GameUI.h"
 #include "battle/scene/GameScene.h"
 #include "core/GameMgr.h"
+#include "core/SavedKeys.h"
 #include "engine/Director.h"
 #include "engine/Menu.h"
 #include "engine/MenuItemSprite.h"
@@ -117,6 +118,55 @@ TEST_F(VideosTest, AChartboostVideoPaysItsKindOnce) {
         EXPECT_EQ(battle->isGameIng(), c.resumes);
         EXPECT_EQ(shop.calls, c.shopCalls);
     }
+}
+
+// Networks report reward and close in any order, some more than once: a video pays once.
+TEST_F(VideosTest, AChartboostVideoPaysOnceWhateverTheOrderOfItsCallbacks) {
+    struct Case {
+        const char* callbacks;  // r: rewarded, c: closed
+        AdType kind;
+        std::vector<std::string> shopCalls;
+    };
+    const Case cases[] = {
+        {"rc", AD_TYPE_REBORN, {}},
+        {"cr", AD_TYPE_REBORN, {}},
+        {"rrc", AD_TYPE_REBORN, {}},
+        {"rcr", AD_TYPE_REBORN, {}},
+        {"ccr", AD_TYPE_REBORN, {}},
+        {"rr", AD_TYPE_SHOP, {}},
+        {"rcrc", AD_TYPE_SHOP, {"addGoldEffect"}},
+        {"crr", AD_TYPE_SHOP, {"addGoldEffect"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.callbacks) + " of kind " + std::to_string(c.kind));
+        shop.calls.clear();
+        GameMgr::setPersionLife(false);
+        chartboostReady();
+        const int before = gold();
+        chartboost->onPlayReward(nullptr, c.kind);
+        for (const char* callback = c.callbacks; *callback; ++callback) {
+            if (*callback == 'r')
+                host->answerChartboostRewarded(1);
+            else
+                host->answerChartboostClosed();
+            step();
+        }
+        EXPECT_EQ(gold(), before + chartboost->getRewardAmount());
+        EXPECT_EQ(SavedKeys::gold.get(), gold()) << "stored";
+        EXPECT_EQ(GameMgr::getPersionLife(), c.kind == AD_TYPE_REBORN);
+        EXPECT_EQ(shop.calls, c.shopCalls);
+    }
+}
+
+TEST_F(VideosTest, ARewardNoVideoAskedForPaysNothing) {
+    chartboostReady();
+    watchChartboostVideo(AD_TYPE_SHOP);
+    const int before = gold();
+    host->answerChartboostRewarded(1);  // long after that video closed
+    step();
+    host->answerAdColonyReward(50, true);  // no AdColony video was shown
+    step();
+    EXPECT_EQ(gold(), before);
 }
 
 TEST_F(VideosTest, TheRewardAmountIsDrawnOnceAndKept) {

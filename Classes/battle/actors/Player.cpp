@@ -24,6 +24,7 @@
 #include "engine/Sprite.h"
 #include "tools/Check.h"
 #include "tools/FrameAnim.h"
+#include "tools/Saturating.h"
 #include "tools/Tools.h"
 
 using namespace engine;
@@ -210,7 +211,7 @@ void Player::addKeyNum(int n) {
         if (hud) hud->firstGameGuid(3);
     }
     PlayerAttr* attr = PlayerAttr::getInstance();
-    attr->setKeyNum(attr->getKeyNum() + n);
+    attr->setKeyNum(Saturating::add(attr->getKeyNum(), n));
     if (hud) hud->refreshKey();
     // A finished level keeps its keys: the fever starts only in a running battle.
     if (attr->getKeyNum() >= attr->getCamboMax() && GameMgr::getInstance()->isGameIng()) {

@@ -26,6 +26,7 @@
 #include "engine/Sprite.h"
 #include "engine/UserDefault.h"
 #include "tools/GameImport.h"
+#include "tools/Saturating.h"
 
 using namespace engine;
 
@@ -177,13 +178,13 @@ void GameMgr::winLevel() {
     removeSkyBossPointer();
 
     const int oldExperience = player->getExperience();
-    const int newExperience = oldExperience + 5 * m_gameLevel + 45;
+    const int newExperience = Saturating::add(oldExperience, Saturating::add(5 * m_gameLevel, 45));
     const int stored = newExperience > EXPERIENCE_CAP - 1 ? EXPERIENCE_CAP : newExperience;
     {
         UserDefault::Transaction transaction;
         if (LevelRules::isMissionBossLevel(m_gameLevel)) {
             const SavedKey<int> bossWins = SavedKeys::missionBossLevel[m_gameLevel];
-            bossWins.set(bossWins.get() + 1);
+            bossWins.set(Saturating::add(bossWins.get(), 1));
         }
         player->setExperience(stored);
         saveExperience(stored);

@@ -167,6 +167,7 @@ private:
     engine::Sprite* m_comboSprite = nullptr;
     engine::Label* m_comboNumber = nullptr;
     engine::Sprite* m_keyBarFill = nullptr;
+    engine::Sprite* m_keyBar = nullptr;  // the key bar's frame, under its fill
     float m_keyBarFullWidth = 0;
     engine::Label* m_levelTitle = nullptr;
     engine::Scale9Sprite* m_feverOverlay = nullptr;

@@ -43,6 +43,12 @@ public:
     float getTimeout() const { return m_timeoutSeconds; }
     void setTimeout(float seconds) { m_timeoutSeconds = seconds; }
 
+    // Only the first `bytes` of the response body are wanted (0: all of it, the default): the
+    // transfer ends once they arrived, and the response succeeds with them, however long the
+    // body is and whatever the client's body limit (a prefix up to the limit).
+    size_t getBodyPrefix() const { return m_bodyPrefix; }
+    void setBodyPrefix(size_t bytes) { m_bodyPrefix = bytes; }
+
     const std::string& getTag() const { return m_tag; }
     void setTag(const std::string& tag) { m_tag = tag; }
 
@@ -55,6 +61,7 @@ private:
     std::vector<std::string> m_headers;
     std::vector<char> m_body;
     float m_timeoutSeconds = 30.0f;
+    size_t m_bodyPrefix = 0;
     std::string m_tag;
     Callback m_callback;
 };

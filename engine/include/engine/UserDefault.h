@@ -36,6 +36,8 @@
 // the writable path at all, values are kept in memory for this run, again with a logged error.
 #pragma once
 
+#include <climits>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -58,16 +60,22 @@ public:
     UserDefault& operator=(const UserDefault&) = delete;
     ~UserDefault();
 
-    // Getters return the default when the key was never set.
+    // Getters return the default when the key was never set. The number getters read whatever
+    // the file holds, which another program may have put there: an integer is read whole (64
+    // bits); a real is cut toward zero and stops at the ends of the type; a text, a byte block
+    // or a NaN reads as the default. getIntegerForKey stops at the ends of int.
+    std::optional<long long> getInteger64ForKey(const std::string& key) const;
     bool getBoolForKey(const std::string& key, bool defaultValue = false) const;
     int getIntegerForKey(const std::string& key, int defaultValue = 0) const;
     float getFloatForKey(const std::string& key, float defaultValue = 0) const;
     double getDoubleForKey(const std::string& key, double defaultValue = 0) const;
     std::string getStringForKey(const std::string& key, const std::string& defaultValue = "") const;
     Data getDataForKey(const std::string& key, const Data& defaultValue = Data()) const;
-    // The sum of the integers stored under `prefix` followed by a decimal number ("levelStar"
-    // sums "levelStar1", "levelStar250", ...) in one query; values of other types count as 0.
-    long long sumIntegersForNumberedKeys(const std::string& prefix) const;
+    // The sum of the numbers stored under `prefix` followed by a decimal number ("levelStar"
+    // sums "levelStar1", "levelStar250", ...) in one query, each first brought into
+    // [lowest, highest]; texts and byte blocks count as 0.
+    long long sumIntegersForNumberedKeys(const std::string& prefix, int lowest = INT_MIN,
+                                         int highest = INT_MAX) const;
 
     // Setters return once the value is committed (inside a transaction: kept for its commit);
     // false (and a logged error) when it is not.

@@ -4,6 +4,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <climits>
+#include <cmath>
 #include <cstdio>
 #include <memory>
 
@@ -303,16 +306,35 @@ bool UserDefault::commitValue(const std::string& key) {
     return noteSet(false);
 }
 
-bool UserDefault::getBoolForKey(const std::string& key, bool defaultValue) const {
-    bool value = findValue(key) ? sqlite3_column_int64(m_select, 0) != 0 : defaultValue;
+std::optional<long long> UserDefault::getInteger64ForKey(const std::string& key) const {
+    std::optional<long long> value;
+    if (findValue(key)) {
+        if (sqlite3_column_type(m_select, 0) == SQLITE_INTEGER) {
+            value = sqlite3_column_int64(m_select, 0);
+        } else if (sqlite3_column_type(m_select, 0) == SQLITE_FLOAT) {
+            const double real = sqlite3_column_double(m_select, 0);
+            // 2^63 is the first double past the end of long long.
+            if (real >= 9223372036854775808.0)
+                value = LLONG_MAX;
+            else if (real <= -9223372036854775808.0)
+                value = LLONG_MIN;
+            else if (!std::isnan(real))
+                value = static_cast<long long>(real);
+        }
+    }
     sqlite3_reset(m_select);
     return value;
 }
 
+bool UserDefault::getBoolForKey(const std::string& key, bool defaultValue) const {
+    const std::optional<long long> value = getInteger64ForKey(key);
+    return value ? *value != 0 : defaultValue;
+}
+
 int UserDefault::getIntegerForKey(const std::string& key, int defaultValue) const {
-    int value = findValue(key) ? sqlite3_column_int(m_select, 0) : defaultValue;
-    sqlite3_reset(m_select);
-    return value;
+    const std::optional<long long> value = getInteger64ForKey(key);
+    if (!value) return defaultValue;
+    return static_cast<int>(std::clamp<long long>(*value, INT_MIN, INT_MAX));
 }
 
 float UserDefault::getFloatForKey(const std::string& key, float defaultValue) const {
@@ -346,7 +368,7 @@ Data UserDefault::getDataForKey(const std::string& key, const Data& defaultValue
     return value;
 }
 
-long long UserDefault::sumIntegersForNumberedKeys(const std::string& prefix) const {
+long long UserDefault::sumIntegersForNumberedKeys(const std::string& prefix, int lowest, int highest) const {
     if (!m_db) return 0;
     // GLOB's own characters in the prefix stand for themselves.
     std::string pattern;
@@ -360,11 +382,14 @@ long long UserDefault::sumIntegersForNumberedKeys(const std::string& prefix) con
     sqlite3_stmt* sum = nullptr;
     long long total = 0;
     if (sqlite3_prepare_v2(m_db,
-                           "SELECT coalesce(sum(value), 0) FROM store WHERE key GLOB ?1 "
-                           "AND substr(key, ?2 + 1) NOT GLOB '*[^0-9]*' AND typeof(value) = 'integer'",
+                           "SELECT coalesce(sum(max(min(value, ?4), ?3)), 0) FROM store WHERE key GLOB ?1 "
+                           "AND substr(key, ?2 + 1) NOT GLOB '*[^0-9]*' "
+                           "AND typeof(value) IN ('integer', 'real')",
                            -1, &sum, nullptr) == SQLITE_OK) {
         sqlite3_bind_text(sum, 1, pattern.data(), static_cast<int>(pattern.size()), SQLITE_TRANSIENT);
         sqlite3_bind_int64(sum, 2, static_cast<sqlite3_int64>(prefix.size()));
+        sqlite3_bind_int(sum, 3, lowest);
+        sqlite3_bind_int(sum, 4, highest);
         if (sqlite3_step(sum) == SQLITE_ROW)
             total = sqlite3_column_int64(sum, 0);
         else

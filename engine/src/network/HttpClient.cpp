@@ -4,6 +4,7 @@
 
 #include <curl/curl.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -66,6 +67,7 @@ struct HttpJob {
     long timeoutMs = 0;
     std::string caBundlePath;
     size_t maxBody = 0;
+    size_t bodyPrefix = 0;  // 0: the whole body
 };
 
 struct HttpResult {
@@ -75,6 +77,7 @@ struct HttpResult {
     std::vector<char> body;
     std::string error;
     bool bodyTooLarge = false;
+    bool prefixRead = false;  // the transfer was ended once the wanted prefix had arrived
 };
 
 // One transfer in the worker: the easy handle and everything whose address curl keeps.
@@ -99,6 +102,11 @@ size_t onBody(char* data, size_t size, size_t count, void* user) {
     auto* transfer = static_cast<HttpTransfer*>(user);
     std::vector<char>& body = transfer->result.body;
     const size_t length = size * count;
+    if (const size_t prefix = transfer->job.bodyPrefix; prefix > 0 && length >= prefix - body.size()) {
+        body.insert(body.end(), data, data + (prefix - body.size()));
+        transfer->result.prefixRead = true;
+        return 0;
+    }
     if (length > transfer->job.maxBody - body.size()) {
         transfer->result.bodyTooLarge = true;
         return 0;
@@ -136,8 +144,10 @@ bool configure(HttpTransfer& transfer) {
     if (!job.caBundlePath.empty()) curl_easy_setopt(easy, CURLOPT_CAINFO, job.caBundlePath.c_str());
     curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, job.timeoutMs);
     curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, job.timeoutMs);
-    // A declared length past the limit fails before any of the body is read.
-    curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(job.maxBody));
+    // A declared length past the limit fails before any of the body is read, unless only a
+    // prefix is wanted.
+    if (job.bodyPrefix == 0)
+        curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(job.maxBody));
     curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, onBody);
     curl_easy_setopt(easy, CURLOPT_WRITEDATA, &transfer);
     curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, onHeader);
@@ -172,7 +182,7 @@ void finish(HttpTransfer& transfer, CURLcode code) {
         result.succeeded = false;
         result.body.clear();
         result.error = "response body larger than " + std::to_string(transfer.job.maxBody) + " bytes";
-    } else if (code != CURLE_OK) {
+    } else if (code != CURLE_OK && !(result.prefixRead && code == CURLE_WRITE_ERROR)) {
         result.succeeded = false;
         result.error = transfer.errorBuffer[0] ? transfer.errorBuffer : curl_easy_strerror(code);
     } else if (result.responseCode < 200 || result.responseCode > 299) {
@@ -233,6 +243,7 @@ void HttpClient::send(HttpRequest* request) {
     job.timeoutMs = timeoutMs(request->getTimeout());
     job.caBundlePath = m_caBundlePath;
     job.maxBody = m_maxResponseBody;
+    job.bodyPrefix = std::min(request->getBodyPrefix(), m_maxResponseBody);
     m_inFlight[job.id] = request;
     {
         std::lock_guard<std::mutex> lock(m_mutex);

@@ -4,7 +4,8 @@
 //   to buy or cancel and answers success (-1) or failure (0). The question is asked from the
 //   main-thread queue, so the screen that started the purchase has shown its waiting overlay
 //   first. An id the catalogue lacks fails without a question; a catalogue that cannot be read
-//   fails the product request (code 1).
+//   fails the product request (code 1). A bought purchase is kept in "purchases.txt" in the
+//   writable folder until the game finishes it, and handed over again when the game asks.
 // - Ads: an interstitial is a full-window overlay the person closes; its end is reported then.
 //   Both video networks always have a video ready; a video is an overlay of `videoSeconds` that
 //   pays only when watched to its end, and the next one is ready when it closes.
@@ -21,6 +22,7 @@
 #include "host/HostActivity.h"
 #include "host/LocalLeaderboard.h"
 #include "host/ProductCatalogue.h"
+#include "host/UnfinishedPurchases.h"
 #include "host/VideoPlugin.h"
 
 namespace host {
@@ -31,6 +33,7 @@ class DesktopHost : public HostActivity, public VideoPlugin {
 public:
     static constexpr const char* kAnalyticsFile = "analytics.jsonl";
     static constexpr const char* kLeaderboardFile = "leaderboard.txt";
+    static constexpr const char* kPurchasesFile = "purchases.txt";
     static constexpr float kDefaultVideoSeconds = 5;
 
     // `dialogs` may be null; the caller keeps it alive as long as the host. Installs itself;
@@ -49,6 +52,8 @@ public:
     std::string getVersionName() override;
     void requestProduct() override;
     void paymentProduct(const std::string& productId) override;
+    void finishPurchase(const std::string& orderId) override;
+    void handOverPurchases() override;
     bool isGPGSupported() override { return true; }
     void openLeaderboard(int leaderboardId) override { m_board = leaderboardId; }
     void submitScoreToLeaderboard(int score) override;
@@ -75,12 +80,14 @@ public:
 private:
     void appendAnalytics(const std::string& line);
     LocalLeaderboard& leaderboard();
+    UnfinishedPurchases& purchases();
     void inform(const std::string& title, const std::string& message);
 
     std::string m_cataloguePath;
     DesktopDialogs* m_dialogs;
     float m_videoSeconds;
-    std::unique_ptr<LocalLeaderboard> m_leaderboard;  // read on first use, from the writable folder
+    std::unique_ptr<LocalLeaderboard> m_leaderboard;   // read on first use, from the writable folder
+    std::unique_ptr<UnfinishedPurchases> m_purchases;  // the same
     int m_board = 0;
     int m_achievement = 0;
     bool m_chartboostCached = false;

@@ -19,6 +19,8 @@ enum class HostMethod {
     getVersionName,
     requestProduct,
     paymentProduct,
+    finishPurchase,
+    handOverPurchases,
     isGPGSupported,
     openLeaderboard,
     submitScoreToLeaderboard,
@@ -52,8 +54,14 @@ public:
     // "pinDora203" first, in that order, then the unlimited-lives product), then one
     // nativeOnRequestResult.
     virtual void requestProduct() = 0;
-    // Answers with one nativeOnPaymentResult.
+    // Answers with one nativeOnPaymentResult naming the product. A paid purchase stays the
+    // host's, under an order id of its own, until finishPurchase with that id; the game calls
+    // it once the purchase is granted and stored.
     virtual void paymentProduct(const std::string& productId) = 0;
+    virtual void finishPurchase(const std::string& orderId) = 0;
+    // Answers with one successful nativeOnPaymentResult for every purchase not yet finished (a
+    // game killed before it granted one finds it here at its next launch).
+    virtual void handOverPurchases() = 0;
 
     virtual bool isGPGSupported() = 0;
     virtual void openLeaderboard(int leaderboardId) = 0;

@@ -30,6 +30,8 @@ public:
     static std::string getVersionName();
     static void requestProduct();
     static void paymentProduct(const std::string& productId);
+    static void finishPurchase(const std::string& orderId);
+    static void handOverPurchases();
     static bool isGPGSupported();
     static void openLeaderboard(int leaderboardId);
     static void submitScoreToLeaderboard(int score);

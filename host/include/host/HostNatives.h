@@ -21,12 +21,20 @@ public:
     using ProductCallback = std::function<void(const char* productId, const char* title,
                                                const char* description, const char* price)>;
     using ResultCallback = std::function<void(int code)>;
+    // The product and the order a payment result is for; either may be "" (a host that does
+    // not say).
+    using PaymentCallback =
+        std::function<void(int code, const std::string& productId, const std::string& orderId)>;
     using AdEndCallback = std::function<void(int kind)>;
 
     // Stores both handlers, then calls the host's requestProduct.
     static void requestProduct(ProductCallback onProduct, ResultCallback onResult);
-    // Stores the handler, then calls the host's paymentProduct with the id.
-    static void paymentProduct(const std::string& productId, ResultCallback onResult);
+    // Stores the handler of payment results, then calls the host's paymentProduct with the id.
+    static void paymentProduct(const std::string& productId, PaymentCallback onResult);
+    // Stores the handler of payment results, then asks the host for its unfinished purchases.
+    static void handOverPurchases(PaymentCallback onResult);
+    // Tells the host the order is granted and stored.
+    static void finishPurchase(const std::string& orderId);
     // Stores the hook nativeOnAdEnd calls.
     static void setAdEndFunc(AdEndCallback onAdEnd);
 
@@ -41,8 +49,9 @@ public:
                                        const std::string& description, const std::string& price);
     // 0 success; -1234 a failure with a text of its own; anything else a failure.
     static void nativeOnRequestResult(int code);
-    // -1 success; anything else a failure.
-    static void nativeOnPaymentResult(int code);
+    // -1 success; anything else a failure. The product and the order id, when the host names them.
+    static void nativeOnPaymentResult(int code, const std::string& productId = "",
+                                      const std::string& orderId = "");
     static void nativeOnAdEnd(int kind);
     // The score asked for with requestScoreFromLeaderboard is ready.
     static void callCppCallback();

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "host/HostActivity.h"
+#include "host/UnfinishedPurchases.h"
 #include "host/VideoPlugin.h"
 
 namespace host {
@@ -54,7 +55,14 @@ public:
     // The five products of the store, in the order the screens take them.
     void answerStoreProducts();
     void answerRequestResult(int code, bool fromOtherThread = false);
+    // Answers the last purchase asked for, naming its product: a success (-1) keeps it as an
+    // unfinished purchase under a new order id, as a store does.
     void answerPaymentResult(int code, bool fromOtherThread = false);
+    // A result as the host raises it, whatever was asked (a stray or repeated confirmation).
+    void answerPaymentResultFor(int code, const std::string& productId, const std::string& orderId);
+    // Where the unfinished purchases are kept, so that they outlive this process ("" memory).
+    void keepPurchasesIn(const std::string& file) { m_purchases = UnfinishedPurchases(file); }
+    std::vector<UnfinishedPurchase> unfinishedPurchases() const { return m_purchases.all(); }
     void answerAdEnd(int kind, bool fromOtherThread = false);
     void answerScoreReady(bool fromOtherThread = false);
     // What the video networks report. A cached location also makes chartboostHasLocation true;
@@ -76,6 +84,8 @@ public:
     std::string getVersionName() override;
     void requestProduct() override;
     void paymentProduct(const std::string& productId) override;
+    void finishPurchase(const std::string& orderId) override;
+    void handOverPurchases() override;
     bool isGPGSupported() override;
     void openLeaderboard(int leaderboardId) override;
     void submitScoreToLeaderboard(int score) override;
@@ -105,6 +115,8 @@ private:
     bool m_gpgSupported = true;
     int m_score = 0;
     bool m_chartboostCached = false;
+    std::string m_askedProduct;
+    UnfinishedPurchases m_purchases;
 };
 
 }  // namespace host
