@@ -255,6 +255,7 @@ void Store::closeMenuCallback(Ref*) {
     }
     Tools::dialogOut(
         this, [this] { removeFromParent(); }, 0.5f, 0, 0.3f);
-    if (GameMgr::isInstance()) GameMgr::getInstance()->resume();
+    // The shop's dialog number goes first, so the resume finds only what else covers the battle.
     if (GameScene* battleScene = GameScene::getGameScene()) battleScene->closeShopDialog();
+    if (GameMgr::isInstance()) GameMgr::getInstance()->resume();
 }

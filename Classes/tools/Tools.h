@@ -62,7 +62,8 @@ public:
     static void dialogIn(engine::Node* node, const std::function<void()>& callback, float startScale = 0.5f,
                          uint8_t startOpacity = 0, float duration = 0.3f);
     // Shrinks and fades `node` out; its touch listeners and those of its whole subtree are
-    // removed at once so nothing can be pressed while it leaves.
+    // removed at once and it takes every touch until it is gone (shutTouches), so nothing on it
+    // or beneath it can be pressed while it leaves.
     static void dialogOut(engine::Node* node, const std::function<void()>& callback, float endScale = 0.5f,
                           uint8_t endOpacity = 0, float duration = 0.3f);
     // The scale-and-fade parts of dialogIn and dialogOut, without the backdrop and listeners.

@@ -369,6 +369,11 @@ bool ScriptedPlayer::playUntilStarted(double seconds) {
     return started();
 }
 
+bool ScriptedPlayer::playUntil(const std::function<bool()>& reached, double seconds) {
+    playUntilResult(seconds, true, reached);
+    return reached();
+}
+
 bool ScriptedPlayer::playUntilScreen(const std::string& screen, double seconds) {
     // Frames a screen the battle passes through is given to stand before it counts as seen.
     constexpr int SETTLE_FRAMES = 8;
@@ -411,18 +416,27 @@ ScriptedPlayer::Outcome ScriptedPlayer::playUntilResult(double seconds, bool fig
     return Outcome::Stuck;
 }
 
-bool ScriptedPlayer::actOnDialogs() {
-    GameScene* scene = battleScene();
-    // The buddies' screen a new buddy's show opens over the battle: looked at, then closed.
-    for (Node* child : runningScene()->getChildren()) {
-        if (auto* buddies = dynamic_cast<Buddy*>(child); buddies && buddies->getCloseButton()) {
-            stepSeconds(0.5);
-            look();
-            tapOn(buddies->getCloseButton());
-            stepSeconds(0.5);
-            return true;
-        }
+Buddy* ScriptedPlayer::buddyScreen() {
+    const Scene* scene = runningScene();
+    if (!scene) return nullptr;
+    for (Node* child : scene->getChildren()) {
+        if (auto* buddies = dynamic_cast<Buddy*>(child); buddies && buddies->getCloseButton()) return buddies;
     }
+    return nullptr;
+}
+
+bool ScriptedPlayer::actOnDialogs() {
+    // The buddies' screen a new buddy's show opens over the battle: looked at, then closed. It
+    // is looked for again after the look, which may have taken it (and the scene) away.
+    if (buddyScreen()) {
+        stepSeconds(0.5);
+        look();
+        if (Buddy* buddies = buddyScreen()) tapOn(buddies->getCloseButton());
+        stepSeconds(0.5);
+        return true;
+    }
+    GameScene* scene = battleScene();
+    if (!scene) return false;
     // The story pictures before the very first level: their one button turns the page.
     if (Layer* story = scene->getStoryLayer(); story && !story->getChildren().empty()) {
         std::vector<MenuItem*> buttons;

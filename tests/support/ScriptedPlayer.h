@@ -33,6 +33,7 @@ class Scene;
 namespace host {
 class RecordingHost;
 }
+class Buddy;
 class Dialog;
 class Enemy;
 class GameScene;
@@ -74,6 +75,8 @@ public:
     static GameScene* battleScene();
     // The dialog added last to the running scene, or null.
     static Dialog* topDialog();
+    // The buddy screen over the battle, or null.
+    static Buddy* buddyScreen();
     // The first visible button below `root` with `tag`, or null.
     static engine::MenuItem* buttonTagged(const engine::Node* root, int tag);
     // The first pressable button below `root` that shows the sprite frame `frameName`, or null.
@@ -112,6 +115,8 @@ public:
     // Plays the running level's opening (its lesson, guides and count-down) until the battle
     // itself runs with nothing over it; false when it did not within `seconds`.
     bool playUntilStarted(double seconds = 60);
+    // Plays the running level until `reached` holds (true then), its result, or `seconds`.
+    bool playUntil(const std::function<bool()>& reached, double seconds);
     // Plays the running level, acting on everything else as playLevel does, until the screen
     // named `screen` (ScreenNames.h) is in front and has settled: a dialog has popped in, a
     // screen the battle passes through has stood a few frames. False when it did not come
