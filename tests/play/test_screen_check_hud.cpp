@@ -9,7 +9,10 @@
 #include "PlayTest.h"
 #include "ScreenCheck.h"
 #include "battle/hud/GameUI.h"
+#include "battle/scene/GameScene.h"
+#include "engine/Director.h"
 #include "engine/Label.h"
+#include "engine/LayerColor.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteFrameCache.h"
 
@@ -65,6 +68,39 @@ TEST_F(ScreenCheckOnTheHud, FindsTheFillMovedUnderAnOpaquePictureAndACountBoxToo
         << screen_check::describeAll(broken);
     EXPECT_TRUE(has(broken, FindingKind::CounterWraps, "the kill count", true))
         << screen_check::describeAll(broken);
+}
+
+// A screen drawn over the whole battle (the story pictures' black backdrop) covers the HUD on
+// purpose; an opaque piece of the battle laid over the fill alone still hides it.
+TEST_F(ScreenCheckOnTheHud, ACoverOverTheWholeWindowIsAScreenOfItsOwnAndAPatchOverTheFillIsNot) {
+    launchToTitle();
+    ASSERT_TRUE(player->playFromTitle());
+    ASSERT_TRUE(player->playUntilStarted()) << ScriptedPlayer::describeScreen();
+    GameScene* scene = GameScene::getGameScene();
+    ASSERT_NE(scene, nullptr);
+    const engine::Size window = engine::Director::getInstance()->getWinSize();
+    engine::LayerColor* screen =
+        engine::LayerColor::create(engine::Color4B(0, 0, 0, 255), window.width, window.height);
+    scene->addChild(screen, 100);
+    player->step();
+    const std::vector<ScreenFinding> underAScreen = screen_check::checkScreen("battle en");
+    EXPECT_FALSE(has(underAScreen, FindingKind::Covered, "Sprite gameUI_xueliang.png"))
+        << screen_check::describeAll(underAScreen);
+    EXPECT_FALSE(has(underAScreen, FindingKind::Covered, "Player"))
+        << screen_check::describeAll(underAScreen);
+
+    screen->removeFromParent();
+    engine::Sprite* fill = GameUI::getGameUI()->getHpBarFill();
+    const engine::Rect drawn =
+        fill->getNodeToWorldTransform().applyToRect({engine::Vec2::ZERO, fill->getContentSize()});
+    engine::LayerColor* patch =
+        engine::LayerColor::create(engine::Color4B(0, 0, 0, 255), drawn.size.width, drawn.size.height);
+    patch->setPosition(drawn.origin);
+    scene->addChild(patch, 100);
+    player->step();
+    const std::vector<ScreenFinding> patched = screen_check::checkScreen("battle en");
+    EXPECT_TRUE(has(patched, FindingKind::Covered, "Sprite gameUI_xueliang.png"))
+        << screen_check::describeAll(patched);
 }
 
 }  // namespace

@@ -122,6 +122,16 @@ const std::vector<Case> kCases = {
          text(s, "Running off the edge", {760, 512});
      },
      {{FindingKind::TextPastWindow, "\"Running off the edge\""}}},
+    {"a text sliding in from past the window's right edge",
+     [](Scene* s) {
+         text(s, "Sliding in", {900, 512})->runAction(MoveBy::create(1, Vec2(-516, 0)));
+     },
+     {}},
+    {"a text come to stand past the window's right edge",
+     [](Scene* s) {
+         text(s, "Stopped short", {900, 512})->runAction(MoveBy::create(0.01f, Vec2(-100, 0)));
+     },
+     {{FindingKind::TextPastWindow, "\"Stopped short\""}}},
     {"two texts over each other",
      [](Scene* s) {
          text(s, "Buy", kMiddle);

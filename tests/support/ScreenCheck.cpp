@@ -230,7 +230,9 @@ private:
                            std::to_string(int(label->getLineHeight())) + " pt need " +
                            std::to_string(int(needed)) + " pt in a box " + std::to_string(int(box.height)) +
                            " pt high");
+            // A text sliding in or out (a mission card, a banner) is judged where it comes to stand.
             bool pastWindow = false;
+            const bool moving = inMotion(label);
             for (const Piece& piece : m_pieces) {
                 if (piece.node != label) continue;
                 const float width =
@@ -241,7 +243,7 @@ private:
                                std::to_string(int(box.width)) + " pt wide");
                     break;
                 }
-                if (!piece.clipped && !inside(piece.bounds, m_window)) pastWindow = true;
+                if (!moving && !piece.clipped && !inside(piece.bounds, m_window)) pastWindow = true;
             }
             if (pastWindow)
                 report(FindingKind::TextPastWindow, label, label->getString(), "reaches past the window");

@@ -21,7 +21,8 @@
 //                    battle's own pictures, the monster a lesson teaches and the failure tip by any.
 //
 // Texts in motion (a running action of their own or of their engine parent: a damage number, a
-// card flying in) and buttons mostly hidden under other pictures are left out of the overlaps.
+// card flying in) are left out of the overlaps and of the window's edges, and buttons mostly
+// hidden under other pictures out of the overlaps: a look once they stand judges them.
 //
 // Texts and buttons partly cut by a clip (a scrolled table's rows) are left to that clip. The check
 // changes nothing it does not put back: a counter's trial values are restored at once.

@@ -24,8 +24,18 @@ namespace screen_check {
 
 namespace {
 
-// Whether a node belongs to a panel put over the battle.
+// Whether `node` is drawn over the whole window: a screen of its own (the story pictures' black
+// backdrop) put over the battle, not a piece of the battle.
+bool spansTheWindow(const Node* node) {
+    const Rect window(Vec2::ZERO, Director::getInstance()->getWinSize());
+    const Rect drawn = node->getNodeToWorldTransform().applyToRect({Vec2::ZERO, node->getContentSize()});
+    return drawn.getMinX() <= window.getMinX() && drawn.getMinY() <= window.getMinY() &&
+           drawn.getMaxX() >= window.getMaxX() && drawn.getMaxY() >= window.getMaxY();
+}
+
+// Whether a node is one of the battle's own pieces, not of a panel or a screen put over it.
 bool outsidePanels(const Node* node) {
+    if (spansTheWindow(node)) return false;
     for (; node; node = node->getParent())
         if (dynamic_cast<const Dialog*>(node) || dynamic_cast<const StoryDialog*>(node) ||
             dynamic_cast<const Store*>(node) || dynamic_cast<const Buddy*>(node) ||
@@ -72,7 +82,7 @@ std::vector<Counter> gameCounters() {
 std::vector<MustSee> gameMustSee() {
     std::vector<MustSee> nodes;
     // The battle's own pieces hide the hero and the hp bar; a panel put over the battle (a
-    // dialog, the shop, the buddies) hides it all on purpose.
+    // dialog, the shop, the buddies) or a screen over all of it hides it all on purpose.
     if (const Player* hero = Player::getPlayer()) nodes.push_back({hero, "the hero", outsidePanels});
     if (const GameUI* hud = GameUI::getGameUI())
         if (const Sprite* fill = hud->getHpBarFill())

@@ -25,6 +25,8 @@ namespace {
 constexpr int MIDDLE_HOLE = 4;
 constexpr float SPOTLIGHT_LIFT = 75;
 constexpr uint8_t SHADE_ALPHA = 112;
+// The English lines, in a wide bold face, need a tenth less to stay within the box's lines.
+constexpr float ENGLISH_TEXT_SHARE = 0.9f;  // of g_fontSizeH
 
 const char* heroHead(int grade) {
     if (grade <= 9) return "image/png/head_1.png";
@@ -87,7 +89,8 @@ bool StoryDialog::init(const std::string& text, bool spotlight, int step, int sp
     }
     addSpeaker();
     const bool chinese = Language::getInstance()->isChinese();
-    Label* line = Label::createWithTTF(text, chinese ? "fonts/china.ttf" : "fonts/arialbd.ttf", g_fontSizeH,
+    const float size = chinese ? g_fontSizeH : ENGLISH_TEXT_SHARE * g_fontSizeH;
+    Label* line = Label::createWithTTF(text, chinese ? "fonts/china.ttf" : "fonts/arialbd.ttf", size,
                                        Size(450, 130), TextHAlignment::LEFT, TextVAlignment::CENTER);
     if (line) {
         line->setPosition(Vec2(m_speaker != 0 ? 500 : screen.width / 2 - 100, panelHeight / 2));
