@@ -2,8 +2,9 @@
 //
 // Registering a model file reads it at once (so the file may be deleted right after) and loads
 // the sprite sheets it lists: each from beside the model file, else from beside the name it was
-// registered by (through the search paths), else by its own name on the search paths. A file that is missing or is not a model registers nothing and
-// logs the reason; armatures of unknown names then come out empty (see Armature).
+// registered by (through the search paths), else by its own name on the search paths. A file
+// that is missing or is not a model registers nothing and logs the reason; armatures of unknown
+// names then come out empty (see Armature).
 //
 // Registering the same file again reads it again: when its bytes changed since, its new data
 // replaces the old, so a model rewritten under the same name is never served stale; when they
