@@ -3,13 +3,13 @@
 #include <set>
 
 #include "BattleTest.h"
-#include "battle/RefPtr.h"
 #include "battle/actors/Boss.h"
 #include "battle/scene/GameScene.h"
 #include "core/PackageMgr.h"
 #include "core/PersionAttr.h"
 #include "core/PlayerAttr.h"
 #include "engine/Armature.h"
+#include "engine/RefPtr.h"
 #include "engine/Sprite.h"
 #include "engine/Texture2D.h"
 
@@ -62,7 +62,7 @@ TEST_F(SkyBossLevel, TheBossComesDownIntoTheScreenWhereTapsReachIt) {
 }
 
 TEST_F(SkyBossLevel, KillingTheBossShowsItsBurstsGivesBackItsLanesAndWinsTheLevel) {
-    RefPtr<Boss> boss(start());
+    engine::RefPtr<Boss> boss(start());
     ASSERT_NE(boss.get(), nullptr);
     for (int cell : COVERED_CELLS) ASSERT_EQ(battle()->getGrude(cell)->getAttachBoss(), boss.get()) << cell;
     // Past its last hp gate: the taps finish it without another drawing.

@@ -8,7 +8,6 @@
 #include <thread>
 #include <typeinfo>
 
-#include "battle/RefPtr.h"
 #include "battle/actors/Enemy.h"
 #include "battle/actors/enemies/Xueyuan.h"
 #include "battle/dialogs/NewEnemyIntroduce.h"
@@ -22,6 +21,7 @@
 #include "engine/Layer.h"
 #include "engine/MenuItem.h"
 #include "engine/MenuItemSprite.h"
+#include "engine/RefPtr.h"
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteFrameCache.h"

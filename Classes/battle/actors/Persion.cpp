@@ -4,11 +4,11 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "battle/RefPtr.h"
 #include "battle/field/AttackData.h"
 #include "battle/field/Grid.h"
 #include "battle/scene/GameScene.h"
 #include "core/GameMgr.h"
+#include "core/ItemIds.h"
 #include "core/Language.h"
 #include "core/PackageMgr.h"
 #include "core/PersionAttr.h"
@@ -19,6 +19,7 @@
 #include "engine/Armature.h"
 #include "engine/ArmatureDataManager.h"
 #include "engine/Label.h"
+#include "engine/RefPtr.h"
 #include "engine/Sprite.h"
 #include "tools/Globals.h"
 #include "tools/Tools.h"
@@ -27,7 +28,6 @@ using namespace engine;
 
 namespace {
 
-constexpr int COMBO_WEAPON = 1214;
 constexpr int AURA_TAG = 1;
 constexpr int SHIELD_TAG = 2;
 constexpr float AURA_SECONDS = 5.0f;
@@ -213,7 +213,8 @@ void Persion::startContinueHurt(const ContinueHurt& hurt) {
 int Persion::getAttackValue() {
     if (!m_attr) return 0;
     const int attack = m_attr->getAttackValue();
-    if (PackageMgr::getInstance()->getPackageThing(PackageType_Weapon).id != COMBO_WEAPON) return attack;
+    if (PackageMgr::getInstance()->getPackageThing(PackageType_Weapon).id != ItemId::COMBO_WEAPON)
+        return attack;
     const int combo = PlayerAttr::getInstance()->getCamboNum();
     if (combo <= 0) return attack;
     if (combo > 10) return 2 * attack;

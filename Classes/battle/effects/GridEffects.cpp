@@ -3,7 +3,6 @@
 // invulnerability pulses.
 #include <cmath>
 
-#include "battle/RefPtr.h"
 #include "battle/actors/Persion.h"
 #include "battle/actors/Player.h"
 #include "battle/effects/CellEffects.h"
@@ -15,6 +14,7 @@
 #include "engine/ActionComposite.h"
 #include "engine/ActionInstant.h"
 #include "engine/ActionInterval.h"
+#include "engine/RefPtr.h"
 #include "tools/FrameAnim.h"
 #include "tools/Tools.h"
 

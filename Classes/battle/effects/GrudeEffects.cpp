@@ -7,6 +7,7 @@
 #include "battle/effects/CellEffects.h"
 #include "battle/effects/MoveEffects.h"
 #include "battle/field/AttackData.h"
+#include "battle/field/BattleField.h"
 #include "battle/field/Grid.h"
 #include "battle/field/Grude.h"
 #include "battle/scene/GameScene.h"
@@ -46,7 +47,7 @@ void Grude::playAttackEffect(AttackData* record) {
             }
         } else if (record->getGrude()) {
             GameMgr* battle = GameMgr::getInstance();
-            if (Persion* hero = battle->getGrid(10)->getPersion())
+            if (Persion* hero = battle->getGrid(BattleField::PLAYER_CELL)->getPersion())
                 hero->scheduleDirectHit(*record, SKY_STRIKE_DELAY);
         }
     }

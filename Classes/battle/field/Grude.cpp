@@ -34,18 +34,14 @@ bool Grude::init(int index) {
 }
 
 Grude::~Grude() {
-    if (m_persion) m_persion->release();
-    if (m_attachBoss) m_attachBoss->release();
     --s_liveCount;
 }
 
 void Grude::setPersion(Persion* persion) {
     // The old actor keeps its link to this cell: a flyer taken off still finds where it flew.
-    if (m_persion) m_persion->release();
-    m_persion = persion;
+    m_persion.reset(persion);
     if (!persion) return;
     persion->setGrude(this);
-    persion->retain();
     persion->ignoreAnchorPointForPosition(false);
     const Size size = getContentSize();
     persion->setPosition(size.width / 2, size.height / 2);
@@ -53,9 +49,7 @@ void Grude::setPersion(Persion* persion) {
 }
 
 void Grude::attachBoss(Boss* boss) {
-    if (boss) boss->retain();
-    if (m_attachBoss) m_attachBoss->release();
-    m_attachBoss = boss;
+    m_attachBoss.reset(boss);
 }
 
 PersionType Grude::getGrudePersionType() const {

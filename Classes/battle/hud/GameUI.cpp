@@ -9,6 +9,7 @@
 #include "battle/hud/HudPieces.h"
 #include "battle/scene/GameScene.h"
 #include "core/GameMgr.h"
+#include "core/ItemIds.h"
 #include "core/PackageMgr.h"
 #include "engine/ActionComposite.h"
 #include "engine/ActionInstant.h"
@@ -29,7 +30,6 @@ using namespace engine;
 namespace {
 const Color4B kGreyOutline(80, 80, 80, 255);
 const Color4B kHpOutline(47, 135, 24, 255);
-constexpr int BLOOD_BOTTLE_ITEM = 1100;
 constexpr int SHOP_Z = 2;
 
 // The shop goes over the battle's dialogs, and over the lesson's panel while one is up: under
@@ -251,6 +251,6 @@ void GameUI::intoStore(bool) {
 void GameUI::addBloodMenuCallback(Ref*) {
     if (GameMgr::getBloodBottle() <= 0) return;
     GameMgr::addBloodBottle(-1);
-    PackageMgr::getInstance()->useThing(BLOOD_BOTTLE_ITEM);
+    PackageMgr::getInstance()->useThing(ItemId::BLOOD_BOTTLE);
     refreshBloodNum();
 }
