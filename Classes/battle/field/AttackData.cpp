@@ -12,16 +12,12 @@ AttackData::AttackData(Grid* grid, Grude* grude, int hurtValue, float defensePer
       m_hurtValue(hurtValue),
       m_defensePercent(defensePercent),
       m_skillId(skillId) {
-    if (m_grid) m_grid->retain();
-    if (m_grude) m_grude->retain();
     ++s_liveCount;
 }
 
 AttackData::~AttackData() {
     for (Grid* grid : m_hurters) grid->release();
     for (Grude* grude : m_hurtersSky) grude->release();
-    if (m_grid) m_grid->release();
-    if (m_grude) m_grude->release();
     --s_liveCount;
 }
 

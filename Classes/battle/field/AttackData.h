@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/Ref.h"
+#include "engine/RefPtr.h"
 
 class Grid;
 class Grude;
@@ -23,8 +24,8 @@ public:
     void addHurter(Grid* grid);
     void addHurterSky(Grude* grude);
 
-    Grid* getGrid() const { return m_grid; }
-    Grude* getGrude() const { return m_grude; }
+    Grid* getGrid() const { return m_grid.get(); }
+    Grude* getGrude() const { return m_grude.get(); }
     const std::vector<Grid*>& getHurters() const { return m_hurters; }
     const std::vector<Grude*>& getHurtersSky() const { return m_hurtersSky; }
     int getHurtValue() const { return m_hurtValue; }
@@ -44,8 +45,8 @@ public:
     float m_bufDelay = 0;
 
 private:
-    Grid* m_grid;
-    Grude* m_grude;
+    engine::RefPtr<Grid> m_grid;
+    engine::RefPtr<Grude> m_grude;
     std::vector<Grid*> m_hurters;
     std::vector<Grude*> m_hurtersSky;
     int m_hurtValue;
