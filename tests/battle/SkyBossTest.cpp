@@ -4,6 +4,7 @@
 
 #include "BattleTest.h"
 #include "battle/actors/Boss.h"
+#include "battle/field/BattleField.h"
 #include "battle/scene/GameScene.h"
 #include "core/PackageMgr.h"
 #include "core/PersionAttr.h"
@@ -15,7 +16,6 @@
 
 namespace {
 
-constexpr int SKY_BOSS_CELL = 2;
 constexpr int COVERED_CELLS[] = {7, 12, 17, 22, 1, 0};
 
 class SkyBossLevel : public BattleTest {
@@ -26,7 +26,7 @@ protected:
         PackageMgr::getInstance()->replacePackageThing(GameMgr::getGameConfig().weapon, true);
         for (int frame = 0; frame < 10 * 30 && (frame < 10 || battle()->isBossShowing()); ++frame) step();
         EXPECT_FALSE(battle()->isBossShowing());
-        return static_cast<Boss*>(battle()->getGrude(SKY_BOSS_CELL)->getPersion());
+        return static_cast<Boss*>(battle()->getGrude(BattleField::SKY_BOSS_CELL)->getPersion());
     }
     static int hpOf(Boss* boss) { return boss->getPersionAttr()->getHp(); }
     // Taps the boss until `done`, at most `taps` times.

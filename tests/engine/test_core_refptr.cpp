@@ -38,7 +38,7 @@ TEST_F(RefPtrTest, HoldersAddOneReferenceEachAndMovesAddNone) {
         EXPECT_EQ(object->getReferenceCount(), 3u);
         RefPtr<Counted> moved = std::move(copy);
         EXPECT_EQ(object->getReferenceCount(), 3u);
-        EXPECT_FALSE(copy);
+        EXPECT_FALSE(copy);  // NOLINT(bugprone-use-after-move): a moved-from holder is empty
         EXPECT_EQ(moved.get(), object);
     }
     EXPECT_EQ(object->getReferenceCount(), 1u);

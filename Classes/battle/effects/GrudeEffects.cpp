@@ -41,7 +41,7 @@ void Grude::playAttackEffect(AttackData* record) {
 
     if (!effect.hurtTimes.empty() && effect.hurtTimes.front().time >= 0) {
         if (!record->getHurtersSky().empty()) {
-            for (Grude* target : record->getHurtersSky()) {
+            for (const RefPtr<Grude>& target : record->getHurtersSky()) {
                 if (Persion* victim = target->getPersion())
                     victim->addSkyHurt(record->getGrude(), *record, 1);
             }
@@ -74,7 +74,7 @@ void Grude::playAttackHurtEffect(const EffectAction& action, float factor) {
 }
 
 void Grude::playHurterEffect(AttackData* record, const EffectAction& action, float factor) {
-    for (Grude* target : record->getHurtersSky()) target->playAttackHurtEffect(action, factor);
+    for (const RefPtr<Grude>& target : record->getHurtersSky()) target->playAttackHurtEffect(action, factor);
 }
 
 namespace {
@@ -100,8 +100,8 @@ void Grude::playMoveEffect(AttackData* record, const EffectAction& action, float
     const Attacker striker = byPlayer ? Attacker::Player : Attacker::Buddy;
     if (const MoveTable::Row* row = MoveTable::find(striker, skillId)) {
         shot.start = byPlayer ? standingPoint(Player::getPlayer()) : standingPoint(Partner::getPartner());
-        for (Grude* target : record->getHurtersSky()) {
-            shot.end = MoveEffects::toFightLayer(target, target->calEffectPosition(action, dx, dy));
+        for (const RefPtr<Grude>& target : record->getHurtersSky()) {
+            shot.end = MoveEffects::toFightLayer(target.get(), target->calEffectPosition(action, dx, dy));
             shot.angle = MoveTable::turnAngle(striker, -1, MoveTable::flightAngle(shot.start, shot.end));
             MoveEffects::launch(*row, action, factor, shot);
         }
@@ -120,8 +120,8 @@ void Grude::playMoveEffect(AttackData* record, const EffectAction& action, float
         return;
     }
     shot.start = MoveEffects::toFightLayer(attacker, attacker->calEffectPosition(action, dx, dy));
-    for (Grid* target : record->getHurters()) {
-        shot.end = MoveEffects::toFightLayer(target, target->calEffectPosition(action, dx, dy));
+    for (const RefPtr<Grid>& target : record->getHurters()) {
+        shot.end = MoveEffects::toFightLayer(target.get(), target->calEffectPosition(action, dx, dy));
         shot.angle =
             MoveTable::turnAngle(Attacker::SkyMonster, -1, MoveTable::flightAngle(shot.start, shot.end));
         MoveEffects::launch(*row, action, factor, shot);

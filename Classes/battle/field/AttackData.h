@@ -26,8 +26,8 @@ public:
 
     Grid* getGrid() const { return m_grid.get(); }
     Grude* getGrude() const { return m_grude.get(); }
-    const std::vector<Grid*>& getHurters() const { return m_hurters; }
-    const std::vector<Grude*>& getHurtersSky() const { return m_hurtersSky; }
+    const std::vector<engine::RefPtr<Grid>>& getHurters() const { return m_hurters; }
+    const std::vector<engine::RefPtr<Grude>>& getHurtersSky() const { return m_hurtersSky; }
     int getHurtValue() const { return m_hurtValue; }
     float getDefensePercent() const { return m_defensePercent; }
     int getSkillId() const { return m_skillId; }
@@ -47,8 +47,8 @@ public:
 private:
     engine::RefPtr<Grid> m_grid;
     engine::RefPtr<Grude> m_grude;
-    std::vector<Grid*> m_hurters;
-    std::vector<Grude*> m_hurtersSky;
+    std::vector<engine::RefPtr<Grid>> m_hurters;
+    std::vector<engine::RefPtr<Grude>> m_hurtersSky;
     int m_hurtValue;
     float m_defensePercent;
     int m_skillId;

@@ -163,7 +163,7 @@ bool Grid::tickLastingDamage(AttackData* record) {
     if (m_persion->isBlind()) return false;
     const float damage = lastingAttackValue() * skill->onceHurtValuepercent;
     if (damage == 0) return false;
-    for (Grid* target : record->getHurters()) {
+    for (const RefPtr<Grid>& target : record->getHurters()) {
         Persion* victim = target->getPersion();
         if (!victim || !victim->getPersionAttr() || victim->getState() == PersionState_Dead ||
             !victim->isVisible()) {
@@ -210,7 +210,7 @@ void Grid::startBuf(AttackData* record) {
     if (!skill) return;
     const bool blind = m_persion && m_persion->isBlind();
     if (!blind) {
-        for (Grid* target : record->getHurters()) {
+        for (const RefPtr<Grid>& target : record->getHurters()) {
             const PersionType type = target->getGridPersionType();
             if (type != PersionType_Player && type != PersionType_Enemy) continue;
             // A hidden actor is not ticked, so a status put on it would never run out: a hidden
