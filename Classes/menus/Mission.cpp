@@ -26,6 +26,9 @@ using namespace engine;
 namespace {
 
 const Color4B kTextColour(117, 69, 3, 255);
+// The English missions run about twice as wide as the Chinese: a smaller size keeps each on
+// its row's one line.
+constexpr float ENGLISH_TEXT_SHARE = 1.25f;  // of g_fontSizeD
 
 bool showsReward(int id) {
     return id != -1 && id < Mission::kFirstTextOnlyId;
@@ -100,8 +103,8 @@ void Mission::drawRow(int place, const Vec2& position) {
     const float rw = rowSize.width, rh = rowSize.height;
     const bool english = !Language::getInstance()->isChinese();
     row.text = Label::createWithTTF("", english ? "fonts/English2.otf" : "fonts/China2.ttf",
-                                    static_cast<int>(2 * g_fontSizeD), Size(500, 70), TextHAlignment::LEFT,
-                                    TextVAlignment::CENTER);
+                                    static_cast<int>((english ? ENGLISH_TEXT_SHARE : 2) * g_fontSizeD),
+                                    Size(500, 70), TextHAlignment::LEFT, TextVAlignment::CENTER);
     row.text->setScale(0.9f);
     row.text->setTextColor(kTextColour);
     if (english) row.text->enableOutline(Color4B::WHITE, 1);

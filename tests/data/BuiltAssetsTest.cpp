@@ -18,11 +18,11 @@
 #include "FilePathsGuard.h"
 #include "FreshWorld.h"
 #include "LogCapture.h"
+#include "PictureTable.h"
 #include "engine/Armature.h"
 #include "engine/ArmatureDataManager.h"
 #include "engine/AutoreleasePool.h"
 #include "engine/BMFontConfiguration.h"
-#include "engine/CodePoints.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
 #include "engine/Image.h"
@@ -115,6 +115,39 @@ TEST_F(BuiltAssets, PicturesAreOfTheirListedSize) {
             path + " of its size " + std::to_string(spec.width) + "x" + std::to_string(spec.height));
     }
     EXPECT_NONE_MISSING(missing);
+}
+
+// The level title reads "LEVELa7": the level font's 'a' is the gap between the word and the number.
+TEST_F(BuiltAssets, TheLevelFontDrawsItsAAsAGap) {
+    const auto font = engine::BMFontConfiguration::create("fonts/level.fnt");
+    ASSERT_TRUE(font);
+    const auto* gap = font->glyph(U'a');
+    const auto* letter = font->glyph(U'L');
+    ASSERT_NE(gap, nullptr);
+    ASSERT_NE(letter, nullptr);
+    EXPECT_GT(gap->xAdvance, 0) << "it still parts the word from the number";
+    EXPECT_LT(gap->rect.size.width, letter->rect.size.width / 3) << "a gap, not a letter";
+}
+
+// The game turns these pictures from where they point: a swipe's arrow from down (up 180, left
+// 90, right 270), the guides' hand, mirrored and turned, from down and to the left.
+TEST_F(BuiltAssets, TurnedPicturesPointWhereTheirTurnsStartFrom) {
+    const screen_check::PictureTable& art = screen_check::PictureTable::madeArt();
+    const std::string arrow = kBuilt + "image/png/arrow_purple.png";
+    ASSERT_TRUE(art.knows(arrow));
+    auto rowWidth = [&](const std::string& path, float y, float width) {
+        int opaque = 0;
+        for (float x = 4; x < width; x += 8) opaque += art.isOpaqueAt(path, x, y) ? 1 : 0;
+        return opaque;
+    };
+    EXPECT_GT(rowWidth(arrow, 52, 40), rowWidth(arrow, 4, 40)) << "the arrow's head is at its foot";
+    EXPECT_TRUE(art.isOpaqueAt(arrow, 20, 68)) << "and its point in the middle";
+
+    const std::string hand = kBuilt + "image/png/finger.png";
+    ASSERT_TRUE(art.knows(hand));
+    EXPECT_TRUE(art.isOpaqueAt(hand, 12, 68)) << "the finger reaches the lower left";
+    EXPECT_FALSE(art.isOpaqueAt(hand, 52, 72)) << "the lower right is clear";
+    EXPECT_FALSE(art.isOpaqueAt(hand, 8, 8)) << "the upper left is clear";
 }
 
 TEST_F(BuiltAssets, SheetsHoldTheirFramesAtTheirSize) {
@@ -258,9 +291,9 @@ TEST_F(BuiltAssets, ParticlesFontsFacesAndSoundsAreOfTheirKind) {
             missing.add(font.path);
             continue;
         }
-        for (char32_t c : engine::decodeUtf8(font.characters))
-            missing.check(configuration->glyph(c) != nullptr,
-                          font.path + " character " + std::to_string(uint32_t(c)));
+        for (const art::BitmapFontSpec::Glyph& wanted : font.glyphs())
+            missing.check(configuration->glyph(wanted.character) != nullptr,
+                          font.path + " character " + std::to_string(uint32_t(wanted.character)));
         for (const auto& page : configuration->getPages())
             missing.check(made(page.second) || FileUtils::getInstance()->isFileExist(page.second),
                           page.second);

@@ -8,6 +8,7 @@
 #include <thread>
 #include <typeinfo>
 
+#include "ScreenNames.h"
 #include "battle/actors/Enemy.h"
 #include "battle/actors/enemies/Xueyuan.h"
 #include "battle/dialogs/NewEnemyIntroduce.h"
@@ -19,6 +20,7 @@
 #include "core/GameMgr.h"
 #include "engine/Director.h"
 #include "engine/Layer.h"
+#include "engine/MainThreadQueue.h"
 #include "engine/MenuItem.h"
 #include "engine/MenuItemSprite.h"
 #include "engine/RefPtr.h"
@@ -41,6 +43,18 @@ namespace {
 constexpr int FINGER = 0;
 // How long a finger stays on a monster drained by holding before the player gives up on it.
 constexpr double LONGEST_HOLD = 6;
+
+const Loading* findLoading(const Node* node) {
+    if (const auto* loading = dynamic_cast<const Loading*>(node)) return loading;
+    for (const Node* child : node->getChildren())
+        if (const Loading* found = findLoading(child)) return found;
+    return nullptr;
+}
+
+const Loading* loadingScreen() {
+    const Scene* scene = Director::getInstance()->getRunningScene();
+    return scene ? findLoading(scene) : nullptr;
+}
 
 Vec2 centreOf(const Node* node) {
     const Size size = node->getContentSize();
@@ -142,6 +156,18 @@ void ScriptedPlayer::tapOn(const Node* node) {
     if (node) tap(centreOf(node));
 }
 
+void ScriptedPlayer::swipe(const Vec2& from, const Vec2& to) {
+    constexpr int MOVES = 10;
+    headless::touchBegin(FINGER, from);
+    step();
+    for (int i = 1; i <= MOVES; ++i) {
+        headless::touchMove(FINGER, from + (to - from) * (static_cast<float>(i) / MOVES));
+        step();
+    }
+    headless::touchEnd(FINGER, to);
+    step();
+}
+
 void ScriptedPlayer::pressBack() {
     headless::keyPress(EventKeyboard::KeyCode::KEY_BACK);
     headless::keyRelease(EventKeyboard::KeyCode::KEY_BACK);
@@ -241,6 +267,26 @@ int ScriptedPlayer::nodeCount() {
     return scene ? countNodes(scene) : 0;
 }
 
+// --- looking ---------------------------------------------------------------------------------
+
+void ScriptedPlayer::look() {
+    if (m_watcher) m_watcher(screenInFront());
+}
+
+void ScriptedPlayer::lookAtPassingScreen() {
+    // Frames a passing screen stands before the player has taken it in (its pieces have flown in).
+    constexpr int SETTLE_FRAMES = 8;
+    if (!m_watcher) return;
+    const std::string screen = screenInFront();
+    const bool passing = screen == "battle" || screen == "loading" || screen == "count-down" ||
+                         screen == "fever banner" || screen.rfind("drawing challenge", 0) == 0;
+    if (screen != m_passingScreen) {
+        m_passingScreen = screen;
+        m_passingFrames = 0;
+    }
+    if (passing && ++m_passingFrames == SETTLE_FRAMES) m_watcher(screen);
+}
+
 // --- whole moves ---------------------------------------------------------------------------
 
 bool ScriptedPlayer::playFromTitle(int level) {
@@ -268,9 +314,18 @@ bool ScriptedPlayer::playFromTitle(int level) {
 bool ScriptedPlayer::waitForBattle(const GameScene* oldScene) {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
     while (!battleScene() || battleScene() == oldScene) {
+        // Each frame waits until every picture the loading screen asked for has been read, so
+        // that they all arrive in the same frame of every run and the run after stays the same.
+        while (const Loading* loading = loadingScreen()) {
+            const size_t posted = MainThreadQueue::getInstance()->pendingCount();
+            if (loading->getTexturesArrived() + static_cast<int>(posted) >= loading->getTexturesExpected())
+                break;
+            if (std::chrono::steady_clock::now() > deadline) return false;
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+        }
         if (std::chrono::steady_clock::now() > deadline) return false;
         step();
-        std::this_thread::sleep_for(std::chrono::microseconds(200));
+        lookAtPassingScreen();
     }
     return true;
 }
@@ -293,14 +348,34 @@ bool ScriptedPlayer::playUntilStarted(double seconds) {
     return started();
 }
 
+bool ScriptedPlayer::playUntilScreen(const std::string& screen, double seconds) {
+    // Frames a screen the battle passes through is given to stand before it counts as seen.
+    constexpr int SETTLE_FRAMES = 8;
+    auto inFront = [&screen] { return screenInFront() == screen; };
+    if (!inFront()) playUntilResult(seconds, true, inFront);
+    if (!inFront()) return false;
+    if (topDialog() && topDialog()->getNumberOfRunningActions() > 0) {
+        waitForDialog();
+    } else {
+        step(SETTLE_FRAMES);
+    }
+    return inFront();
+}
+
+void ScriptedPlayer::waitForDialog() {
+    stepUntil([] { return !topDialog() || topDialog()->getNumberOfRunningActions() == 0; }, 1);
+}
+
 ScriptedPlayer::Outcome ScriptedPlayer::playUntilResult(double seconds, bool fightBack,
                                                         const std::function<bool()>& stop) {
     const int frames = static_cast<int>(seconds / m_frameDt);
     for (int frame = 0; frame < frames; ++frame) {
         GameScene* scene = battleScene();
         if (!scene || (stop && stop())) return Outcome::Stuck;
+        lookAtPassingScreen();
         if (scene->getPopDialogNum() == GameScene::PopDialog_Result) {
             step(12);  // popped in
+            look();
             // Only a win's result offers the next level.
             return buttonTagged(topDialog(), ResultDialog::Tag_Next) ? Outcome::Won : Outcome::Lost;
         }
@@ -321,6 +396,7 @@ bool ScriptedPlayer::actOnDialogs() {
     for (Node* child : runningScene()->getChildren()) {
         if (auto* buddies = dynamic_cast<Buddy*>(child); buddies && buddies->getCloseButton()) {
             stepSeconds(0.5);
+            look();
             tapOn(buddies->getCloseButton());
             stepSeconds(0.5);
             return true;
@@ -331,6 +407,7 @@ bool ScriptedPlayer::actOnDialogs() {
         std::vector<MenuItem*> buttons;
         collectButtons(story, buttons);
         if (!buttons.empty()) {
+            look();
             tapOn(buttons.back());
             return true;
         }
@@ -338,12 +415,14 @@ bool ScriptedPlayer::actOnDialogs() {
     // The new-monster lesson: its lines are turned by taps on the panel until the kill order.
     if (NewEnemyIntroduce::isInstance() && NewEnemyIntroduce::getInstance()->getDialog() &&
         NewEnemyIntroduce::getInstance()->getStep() < NewEnemyIntroduce::Step_KillOrder) {
+        look();
         tap(Vec2(100, 50));
         return true;
     }
     // The win's review: its continue leads to the result.
     if (MenuItem* next = scene->getContinueItem(); next && pressable(next)) {
         step(12);  // popped in
+        look();
         tapOn(scene->getContinueItem());
         return true;
     }
@@ -353,12 +432,14 @@ bool ScriptedPlayer::actOnDialogs() {
         // the level-up panel, the pause's resume) or, without buttons, by a tap on it.
         std::vector<MenuItem*> buttons;
         collectButtons(dialog, buttons);
+        look();
         buttons.empty() ? tap(centreOf(scene)) : tapOn(buttons.front());
         return true;
     }
     // A first-time guide holds the battle until a tap anywhere; it listens only after a moment.
     if (!dialog && scene->getPopDialogNum() == GameScene::PopDialog_None && scene->isBattleHeld()) {
         stepSeconds(0.3);
+        look();
         tap(centreOf(scene));
         return true;
     }

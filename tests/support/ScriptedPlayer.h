@@ -61,6 +61,8 @@ public:
     // --- fingers -----------------------------------------------------------------------------
     void tap(const engine::Vec2& at);
     void tapOn(const engine::Node* node);
+    // Finger down at `from`, moved there to `to` over a few frames, up.
+    void swipe(const engine::Vec2& from, const engine::Vec2& to);
     void pressBack();
 
     // --- what is on screen -------------------------------------------------------------------
@@ -79,6 +81,17 @@ public:
     // The number of nodes of the running scene's graph.
     static int nodeCount();
 
+    // --- looking -------------------------------------------------------------------------------
+    // `watcher` is called with the name of the screen in front (ScreenNames.h) whenever the
+    // player looks at one: a dialog, a lesson line, a guide, the story pictures or a result just
+    // before acting on it (it has popped in by then), and a screen the battle passes through on
+    // its own (the battle, a count-down, the fever banner, a drawing challenge) once it has
+    // stood for a few frames. Null stops watching.
+    using ScreenWatcher = std::function<void(const std::string& screen)>;
+    void watchScreens(ScreenWatcher watcher) { m_watcher = std::move(watcher); }
+    // Calls the watcher on the screen in front now.
+    void look();
+
     // --- whole moves ---------------------------------------------------------------------------
     // From the title: play, then (for a saved game) the level select's cell of `level` when
     // given; through the loading screen into the battle. False when no battle came.
@@ -91,6 +104,13 @@ public:
     // Plays the running level's opening (its lesson, guides and count-down) until the battle
     // itself runs with nothing over it; false when it did not within `seconds`.
     bool playUntilStarted(double seconds = 60);
+    // Plays the running level, acting on everything else as playLevel does, until the screen
+    // named `screen` (ScreenNames.h) is in front and has settled: a dialog has popped in, a
+    // screen the battle passes through has stood a few frames. False when it did not come
+    // within `seconds`.
+    bool playUntilScreen(const std::string& screen, double seconds = 240);
+    // Steps until the dialog in front has popped in (its actions have run), at most a second.
+    void waitForDialog();
     // Like playLevel, but lays no finger on a monster: the level runs out of time or the hero falls.
     Outcome idleLevel(double seconds = 240);
     // On the result dialog: the next level (through its interstitial), into its battle.
@@ -113,6 +133,8 @@ private:
     void drawPattern();
     void drawStroke(const DollarRecognizer::Path2D& stroke);
     void closeInterstitials();
+    // Looks at a screen the battle passes through on its own once it has stood a few frames.
+    void lookAtPassingScreen();
 
     host::RecordingHost& m_host;
     float m_frameDt;
@@ -123,4 +145,7 @@ private:
     int m_strokesTried = 0;
     // Where the monster struck last stands: sky cells 24 to 0 as 0 to 24, holes as 25 to 33.
     int m_lastStruck = -1;
+    ScreenWatcher m_watcher;
+    std::string m_passingScreen;
+    int m_passingFrames = 0;
 };

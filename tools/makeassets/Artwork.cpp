@@ -86,16 +86,31 @@ void sky(Canvas& c, const std::string& name) {
                   Rgba{255, 255, 255, 170});
 }
 
+// Where the battle stands its nine monsters over the field picture, as shares of the picture:
+// the cells' columns (nudged per cell, the field drawn a little left of centre) and the feet of
+// a standing monster, a third of a cell above each cell's middle.
+Point holeOf(int hole) {
+    static const float nudges[9] = {40, 0, -30, 20, 0, -15, 0, 0, 0};
+    const int row = hole / 3, column = hole % 3;
+    const float cell = (768 - 80) / 3.0f;
+    const float x = 384 + (column - 1) * cell + nudges[hole] + 20;
+    static const float feet[3] = {0.11f, 0.43f, 0.76f};
+    return {x / 768, feet[row]};
+}
+
 void ground(Canvas& c, const std::string& name) {
     const Theme theme = themeOf(name);
     c.verticalGradient(theme.ground.shaded(0.15f), theme.ground.shaded(-0.2f));
-    // The nine holes, three by three.
-    for (int row = 0; row < 3; ++row)
-        for (int column = 0; column < 3; ++column) {
-            const float cx = w(c) * (0.2f + 0.3f * column), cy = h(c) * (0.22f + 0.28f * row);
-            c.ellipse(cx, cy + h(c) * 0.015f, w(c) * 0.13f, h(c) * 0.07f, theme.accent.shaded(-0.3f));
-            c.ellipse(cx, cy, w(c) * 0.12f, h(c) * 0.06f, Rgba{25, 18, 12, 255});
-        }
+    // The nine holes, three by three, smaller towards the back as the cells are.
+    for (int hole = 0; hole < 9; ++hole) {
+        const Point at = holeOf(hole);
+        const int row = hole / 3;
+        const float depth = 0.8f + 0.1f * static_cast<float>(row);
+        const float cx = w(c) * at.x, cy = h(c) * at.y;
+        c.ellipse(cx, cy + h(c) * 0.015f, w(c) * 0.12f * depth, h(c) * 0.065f * depth,
+                  theme.accent.shaded(-0.3f));
+        c.ellipse(cx, cy, w(c) * 0.11f * depth, h(c) * 0.055f * depth, Rgba{25, 18, 12, 255});
+    }
 }
 
 void hills(Canvas& c, const std::string& name) {
@@ -107,6 +122,28 @@ void hills(Canvas& c, const std::string& name) {
     }
     outline.push_back({w(c), h(c)});
     c.polygon(outline, theme.accent);
+}
+
+// Mountains behind the field's back row: the picture's lower part is left clear, for it lies over
+// the top row of holes.
+void ridge(Canvas& c, const std::string& name) {
+    const Theme theme = themeOf(name);
+    std::vector<Point> outline{{0, h(c) * 0.55f}};
+    for (int i = 0; i <= 16; ++i) {
+        const float x = w(c) * i / 16;
+        outline.push_back({x, h(c) * (0.15f + 0.12f * std::sin(i * 1.3f + name.size()))});
+    }
+    outline.push_back({w(c), h(c) * 0.55f});
+    c.polygon(outline, theme.accent);
+}
+
+// Rocks at the two ends of a picture laid across the middle row of holes, the middle left clear.
+void outcrops(Canvas& c, const std::string& name) {
+    const Theme theme = themeOf(name);
+    for (const float x : {0.0f, w(c)}) {
+        c.ellipse(x, h(c) * 0.6f, w(c) * 0.11f, h(c) * 0.35f, theme.accent.shaded(-0.2f));
+        c.ellipse(x, h(c) * 0.8f, w(c) * 0.14f, h(c) * 0.22f, theme.accent);
+    }
 }
 
 void side(Canvas& c, const std::string& name) {
@@ -140,12 +177,32 @@ void button(Canvas& c, const std::string& name, const std::string& words, Faces&
     drawWords(c, faces, words, Rgba{255, 255, 255, 255}, 0.46f);
 }
 
+// A panel for white words: dark inside.
+void darkPanel(Canvas& c, const std::string& name) {
+    const Rgba colour = hueOf(name, 0.45f, 0.45f);
+    const float r = std::min(w(c), h(c)) * 0.08f;
+    c.roundedRect(0, 0, w(c), h(c), r, colour.shaded(0.4f));
+    c.roundedRect(4, 4, w(c) - 8, h(c) - 8, r, colour.shaded(-0.35f));
+}
+
 void panel(Canvas& c, const std::string& name, const std::string& words, Faces& faces) {
     const Rgba colour = hueOf(name, 0.35f, 0.55f);
     const float r = std::min(w(c), h(c)) * 0.08f;
     c.roundedRect(0, 0, w(c), h(c), r, colour.shaded(-0.5f));
     c.roundedRect(4, 4, w(c) - 8, h(c) - 8, r, colour.shaded(0.55f).withAlpha(235));
     drawWords(c, faces, words, colour.shaded(-0.3f), std::min(0.3f, 60 / h(c)));
+}
+
+// A dialog's title over the theme name placed at the same point: the title in the picture's top
+// band, the rest clear.
+void titleFrame(Canvas& c, const std::string& name, const std::string& words, Faces& faces) {
+    const Rgba colour = hueOf(name, 0.35f, 0.55f);
+    const float band = std::min(70.0f, h(c) * 0.2f);
+    c.roundedRect(0, 0, w(c), band, band / 3, colour.shaded(-0.3f));
+    if (words.empty()) return;
+    const int pixels = int(band * 0.6f);
+    faces.forWords(words).drawCentred(c, words, w(c) / 2, band / 2, pixels, w(c) * 0.86f,
+                                      Rgba{255, 255, 255, 255}, std::max(1, pixels / 16));
 }
 
 void bar(Canvas& c, const std::string& name) {
@@ -157,6 +214,16 @@ void bar(Canvas& c, const std::string& name) {
     c.roundedRect(0, 0, w(c), h(c), h(c) / 2, colour.shaded(-0.4f));
     c.roundedRect(2, 2, w(c) - 4, h(c) - 4, h(c) / 2 - 2, colour);
     c.roundedRect(4, 3, w(c) - 8, (h(c) - 6) / 2, h(c) / 4, colour.shaded(0.4f).withAlpha(140));
+}
+
+// The frame of a bar whose fill is drawn under it: a rim with the middle clear.
+void rim(Canvas& c, const std::string&) {
+    const Rgba edge{50, 40, 40, 255};
+    const float t = 4;
+    c.roundedRect(0, 0, w(c), t, t / 2, edge);
+    c.roundedRect(0, h(c) - t, w(c), t, t / 2, edge);
+    c.roundedRect(0, 0, t, h(c), t / 2, edge);
+    c.roundedRect(w(c) - t, 0, t, h(c), t / 2, edge);
 }
 
 void screenFrame(Canvas& c, const std::string& name) {
@@ -240,6 +307,32 @@ void arrow(Canvas& c, const std::string& name) {
               colour);
 }
 
+// An arrow pointing down, the way a picture turned by the swipe's direction starts.
+void arrowDown(Canvas& c, const std::string& name) {
+    const Rgba colour = hueOf(name, 0.7f, 0.9f);
+    c.polygon({{w(c) * 0.35f, 0},
+               {w(c) * 0.65f, 0},
+               {w(c) * 0.65f, h(c) * 0.6f},
+               {w(c), h(c) * 0.6f},
+               {w(c) / 2, h(c)},
+               {0, h(c) * 0.6f},
+               {w(c) * 0.35f, h(c) * 0.6f}},
+              colour);
+}
+
+// A pointing hand, its finger towards the bottom-left corner: the guides mirror and turn it
+// from there.
+void pointer(Canvas& c, const std::string&) {
+    const Rgba skin{250, 215, 170, 255}, edge{150, 100, 60, 255};
+    const Point tip{w(c) * 0.12f, h(c) * 0.88f}, knuckle{w(c) * 0.55f, h(c) * 0.45f};
+    c.line(tip, knuckle, w(c) * 0.26f, edge);
+    c.ellipse(w(c) * 0.66f, h(c) * 0.33f, w(c) * 0.3f, h(c) * 0.27f, edge);
+    c.line(tip, knuckle, w(c) * 0.2f, skin);
+    c.ellipse(w(c) * 0.66f, h(c) * 0.33f, w(c) * 0.26f, h(c) * 0.23f, skin);
+    c.ellipse(tip.x + w(c) * 0.04f, tip.y - h(c) * 0.04f, w(c) * 0.07f, w(c) * 0.07f,
+              Rgba{255, 240, 230, 255});
+}
+
 // Item pictures: the hundreds of the id tell the kind (11 potion, 12 staff, 13 clothes, 14 hat,
 // 15 jewel, 16 wing, 17+ consumables and packs).
 void item(Canvas& c, const std::string& name, Faces& faces) {
@@ -312,6 +405,60 @@ void face(Canvas& c, const std::string& name, bool locked) {
     if (locked) c.roundedRect(W * 0.35f, H * 0.7f, W * 0.3f, H * 0.2f, 3, Rgba{200, 200, 200, 255});
 }
 
+// The hero's head beside the hp bar: drawn in the picture's lower left, for the grade is
+// written over the picture's upper right.
+void heroHead(Canvas& c, const std::string& name) {
+    const Rgba colour = hueOf(name);
+    const float W = w(c), H = h(c), r = W * 0.31f, cx = W * 0.4f, cy = H * 0.645f;
+    c.ellipse(cx, cy, r, r, colour.shaded(-0.55f));
+    c.ellipse(cx, cy, r * 0.88f, r * 0.88f, colour);
+    for (int side : {-1, 1}) {
+        c.ellipse(cx + side * r * 0.36f, cy - r * 0.1f, r * 0.2f, r * 0.24f, Rgba{255, 255, 255, 255});
+        c.ellipse(cx + side * r * 0.33f, cy - r * 0.05f, r * 0.09f, r * 0.12f, Rgba{20, 20, 20, 255});
+    }
+}
+
+// A done mark stamped over a line of text: a ring and a tick, the text showing between them.
+void stamp(Canvas& c, const std::string&) {
+    const Rgba red{210, 40, 40, 255};
+    const float r = std::min(w(c), h(c)) / 2;
+    for (int ring = 0; ring < 3; ++ring) {
+        const float a0 = ring * 2.1f;
+        for (int i = 0; i < 12; ++i) {
+            const float a = a0 + i * 0.17f;
+            c.line({w(c) / 2 + std::cos(a) * r * 0.9f, h(c) / 2 + std::sin(a) * r * 0.9f},
+                   {w(c) / 2 + std::cos(a + 0.17f) * r * 0.9f, h(c) / 2 + std::sin(a + 0.17f) * r * 0.9f},
+                   r * 0.1f, red);
+        }
+    }
+    c.line({w(c) * 0.28f, h(c) * 0.5f}, {w(c) * 0.45f, h(c) * 0.68f}, r * 0.14f, red);
+    c.line({w(c) * 0.45f, h(c) * 0.68f}, {w(c) * 0.75f, h(c) * 0.3f}, r * 0.14f, red);
+}
+
+// A warning laid over the whole screen as a nine-slice: a soft coloured edge, the middle clear.
+void vignette(Canvas& c, const std::string& name) {
+    const Rgba colour =
+        name.find("blood") != std::string::npos ? Rgba{220, 30, 30, 170} : hueOf(name).withAlpha(170);
+    const float band = std::min(w(c), h(c)) * 0.3f;
+    for (int y = 0; y < c.height(); ++y)
+        for (int x = 0; x < c.width(); ++x) {
+            const float edge = std::min({x + 0.5f, w(c) - x - 0.5f, y + 0.5f, h(c) - y - 0.5f});
+            c.blend(x, y, colour, std::clamp(1 - edge / band, 0.0f, 1.0f));
+        }
+}
+
+// The shade over the battle with a clear, soft-edged window in its middle.
+void veil(Canvas& c, const std::string&) {
+    const float cx = w(c) / 2, cy = h(c) / 2, rx = w(c) * 0.22f, ry = h(c) * 0.42f;
+    for (int y = 0; y < c.height(); ++y)
+        for (int x = 0; x < c.width(); ++x) {
+            const float dx = (x + 0.5f - cx) / rx, dy = (y + 0.5f - cy) / ry;
+            const float d = std::sqrt(dx * dx + dy * dy);
+            const float shade = std::clamp((d - 0.85f) / 0.15f, 0.0f, 1.0f);
+            c.blend(x, y, Rgba{0, 0, 0, 112}, shade);
+        }
+}
+
 void icon(Canvas& c, const std::string& name, const std::string& words, Faces& faces) {
     const Rgba colour = hueOf(name);
     const float r = std::min(w(c), h(c)) / 2;
@@ -378,12 +525,17 @@ void paintLook(Canvas& c, const std::string& look, const std::string& name, cons
     if (look == "sky") return sky(c, name);
     if (look == "ground") return ground(c, name);
     if (look == "hills") return hills(c, name);
+    if (look == "ridge") return ridge(c, name);
+    if (look == "outcrops") return outcrops(c, name);
     if (look == "side") return side(c, name);
     if (look == "cloud") return cloud(c, name);
     if (look == "photo") return photo(c, name);
     if (look == "button") return button(c, name, words, faces);
     if (look == "panel") return panel(c, name, words, faces);
+    if (look == "titleframe") return titleFrame(c, name, words, faces);
+    if (look == "darkpanel") return darkPanel(c, name);
     if (look == "bar") return bar(c, name);
+    if (look == "rim") return rim(c, name);
     if (look == "frame") return screenFrame(c, name);
     if (look == "ball") return ball(c, name);
     if (look == "coin") return coin(c, name);
@@ -393,8 +545,14 @@ void paintLook(Canvas& c, const std::string& look, const std::string& name, cons
     if (look == "dot") return dot(c, name);
     if (look == "burst") return burst(c, name, step, steps);
     if (look == "arrow") return arrow(c, name);
+    if (look == "arrowdown") return arrowDown(c, name);
+    if (look == "pointer") return pointer(c, name);
     if (look == "item") return item(c, name, faces);
     if (look == "face") return face(c, name, false);
+    if (look == "herohead") return heroHead(c, name);
+    if (look == "veil") return veil(c, name);
+    if (look == "vignette") return vignette(c, name);
+    if (look == "stamp") return stamp(c, name);
     if (look == "lockedface") return face(c, name, true);
     if (look == "text") return text(c, name, words, faces);
     if (look == "gesture") return gesture(c, name);

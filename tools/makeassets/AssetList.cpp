@@ -5,6 +5,8 @@
 #include <set>
 #include <sstream>
 
+#include "engine/CodePoints.h"
+
 namespace art {
 
 namespace {
@@ -234,6 +236,20 @@ private:
 std::string SheetSpec::picture() const {
     const size_t dot = plist.rfind('.');
     return plist.substr(0, dot) + ".png";
+}
+
+std::vector<BitmapFontSpec::Glyph> BitmapFontSpec::glyphs() const {
+    const std::u32string text = engine::decodeUtf8(characters);
+    std::vector<Glyph> out;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (i + 2 < text.size() && text[i + 1] == U'=') {
+            out.push_back({text[i], text[i + 2]});
+            i += 2;
+        } else {
+            out.push_back({text[i], text[i]});
+        }
+    }
+    return out;
 }
 
 std::string AnimationSpec::frameName(int index) const {

@@ -15,6 +15,7 @@
 //                                                  how a data-named monster model looks
 //   particle <plist path> <texture path> <look>
 //   bmfont   <path> <pixels> <rrggbb> "<characters>"
+//                                                  ("a=b" among them: a drawn with b's look)
 //   face     <path> <installed font file>          a TrueType name the code uses, mapped to a face
 //   sound    <path> <look> <seconds>
 // The data's names come in by the manifest's headings: armatures become monster models (or
@@ -82,6 +83,13 @@ struct BitmapFontSpec {
     int pixels = 0;
     std::string colour;
     std::string characters;
+
+    struct Glyph {
+        char32_t character;
+        char32_t look;  // the character whose shape it is drawn with
+    };
+    // The characters the font holds, each with its look ("a=b": a drawn as b).
+    std::vector<Glyph> glyphs() const;
 };
 
 struct FaceSpec {

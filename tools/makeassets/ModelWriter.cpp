@@ -274,7 +274,9 @@ struct HeroPart {
 const HeroPart kHeroParts[] = {
     {"fazhang1.png", "staff", 48, 40, 14, 130, 4, 0},
     {"toushipin.png", "toushipin", 0, 200, 44, 18, 8, 1},
-    {"MZdiaoshi.png", "diaoshi", 20, 190, 12, 14, 8, 1},
+    // The pendant marks where the dressing puts the model's middle: the dressing moves the model
+    // by the pendant's offset from it, which lifts the hero clear of the bars at the screen's foot.
+    {"MZdiaoshi.png", "diaoshi", 0, -142, 12, 14, 8, 1},
     {"houbai.png", "houbai", 0, 115, 64, 76, -2, 2},
     {"houjin.png", "houjin", 0, 140, 50, 20, -1, 2},
     {"LDb.png", "LDb", -32, 125, 16, 30, 1, 2},
@@ -304,6 +306,7 @@ Canvas heroPicture(const std::string& name, float width, float height, int varia
     Canvas c = canvasOf(width, height);
     const float W = float(c.width()), H = float(c.height());
     const Rgba colour = hueOf(std::to_string(part * 7 + variant), 0.6f, 0.85f);
+    if (name == "MZdiaoshi.png") return c;  // a mark only, never seen
     if (part == 0) {
         c.roundedRect(W * 0.3f, 0, W * 0.4f, H, W * 0.2f, Rgba{130, 85, 45, 255});
         c.ellipse(W / 2, W / 2, W / 2, W / 2, colour);

@@ -8,7 +8,6 @@
 #include <fstream>
 
 #include "SheetWriter.h"
-#include "engine/CodePoints.h"
 
 namespace art {
 
@@ -92,7 +91,6 @@ bool writeParticle(const ParticleSpec& particle, const std::string& root, Faces&
 
 bool writeBitmapFont(const BitmapFontSpec& font, const std::string& root, TextPainter& face,
                      std::string& error) {
-    const std::u32string characters = engine::decodeUtf8(font.characters);
     const Rgba colour = parseColour(font.colour);
     const int outline = std::max(1, font.pixels / 14);
     struct Placed {
@@ -103,9 +101,10 @@ bool writeBitmapFont(const BitmapFontSpec& font, const std::string& root, TextPa
     std::vector<Placed> placed;
     int x = 1, y = 1, row = 0;
     const int pageWidth = 512;
-    for (char32_t character : characters) {
+    for (const BitmapFontSpec::Glyph& wanted : font.glyphs()) {
+        const char32_t character = wanted.character;
         TextPainter::Glyph glyph;
-        if (!face.glyph(character, font.pixels, glyph)) continue;
+        if (!face.glyph(wanted.look, font.pixels, glyph)) continue;
         const int width = glyph.bitmap.width() + 2 * outline, height = glyph.bitmap.height() + 2 * outline;
         if (x + width + 1 > pageWidth) x = 1, y += row + 1, row = 0;
         placed.push_back({character, glyph, x, y});

@@ -4,7 +4,8 @@
 //
 // The list (assets.txt, see AssetList.h) names the screens' assets; the manifest names what
 // the design data points to. The folder is emptied of earlier art first, so a name dropped from
-// both leaves no stale file. Jobs run on every core, each thread with faces of its own.
+// both leaves no stale file. Jobs run on every core, each thread with faces of its own. Last,
+// the table of which parts of each picture are opaque (Coverage.h).
 #include <algorithm>
 #include <atomic>
 #include <cstdio>
@@ -17,6 +18,7 @@
 
 #include "Artwork.h"
 #include "AssetList.h"
+#include "Coverage.h"
 #include "ModelWriter.h"
 #include "SheetWriter.h"
 #include "Writers.h"
@@ -148,6 +150,10 @@ int main(int argc, char** argv) {
     for (unsigned i = 0; i < count; ++i) threads.emplace_back(work);
     for (std::thread& thread : threads) thread.join();
     if (failed) return 1;
+    if (!art::writeCoverage(root, error)) {
+        std::fprintf(stderr, "makeassets: %s\n", error.c_str());
+        return 1;
+    }
     std::printf("makeassets: %zu jobs into %s\n", jobs.size(), root.c_str());
     return 0;
 }

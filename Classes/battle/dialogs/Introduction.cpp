@@ -27,6 +27,8 @@ namespace {
 
 constexpr uint8_t VEIL_ALPHA = 156;
 constexpr int THEMES = 5;
+// Of g_fontSizeD: the longest description, centred in its box, stays clear of Start below it.
+constexpr float DESCRIPTION_SHARE = 1.3f;
 
 struct ThemeFrames {
     const char* englishTitle;
@@ -96,8 +98,8 @@ void Introduction::drawIntroduction() {
         if (Sprite* name = addFramePicture(picture, frames.themeName, at)) name->setScale(frames.themeScale);
 
         Label* text = Label::createWithTTF(description(), chinese ? "fonts/china.ttf" : "fonts/arialbd.ttf",
-                                           2 * g_fontSizeD, Size(512, 330), TextHAlignment::CENTER,
-                                           TextVAlignment::CENTER);
+                                           DESCRIPTION_SHARE * g_fontSizeD, Size(512, 330),
+                                           TextHAlignment::CENTER, TextVAlignment::CENTER);
         text->setTextColor(Color4B(255, 255, 255, 255));
         text->setPosition(panel.width / 2 + 20, panel.height - 235);
         text->setScale(0.5f);

@@ -37,6 +37,9 @@ namespace {
 
 constexpr int LAST_LEVEL = 80;
 constexpr uint8_t VEIL_ALPHA = 156;
+// The star rules' font sizes (of g_fontSizeD): each rule on one line of its 280 x 40 box.
+constexpr float STAR_RULE_CHINESE = 1.4f;
+constexpr float STAR_RULE_ENGLISH = 1.0f;
 const char* const LIFE_WATCH = "resultDialog.lifeWatch";
 
 RefPtr<Dialog> s_waitingForAd;
@@ -70,11 +73,11 @@ void addStarRule(Dialog* dialog, int rule, bool earned, bool chinese) {
     }
     const std::string text =
         Language::getInstance()->getLanguageByInfo("gamescene_star" + std::to_string(rule + 1));
-    Label* label = chinese
-                       ? Label::createWithTTF(text, "fonts/China2.ttf", int(g_fontSizeD * 2), Size(280, 40),
-                                              TextHAlignment::LEFT, TextVAlignment::CENTER)
-                       : Label::createWithTTF(text, "fonts/English2.otf", int(g_fontSizeD * 2.5f),
-                                              Size(280, 40), TextHAlignment::LEFT, TextVAlignment::CENTER);
+    Label* label =
+        chinese ? Label::createWithTTF(text, "fonts/China2.ttf", int(g_fontSizeD * STAR_RULE_CHINESE),
+                                       Size(280, 40), TextHAlignment::LEFT, TextVAlignment::CENTER)
+                : Label::createWithTTF(text, "fonts/English2.otf", int(g_fontSizeD * STAR_RULE_ENGLISH),
+                                       Size(280, 40), TextHAlignment::LEFT, TextVAlignment::CENTER);
     if (chinese) {
         const bool white = rule == 0 || earned;
         label->setTextColor(white ? Color4B(255, 255, 255, 255) : Color4B(240, 200, 150, 255));

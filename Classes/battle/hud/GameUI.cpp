@@ -31,6 +31,7 @@ namespace {
 const Color4B kGreyOutline(80, 80, 80, 255);
 const Color4B kHpOutline(47, 135, 24, 255);
 constexpr int SHOP_Z = 2;
+constexpr float GOLD_FONT_SHARE = 0.95f;  // of g_fontSizeD
 
 // The shop goes over the battle's dialogs, and over the lesson's panel while one is up: under
 // it, the panel would be drawn over the shop and have the touches first.
@@ -126,7 +127,9 @@ void GameUI::drawBg() {
     m_goldIcon = hud::frame("gameUI_jinbi.png");
     m_goldIcon->setPosition(W / 2 + 185, H - 65);
     addChild(m_goldIcon, 2);
-    m_goldLabel = hud::label("fonts/avengeance.ttf", 2 * g_fontSizeD, Size(100, 50), kGreyOutline);
+    // Sized for six digits on one line in the box.
+    m_goldLabel =
+        hud::label("fonts/avengeance.ttf", GOLD_FONT_SHARE * g_fontSizeD, Size(100, 50), kGreyOutline);
     m_goldLabel->setPosition(m_goldIcon->getPositionX() + 25, m_goldIcon->getPositionY() + 10);
     addChild(m_goldLabel, 3);
     if (Sprite* shine = Sprite::create("image/png/jinbishanguang.png")) {
@@ -149,7 +152,7 @@ void GameUI::drawBg() {
     addChild(m_levelTitle, 2);
 
     if (!GameMgr::isBossLevel()) {
-        Sprite* keyBar = hud::frame("gameUI_keybar_di.png");
+        Sprite* keyBar = m_keyBar = hud::frame("gameUI_keybar_di.png");
         keyBar->setAnchorPoint(Vec2(0, 0.5f));
         keyBar->setPosition(W / 2 - keyBar->getContentSize().width / 2 + 20, 60);
         addChild(keyBar, 0);

@@ -114,6 +114,9 @@ public:
     engine::MenuItemSprite* getSkillItem() const { return m_skillItem; }
     engine::Layer* getSkillLayer() const { return m_skillLayer; }
     engine::Sprite* getKeyBarFill() const { return m_keyBarFill; }
+    engine::Sprite* getHpBarFill() const { return m_hpBar; }
+    engine::Label* getKillLabel() const { return m_killLabel; }
+    engine::Label* getGoldLabel() const { return m_goldLabel; }
     float getKeyBarFullWidth() const { return m_keyBarFullWidth; }
     engine::Layer* getGuideLayer() const { return m_guideLayer; }
     engine::Layer* getFeverLayer() const { return m_feverLayer; }
@@ -160,6 +163,7 @@ private:
     engine::Sprite* m_comboSprite = nullptr;
     engine::Label* m_comboNumber = nullptr;
     engine::Sprite* m_keyBarFill = nullptr;
+    engine::Sprite* m_keyBar = nullptr;  // the key bar's frame, under its fill
     float m_keyBarFullWidth = 0;
     engine::Label* m_levelTitle = nullptr;
     engine::Scale9Sprite* m_feverOverlay = nullptr;

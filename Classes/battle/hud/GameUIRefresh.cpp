@@ -29,6 +29,7 @@ namespace {
 
 const Color4B kGreyOutline(80, 80, 80, 255);
 constexpr int LAST_GRADE_ROW = 40;
+constexpr float KILL_FONT_SHARE = 1.15f;  // of g_fontSizeD
 constexpr int JEWEL_BALLS = 5;
 
 std::string number(int value) {
@@ -59,7 +60,9 @@ void GameUI::refreshKillNum() {
         m_bestKillLabel->setScale(0.6f);
         m_bestKillLabel->setString(number(GameMgr::getLevelKillNum(GameMgr::getGameLevelReal())));
         addChild(m_bestKillLabel, 2);
-        m_killLabel = hud::label("fonts/avengeance.ttf", 2 * g_fontSizeD, Size(64, 40), kGreyOutline);
+        // Sized for three digits on one line in the box.
+        m_killLabel =
+            hud::label("fonts/avengeance.ttf", KILL_FONT_SHARE * g_fontSizeD, Size(64, 40), kGreyOutline);
         m_killLabel->setPosition(icon->getPositionX() + 8, icon->getPositionY() + 10);
         m_killLabel->setScale(0.6f);
         addChild(m_killLabel, 2);

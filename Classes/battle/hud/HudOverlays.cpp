@@ -28,6 +28,8 @@ namespace {
 constexpr float BANNER_SECONDS = 2.0f;
 constexpr float GUIDE_LOCK_SECONDS = 2.0f;
 constexpr int RAISED_Z = 10;
+// Small enough that the longest guide fits its 390 x 340 box, drawn at half scale.
+constexpr float GUIDE_FONT_SIZE = 36;
 
 struct GuideText {
     const char* english;
@@ -211,7 +213,9 @@ void GameUI::firstGameGuid(int kind) {
             look = {Vec2(215, 215), Vec2(60, 10), Vec2(15, 15), 0, false};
             break;
         case 3:
-            raised[0] = m_keyBarFill;
+            // The bar's frame comes up with its fill, which is empty until a key is picked up.
+            raised[0] = m_keyBar;
+            raised[1] = m_keyBarFill;
             m_shopMenu->setEnabled(false);
             m_buddyMenu->setEnabled(false);
             m_skillMenu->setEnabled(false);
@@ -233,9 +237,9 @@ void GameUI::firstGameGuid(int kind) {
             m_guideLayer->addChild(hand);
             const GuideText& text = kGuideTexts[kind - 1];
             const bool chinese = Language::getInstance()->isChinese();
-            Label* words = Label::createWithTTF(chinese ? text.chinese : text.english,
-                                                chinese ? "fonts/china.ttf" : "fonts/arialbd.ttf", 56,
-                                                Size(390, 340), TextHAlignment::LEFT, TextVAlignment::CENTER);
+            Label* words = Label::createWithTTF(
+                chinese ? text.chinese : text.english, chinese ? "fonts/china.ttf" : "fonts/arialbd.ttf",
+                GUIDE_FONT_SIZE, Size(390, 340), TextHAlignment::LEFT, TextVAlignment::CENTER);
             words->setScale(0.5f);
             words->setPosition(W / 2 + look.textOffset.x,
                                look.hand.y + hand->getContentSize().height + look.textOffset.y);

@@ -1,0 +1,215 @@
+// Every screen a player reaches, in Chinese and in English, looked at by the screen check: the
+// screens of the tour (ScreenTour.h) and every screen the scripted player passes on its way
+// between them. Nothing may be found. While the layouts are being mended, the findings still
+// expected are listed one by one below, each where it is found first in its language's run;
+// one that no longer occurs fails as well as a new one, so the list can only shrink.
+#include <map>
+#include <set>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "PlayTest.h"
+#include "ScreenCheck.h"
+#include "ScreenNames.h"
+#include "ScreenTour.h"
+
+namespace {
+
+using screen_check::ScreenFinding;
+
+// Where a finding was met first, what kind it is and what node; numbers in the node's name
+// (a count, a grade) read as '#', since they vary with play.
+struct Seen {
+    std::string screen, kind, node;
+    bool operator<(const Seen& o) const {
+        return std::tie(screen, kind, node) < std::tie(o.screen, o.kind, o.node);
+    }
+};
+
+std::string withoutNumbers(const std::string& text) {
+    std::string out;
+    for (char c : text) {
+        const bool digit = c >= '0' && c <= '9';
+        if (digit && !out.empty() && out.back() == '#') continue;
+        out += digit ? '#' : c;
+    }
+    return out;
+}
+
+// Findings by kind and node, each kept with the first screen it was met on.
+class FindingLog {
+public:
+    void add(const std::vector<ScreenFinding>& findings) {
+        for (const ScreenFinding& finding : findings) {
+            const std::string kind = screen_check::kindName(finding.kind);
+            const std::string node = withoutNumbers(finding.node);
+            std::string key = kind;
+            key += "|" + node;
+            if (m_first.emplace(key, Seen{finding.screen, kind, node}).second)
+                m_descriptions.push_back(finding.description());
+        }
+    }
+    std::set<Seen> seen() const {
+        std::set<Seen> all;
+        for (const auto& [key, first] : m_first) all.insert(first);
+        return all;
+    }
+    const std::vector<std::string>& descriptions() const { return m_descriptions; }
+
+private:
+    std::map<std::string, Seen> m_first;
+    std::vector<std::string> m_descriptions;
+};
+
+// Found by the check and not mended yet: (where first seen, kind, node).
+const std::set<Seen> kStillExpected = {
+    {"zh battle", "placeholder", R"(Enemy > Armature 'laoshu')"},
+    {"zh battle", "placeholder", R"(Enemy > Armature 'qingwa')"},
+    {"zh battle", "placeholder", R"(Enemy > Armature 'zhadanmogu')"},
+    {"zh battle", "placeholder", R"(Xueren > Armature 'fengjingling')"},
+    {"zh best score", "placeholder", R"(LevelSelect > Armature 'stars')"},
+    {"zh buddy detail", "placeholder", R"(Buddy > Armature 'laoshu')"},
+    {"zh buddy detail", "placeholder", R"(Buddy > Armature 'qingwa')"},
+    {"zh fever banner", "placeholder", R"(Box > Armature 'baoxiang_senlin')"},
+    {"zh help page 1", "text-past-box", R"(Help > Label "怪物从洞里冒出来时，点击它就能发...")"},
+    {"zh language chooser", "button-past-window", R"(SetUp > MenuItemSprite set_ch.png)"},
+    {"zh language chooser", "button-past-window", R"(SetUp > MenuItemSprite set_en.png)"},
+    {"zh lesson", "placeholder", R"(GameScene > Armature 'yunduo')"},
+    {"zh level-up", "texts-overlap", R"(GameUI > Label "#/#")"},
+    {"zh loading", "placeholder", R"(Enemy > Armature 'jiakechong')"},
+    {"zh loading", "placeholder", R"(GameScene > Armature 'onefffccl')"},
+    {"zh loading", "placeholder", R"(GameScene > Armature 'onefffccr')"},
+    {"zh loading", "placeholder", R"(GameScene > Armature 'oneft')"},
+    {"zh loading", "placeholder", R"(HomeScene > Armature 'logo')"},
+    {"zh loading", "placeholder", R"(LevelSelect > Armature 'baowuxiang')"},
+    {"zh loading", "placeholder", R"(LevelSelect > Armature 'skyiland')"},
+    {"zh loading", "placeholder", R"(Loading > Armature 'loading')"},
+    {"zh loading", "placeholder", R"(Loading > Armature 'yunduo')"},
+    {"zh loading", "placeholder", R"(Player > Armature 'nanzhujiao')"},
+    {"zh mission review", "text-past-window", R"(Mission > Label "#/#")"},
+    {"zh mission review", "text-past-window", R"(Mission > Label "使用#次必杀技")"},
+    {"zh mission review", "text-past-window", R"(Mission > Label "在商店购买#个血瓶")"},
+    {"zh mission review", "text-past-window", R"(Mission > Label "打倒#只甲壳虫")"},
+    {"zh mission review", "text-past-window", R"(Mission > Label "打倒#只青蛙怪")"},
+    {"zh mission review", "text-past-window", R"(Mission > Label "打倒#只风精灵")"},
+    {"zh mission review", "text-past-window", R"(Mission > Label "打倒#只鼹鼠")"},
+    {"zh mission review", "text-past-window", R"(Mission > Label "打败第#关的首领")"},
+    {"zh mission review", "text-past-window", R"(Mission > Label "收集#张青蛙怪卡片")"},
+    {"zh mission review", "text-past-window", R"(Mission > Label "累计打倒#只怪物")"},
+    {"zh mission review", "text-past-window", R"(Mission > Label "累计获得#金币")"},
+    {"zh mission review", "text-past-window", R"(Mission > Label "累计获得#颗星星")"},
+    {"zh mission review", "text-past-window", R"(Mission > Label "进入#次奖励关卡")"},
+    {"zh mission review", "text-past-window", R"(Mission > Label "通过第#关")"},
+    {"zh result lost", "placeholder", R"(Enemy > Armature 'lanzilong')"},
+    {"zh result won", "placeholder", R"(Dialog > Armature 'stars')"},
+    {"zh shop over battle", "button-past-window", R"(Store > MenuItemSprite shopbackButton.png)"},
+    {"zh shop over battle", "texts-overlap", R"(ShopItem > Label "#")"},
+    {"zh story pictures", "counter-wraps", R"(GameUI > Label "#")"},
+    {"zh story pictures", "covered", R"(GameUI > Sprite gameUI_xueliang.png)"},
+    {"zh story pictures", "covered", R"(Grid > Player)"},
+    {"en battle", "placeholder", R"(Enemy > Armature 'laoshu')"},
+    {"en battle", "placeholder", R"(Enemy > Armature 'qingwa')"},
+    {"en battle", "placeholder", R"(Enemy > Armature 'zhadanmogu')"},
+    {"en battle", "placeholder", R"(Xueren > Armature 'fengjingling')"},
+    {"en best score", "placeholder", R"(LevelSelect > Armature 'stars')"},
+    {"en buddy detail", "placeholder", R"(Buddy > Armature 'laoshu')"},
+    {"en buddy detail", "placeholder", R"(Buddy > Armature 'qingwa')"},
+    {"en buddy detail", "texts-overlap", R"(Buddy > Label "Buddy bonus")"},
+    {"en buddy detail", "texts-overlap", R"(Buddy > Label "Frog: Max life +#")"},
+    {"en fever banner", "placeholder", R"(Box > Armature 'baoxiang_senlin')"},
+    {"en help page 1", "text-past-box",
+     R"(Help > Label "Tap a monster when it pops out of a hole to stri...")"},
+    {"en help page 2", "text-past-box",
+     R"(Help > Label "Jellies shrug off taps. Hold your finger on one ...")"},
+    {"en help page 3", "text-past-box",
+     R"(Help > Label "Monsters with an arrow must be swiped across in ...")"},
+    {"en help page 4", "text-past-box",
+     R"(Help > Label "Little pharaohs fear only sunlight. Drag the sun...")"},
+    {"en help page 5", "text-past-box",
+     R"(Help > Label "When a boss weakens, a pattern appears. Draw the...")"},
+    {"en help page 6", "text-past-box",
+     R"(Help > Label "Defeated monsters fill your magic ball. When it ...")"},
+    {"en help page 7", "text-past-box",
+     R"(Help > Label "Collect keys. When you have enough, the bonus st...")"},
+    {"en help page 8", "text-past-box",
+     R"(Help > Label "Collect monster cards to call up a buddy. Buddie...")"},
+    {"en language chooser", "button-past-window", R"(SetUp > MenuItemSprite set_ch.png)"},
+    {"en language chooser", "button-past-window", R"(SetUp > MenuItemSprite set_en.png)"},
+    {"en lesson", "placeholder", R"(GameScene > Armature 'yunduo')"},
+    {"en level-up", "texts-overlap", R"(GameUI > Label "#/#")"},
+    {"en loading", "placeholder", R"(Enemy > Armature 'jiakechong')"},
+    {"en loading", "placeholder", R"(GameScene > Armature 'onefffccl')"},
+    {"en loading", "placeholder", R"(GameScene > Armature 'onefffccr')"},
+    {"en loading", "placeholder", R"(GameScene > Armature 'oneft')"},
+    {"en loading", "placeholder", R"(HomeScene > Armature 'elogo')"},
+    {"en loading", "placeholder", R"(LevelSelect > Armature 'baowuxiang')"},
+    {"en loading", "placeholder", R"(LevelSelect > Armature 'skyiland')"},
+    {"en loading", "placeholder", R"(Loading > Armature 'loading')"},
+    {"en loading", "placeholder", R"(Loading > Armature 'yunduo')"},
+    {"en loading", "placeholder", R"(Player > Armature 'nanzhujiao')"},
+    {"en mission review", "text-past-window", R"(Mission > Label "#/#")"},
+    {"en mission review", "text-past-window", R"(Mission > Label "Buy # health potion")"},
+    {"en mission review", "text-past-window", R"(Mission > Label "Clear level #")"},
+    {"en mission review", "text-past-window", R"(Mission > Label "Collect # Frog cards")"},
+    {"en mission review", "text-past-window", R"(Mission > Label "Collect # stars")"},
+    {"en mission review", "text-past-window", R"(Mission > Label "Defeat # Frogs")"},
+    {"en mission review", "text-past-window", R"(Mission > Label "Defeat # Moles")"},
+    {"en mission review", "text-past-window", R"(Mission > Label "Defeat # Shell Beetles")"},
+    {"en mission review", "text-past-window", R"(Mission > Label "Defeat # Wind Sprites")"},
+    {"en mission review", "text-past-window", R"(Mission > Label "Defeat # monsters in total")"},
+    {"en mission review", "text-past-window", R"(Mission > Label "Defeat the boss of level #")"},
+    {"en mission review", "text-past-window", R"(Mission > Label "Earn # coins in total")"},
+    {"en mission review", "text-past-window", R"(Mission > Label "Reach the bonus stage once")"},
+    {"en mission review", "text-past-window", R"(Mission > Label "Use your special skill # times")"},
+    {"en mission review", "text-past-window", R"(Mission > Label "Use your special skill once")"},
+    {"en result lost", "placeholder", R"(Enemy > Armature 'lanzilong')"},
+    {"en result won", "placeholder", R"(Dialog > Armature 'stars')"},
+    {"en shop over battle", "button-past-window", R"(Store > MenuItemSprite shopbackButton.png)"},
+    {"en shop over battle", "texts-overlap", R"(ShopItem > Label "#")"},
+    {"en story pictures", "counter-wraps", R"(GameUI > Label "#")"},
+    {"en story pictures", "covered", R"(GameUI > Sprite gameUI_xueliang.png)"},
+    {"en story pictures", "covered", R"(Grid > Player)"},
+};
+
+class ScreenTour : public PlayTest, public ::testing::WithParamInterface<LanguageIndex> {
+protected:
+    LanguageIndex deviceLanguage() const override { return GetParam(); }
+    std::string language() const { return GetParam() == LANGUAGE_CHINESE ? "zh" : "en"; }
+
+    void look(const std::string& screen) { log.add(screen_check::checkScreen(language() + " " + screen)); }
+
+    FindingLog log;
+};
+
+TEST_P(ScreenTour, TheCheckFindsOnlyWhatIsStillExpectedOnEveryScreen) {
+    launchToTitle();
+    player->watchScreens([this](const std::string& screen) { look(screen); });
+    for (const ScreenVisit& visit : screenTour()) {
+        ASSERT_TRUE(visit.bringThere(*player))
+            << "could not reach " << visit.screen << "; in front: " << screenInFront() << "\n"
+            << ScriptedPlayer::describeScreen();
+        look(visit.screen);
+    }
+    player->watchScreens(nullptr);
+
+    std::string found;
+    for (const std::string& line : log.descriptions()) found += "\n  " + line;
+    const std::set<Seen> seen = log.seen();
+    std::string unexpected, gone;
+    for (const Seen& s : seen)
+        if (!kStillExpected.count(s))
+            unexpected += "\n    {\"" + s.screen + "\", \"" + s.kind + "\", R\"(" + s.node + ")\"},";
+    for (const Seen& s : kStillExpected)
+        if (s.screen.rfind(language() + " ", 0) == 0 && !seen.count(s))
+            gone += "\n    {\"" + s.screen + "\", \"" + s.kind + "\", R\"(" + s.node + ")\"},";
+    EXPECT_TRUE(unexpected.empty()) << "found and not expected:" << unexpected << "\nevery finding:" << found;
+    EXPECT_TRUE(gone.empty()) << "expected and no longer found (take them off the list):" << gone;
+}
+
+INSTANTIATE_TEST_SUITE_P(BothLanguages, ScreenTour, ::testing::Values(LANGUAGE_CHINESE, LANGUAGE_ENGLISH),
+                         [](const ::testing::TestParamInfo<LanguageIndex>& info) {
+                             return std::string(info.param == LANGUAGE_CHINESE ? "Chinese" : "English");
+                         });
+
+}  // namespace
