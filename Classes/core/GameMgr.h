@@ -239,6 +239,8 @@ public:
     void switchFightState(e_fightState state);
     void checkCamboOverTime();
     void pause();
+    // Runs a paused battle again, unless the battle scene is still held (a dialog number or a
+    // screen's hold): then it stays paused and the one who lets go last resumes it.
     void resume();
 
     // --- the level's end (controller/LevelEnd.cpp) ---

@@ -115,8 +115,7 @@ void Buddy::onEnter() {
         m_pageIndex = static_cast<int>(found - table.begin()) / kCardsPerPage;
 
     if (GameScene* battle = GameScene::getGameScene()) {
-        battle->holdBattle();
-        m_holdsBattle = true;
+        m_hold = BattleHold(battle);
         if (GameMgr::isInstance()) GameMgr::getInstance()->pause();
     }
     showBg();
@@ -124,10 +123,7 @@ void Buddy::onEnter() {
 }
 
 void Buddy::onExit() {
-    if (m_holdsBattle) {
-        m_holdsBattle = false;
-        if (GameScene* battle = GameScene::getGameScene()) battle->releaseBattle();
-    }
+    m_hold.release();
     Layer::onExit();
 }
 
@@ -172,7 +168,8 @@ void Buddy::showUI1() {
     emptyPage();
     const Size size = getContentSize();
     const float w = size.width, h = size.height;
-    addFramePicture(m_pageLayer, "buddy_tj_en.png", Vec2(w * 0.5f - 20, h - 80));
+    addFramePicture(m_pageLayer, languageVariant("buddy_tj", "_ch.png", "_en.png"),
+                    Vec2(w * 0.5f - 20, h - 80));
     addFramePicture(m_pageLayer, "buddy_1.png", Vec2(w - 148, 175));
 
     const int count = static_cast<int>(BuddyMgr::getInstance()->getBuddyDatas().size());
@@ -312,5 +309,8 @@ void Buddy::closeCallback() {
 
 void Buddy::closeScreen() {
     Tools::dialogOut(this, [this] { removeFromParent(); });
-    if (GameMgr::isInstance()) GameMgr::getInstance()->resume();
+    // Only the battle this screen stopped comes back, and only when nothing else covers it.
+    GameScene* held = m_hold.scene();
+    m_hold.release();
+    if (held && held == GameScene::getGameScene() && GameMgr::isInstance()) GameMgr::getInstance()->resume();
 }

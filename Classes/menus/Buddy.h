@@ -8,13 +8,15 @@
 // a tips row chosen by the buddy. The buddy that had just become callable when the screen
 // opened chooses the first page, and its card glows and blinks; opening clears it.
 //
-// While the panel is up over a battle it holds the battle (the start count-down waits) and a
-// running battle is paused, whichever way the panel came up. Texts are cut to 499 bytes where a
-// character ends.
+// While the panel is up over a battle it holds that battle (the start count-down waits) and a
+// running battle is paused, whichever way the panel came up; closing gives back that hold only
+// and resumes the battle only if it is still the one on screen and nothing else covers it.
+// Texts are cut to 499 bytes where a character ends.
 #pragma once
 
 #include <string>
 
+#include "battle/scene/BattleHold.h"
 #include "engine/Layer.h"
 
 namespace engine {
@@ -86,5 +88,6 @@ private:
     int m_buddyIndex = 0;
     int m_newBuddy = -1;
     bool m_inDetail = false;
-    bool m_holdsBattle = false;
+    // The battle the screen stopped, held until it closes.
+    BattleHold m_hold;
 };

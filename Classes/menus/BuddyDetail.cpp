@@ -15,6 +15,8 @@
 #include "engine/Menu.h"
 #include "engine/MenuItemSprite.h"
 #include "engine/Sprite.h"
+#include "engine/SpriteFrame.h"
+#include "engine/SpriteFrameCache.h"
 #include "engine/Utf8.h"
 #include "menus/Buddy.h"
 #include "tools/Check.h"
@@ -26,6 +28,9 @@ using namespace engine;
 namespace {
 
 const Color4B kTextColour(83, 50, 1, 255);
+// The two plates behind the name and the bonus heading.
+constexpr float kNamePlateY = 600;
+constexpr float kBonusPlateY = 400;
 
 // Buddies whose models stand smaller, and those moved to sit on their plate.
 bool drawnAtQuarterScale(int id) {
@@ -44,7 +49,10 @@ Vec2 modelOffset(int id) {
 Label* addText(Node* parent, const std::string& text, float size, const Vec2& anchor, const Vec2& position,
                const Size& box = Size::ZERO) {
     const std::string font = Language::getInstance()->isChinese() ? "fonts/china.ttf" : "fonts/arialbd.ttf";
-    Label* label = Label::createWithTTF(utf8::truncateBytes(text, Buddy::kMaxTextBytes), font, size, box);
+    const std::string shown = utf8::truncateBytes(text, Buddy::kMaxTextBytes);
+    Label* label = box.height > 0 ? Tools::createLabelFittingBox(shown, font, size, box, TextHAlignment::LEFT,
+                                                                 TextVAlignment::TOP)
+                                  : Label::createWithTTF(shown, font, size, box);
     label->setScale(0.5f);
     label->setAnchorPoint(anchor);
     label->setPosition(position);
@@ -139,7 +147,7 @@ void Buddy::showUI2(int index) {
         m_pageLayer->addChild(menu);
     }
 
-    for (float y : {600.0f, 400.0f}) {
+    for (float y : {kNamePlateY, kBonusPlateY}) {
         if (Sprite* plate = Sprite::createWithSpriteFrameName("name_bg.png")) {
             plate->setAnchorPoint(Vec2(0, 0.5f));
             plate->setPosition(w * 0.5f - 225, y);
@@ -154,10 +162,10 @@ void Buddy::drawDetailTexts(const BuddyItem& buddy) {
     const bool chinese = Language::getInstance()->isChinese();
     const float x = getContentSize().width * 0.5f - 205;
     const std::string name = monster ? (chinese ? monster->name : monster->Englishname) : "";
-    addText(m_pageLayer, name + ":", 2 * g_fontSizeH, Vec2(0, 0.5f), Vec2(x, 600))
+    addText(m_pageLayer, name + ":", 2 * g_fontSizeH, Vec2(0, 0.5f), Vec2(x, kNamePlateY))
         ->setTextColor(Color4B::WHITE);
     addText(m_pageLayer, Language::getInstance()->getLanguageByInfo("Buddy"), 2 * g_fontSizeH, Vec2(0, 0.5f),
-            Vec2(x, 400))
+            Vec2(x, kBonusPlateY))
         ->setTextColor(Color4B::WHITE);
     addText(m_pageLayer, chinese ? buddy.chinesename : buddy.english, 2 * g_fontSizeD, Vec2(0, 1),
             Vec2(x, 360), Size(400, 600))
@@ -167,7 +175,12 @@ void Buddy::drawDetailTexts(const BuddyItem& buddy) {
     const int row = descriptionTipsRow(buddy.id);
     if (const TipsItem* tips = row ? GameMgr::getTips(row) : nullptr)
         description = chinese ? tips->chinese : tips->english;
-    addText(m_pageLayer, description, 2 * g_fontSizeD, Vec2(0, 1), Vec2(x, 560), Size(400, 600))
+    // The description stands between the name's plate and the bonus's plate: its box (in the
+    // label's points, drawn at half size) ends where the bonus's plate begins.
+    const SpriteFrame* plate = SpriteFrameCache::getInstance()->getSpriteFrameByName("name_bg.png");
+    const float plateTop = kBonusPlateY + (plate ? plate->getOriginalSize().height / 2 : 0);
+    addText(m_pageLayer, description, 2 * g_fontSizeD, Vec2(0, 1), Vec2(x, 560),
+            Size(400, 2 * (560 - plateTop)))
         ->setTextColor(kTextColour);
 }
 

@@ -90,9 +90,9 @@ void Help::showPage() {
         m_pageLayer->addChild(m_pagePicture);
     }
     const bool chinese = Language::getInstance()->isChinese();
-    m_pageText = Label::createWithTTF(HelpTable::pageText(page, chinese),
-                                      chinese ? "fonts/china.ttf" : "fonts/arialbd.ttf", 2 * g_fontSizeD,
-                                      Size(360, 140), TextHAlignment::LEFT, TextVAlignment::CENTER);
+    m_pageText = Tools::createLabelFittingBox(
+        HelpTable::pageText(page, chinese), chinese ? "fonts/china.ttf" : "fonts/arialbd.ttf",
+        2 * g_fontSizeD, Size(360, 140), TextHAlignment::LEFT, TextVAlignment::CENTER);
     if (m_pageText) {
         m_pageText->setTextColor(Color4B(61, 18, 10, 255));
         m_pageText->setScale(0.5f);

@@ -33,6 +33,7 @@
 #include "tools/Saturating.h"
 #include "tools/ScissorLayer.h"
 #include "tools/Tools.h"
+#include "tools/TouchCover.h"
 
 using namespace engine;
 
@@ -87,6 +88,8 @@ bool LevelSelect::init() {
     auto* keys = EventListenerKeyboard::create();
     keys->onKeyReleased = [this](EventKeyboard::KeyCode code, Event* event) { onKeyReleased(code, event); };
     Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(keys, this);
+    // Opened over the title, the map's empty places must not reach the title's buttons.
+    coverTouches(this);
     return true;
 }
 
@@ -239,12 +242,6 @@ void LevelSelect::setTouch() {
 }
 
 bool LevelSelect::onTouchBegan(Touch* touch, Event* event) {
-    if (m_bastScoreDialog) {
-        const bool onPanel = m_bastScorePanel &&
-                             Rect(Vec2::ZERO, m_bastScorePanel->getContentSize())
-                                 .containsPoint(m_bastScorePanel->convertToNodeSpace(touch->getLocation()));
-        if (!onPanel) removeBastScoreDialog();
-    }
     m_scrollView->onTouchBegan(touch, event);
     return true;
 }

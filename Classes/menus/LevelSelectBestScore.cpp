@@ -15,6 +15,7 @@
 #include "engine/SpriteFrameCache.h"
 #include "menus/LevelSelect.h"
 #include "tools/Tools.h"
+#include "tools/TouchCover.h"
 
 using namespace engine;
 
@@ -36,6 +37,16 @@ void LevelSelect::showBastScoreDialog(int level) {
         addFramePicture(m_bastScoreDialog, "success_dialog_bg.png", Vec2(size.width / 2, size.height / 2));
     if (m_bastScorePanel) drawBastScoreContents(m_bastScorePanel, level);
 
+    // The dialog takes every touch: its body passes nothing to the level cells beneath, and a
+    // touch outside the panel closes it.
+    Layer* dialog = m_bastScoreDialog;
+    coverTouches(dialog, [this, dialog](const Vec2& location) {
+        if (m_bastScoreDialog != dialog) return;
+        const bool onPanel =
+            m_bastScorePanel && Rect(Vec2::ZERO, m_bastScorePanel->getContentSize())
+                                    .containsPoint(m_bastScorePanel->convertToNodeSpace(location));
+        if (!onPanel) removeBastScoreDialog();
+    });
     Tools::dialogIn(m_bastScoreDialog, nullptr, 0.5f, 0, 0.3f);
 }
 
@@ -57,7 +68,9 @@ void LevelSelect::drawBastScoreContents(Sprite* panel, int level) {
     Label* kills =
         Label::createWithBMFont("fonts/YellowFonts.fnt", std::to_string(GameMgr::getLevelKillNum(level)));
     kills->setAnchorPoint(Vec2(0, 0.5f));
-    kills->setScale(0.5f);
+    // The dialog was laid out for digits twice the height of the bitmap font's, shown at half
+    // size; the font's own digits are that size already.
+    kills->setScale(1.0f);
     if (caption) {
         const Vec2 at = caption->getPosition();
         const float x = chinese

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "battle/scene/BattleHold.h"
 #include "battle/scene/GameScene.h"
 #include "core/Language.h"
 #include "core/LuaScript.h"
@@ -24,6 +25,7 @@
 #include "tools/Check.h"
 #include "tools/Globals.h"
 #include "tools/Resets.h"
+#include "tools/TouchCover.h"
 
 using namespace engine;
 
@@ -104,7 +106,12 @@ Loading* Loading::create() {
 }
 
 bool Loading::init() {
-    return Layer::init();
+    if (!Layer::init()) return false;
+    // Modal: whatever it loads over, the title, the map or the battle, answers nothing now, and
+    // a battle under it stays stopped until its scene goes.
+    coverTouches(this);
+    BattleHoldNode::attachTo(this);
+    return true;
 }
 
 std::vector<std::string> Loading::asyncTexturesFor(int level) {

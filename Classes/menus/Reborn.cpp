@@ -241,7 +241,8 @@ void Reborn::showBuyResultTip(int buyResult) {
     container->setPosition(g_winSize.width / 2, g_winSize.height / 2);
     picture->setPosition(size.width / 2, size.height / 2);
     container->addChild(picture);
-    addChild(container, 0);
+    // Over the content layer: under it the panel's own picture would hide the tip.
+    addChild(container, 2);
     m_resultTip = container;
     scheduleOnce(&Reborn::scheCallBack, 1.0f);
 }

@@ -143,7 +143,7 @@ void Store::onExit() {
 
 void Store::drawTitle() {
     if (m_titlePicture) m_titlePicture->removeFromParent();
-    // The shop's heading is drawn in Chinese only; the picture has no English variant.
+    // The shop's heading is a picture without words: one picture reads in both languages.
     m_titlePicture = Sprite::createWithSpriteFrameName("shop_chinese.png");
     if (!m_titlePicture) return;
     m_titlePicture->setAnchorPoint(Vec2(0, 1));
@@ -255,6 +255,7 @@ void Store::closeMenuCallback(Ref*) {
     }
     Tools::dialogOut(
         this, [this] { removeFromParent(); }, 0.5f, 0, 0.3f);
-    if (GameMgr::isInstance()) GameMgr::getInstance()->resume();
+    // The shop's dialog number goes first, so the resume finds only what else covers the battle.
     if (GameScene* battleScene = GameScene::getGameScene()) battleScene->closeShopDialog();
+    if (GameMgr::isInstance()) GameMgr::getInstance()->resume();
 }

@@ -20,6 +20,7 @@
 #include "tools/GameImport.h"
 #include "tools/Globals.h"
 #include "tools/Tools.h"
+#include "tools/TouchCover.h"
 
 using namespace engine;
 using host::VideoPlugin;
@@ -137,6 +138,8 @@ void Chartboost::chartboostShow() {
     if (m_giftBox) m_giftBox->removeFromParent();
     m_giftBox = Layer::create();
     addChild(m_giftBox);
+    // The box covers the battle: nothing beneath it answers.
+    coverTouches(m_giftBox);
 
     const float cx = g_winSize.width / 2;
     const float cy = g_winSize.height / 2;

@@ -22,6 +22,8 @@ class MenuItemSprite;
 class Node;
 class Ref;
 class Scale9Sprite;
+enum class TextHAlignment;
+enum class TextVAlignment;
 }  // namespace engine
 
 class Tools {
@@ -41,6 +43,13 @@ public:
                                                      bool fromFrame);
     // A TrueType label in the face of the current language, left and top aligned.
     static engine::Label* Label_create(const std::string& text, float fontSize);
+    // A TrueType label in `box`, at `fontSize` or, when its lines would run below the box, at
+    // the largest smaller size whose lines fit (never below half of `fontSize`): long texts and
+    // the other language's longer words stay inside the space a screen gives them.
+    static engine::Label* createLabelFittingBox(const std::string& text, const std::string& fontFile,
+                                                float fontSize, const engine::Size& box,
+                                                engine::TextHAlignment hAlignment,
+                                                engine::TextVAlignment vAlignment);
     // A toast on `parent`: after `delay` it rises into place and fades in, stays, rises further
     // and fades out, then removes itself. Timings in seconds.
     static void showLightweightNotification(engine::Node* parent, const std::string& text, int zOrder,
@@ -53,7 +62,8 @@ public:
     static void dialogIn(engine::Node* node, const std::function<void()>& callback, float startScale = 0.5f,
                          uint8_t startOpacity = 0, float duration = 0.3f);
     // Shrinks and fades `node` out; its touch listeners and those of its whole subtree are
-    // removed at once so nothing can be pressed while it leaves.
+    // removed at once and it takes every touch until it is gone (shutTouches), so nothing on it
+    // or beneath it can be pressed while it leaves.
     static void dialogOut(engine::Node* node, const std::function<void()>& callback, float endScale = 0.5f,
                           uint8_t endOpacity = 0, float duration = 0.3f);
     // The scale-and-fade parts of dialogIn and dialogOut, without the backdrop and listeners.

@@ -11,6 +11,7 @@
 #include "engine/LayerColor.h"
 #include "tools/Globals.h"
 #include "tools/Tools.h"
+#include "tools/TouchCover.h"
 
 using namespace engine;
 
@@ -47,7 +48,7 @@ void Tools::dialogOut(Node* node, const std::function<void()>& callback, float e
     if (LayerColor* backdrop = fullScreenBackdrop(node)) {
         backdrop->runAction(ScaleTo::create(duration, 1 / (endScale + kScaleGuard)));
     }
-    Director::getInstance()->getEventDispatcher()->removeEventListenersForTarget(node, true);
+    shutTouches(node);
     scaleFadeOut(node, callback, endScale, endOpacity, duration);
 }
 

@@ -24,6 +24,16 @@ Label* Tools::Label_create(const std::string& text, float fontSize) {
     return Label::createWithTTF(text, face, fontSize, Size::ZERO, TextHAlignment::LEFT, TextVAlignment::TOP);
 }
 
+Label* Tools::createLabelFittingBox(const std::string& text, const std::string& fontFile, float fontSize,
+                                    const Size& box, TextHAlignment hAlignment, TextVAlignment vAlignment) {
+    Label* label = nullptr;
+    for (float size = fontSize; size >= fontSize / 2; size -= 1) {
+        label = Label::createWithTTF(text, fontFile, size, box, hAlignment, vAlignment);
+        if (!label || label->getStringNumLines() * label->getLineHeight() <= box.height) break;
+    }
+    return label;
+}
+
 void Tools::showLightweightNotification(Node* parent, const std::string& text, int zOrder, float delay,
                                         float duration) {
     const Size size = parent->getContentSize();

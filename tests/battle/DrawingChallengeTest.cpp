@@ -155,6 +155,17 @@ TEST_F(DrawingChallenge, AHumanCaretWinsItAndTheBossWithdraws) {
     EXPECT_TRUE(battle()->getIsHaveEnemy()) << "ground spawning back 0.5 s after the withdrawal";
 }
 
+TEST_F(DrawingChallenge, AStrokeFinishedUnderThePauseDialogLandsNothing) {
+    startChallenge(10);
+    const Path2D caret = strokeNamed("caret", "Caret");
+    draw(caret, false);
+    pressKey(engine::EventKeyboard::KeyCode::KEY_BACK);  // the pause dialog over the finger
+    ASSERT_EQ(GameScene::getGameScene()->getPopDialogNum(), GameScene::PopDialog_Pause);
+    touchUp(worldOf(caret.back()));
+    EXPECT_TRUE(battle()->getGestureRecognize()) << "the challenge still waits for its caret";
+    EXPECT_TRUE(promptShown());
+}
+
 TEST_F(DrawingChallenge, AHumanCaretWinsTheSkyBossesChallengeAndTheSkyOpensAgain) {
     startChallenge(20);
     ASSERT_NE(fightChild(GameScene::PATTERN_SHIELD_TAG), nullptr);

@@ -192,6 +192,18 @@ TEST_F(Result, NextOnTheLastLevelGoesToLevelSelectWithoutAnAd) {
     EXPECT_TRUE(host.callsOf("sendAnalyticsEvent").empty());
 }
 
+TEST_F(Result, TheBattleLeavingForgetsTheStageInterstitialsEnd) {
+    Ad::getInstance()->setAdPointShowTimes(AD_POINT_STAGE, 1);
+    startLevel(3);
+    winToResult();
+    tapOn(buttonTagged(topDialog(), ResultDialog::Tag_Next));
+    ASSERT_TRUE(Ad::getInstance()->hasInterstitialEndFunc());
+    tapOn(buttonTagged(topDialog(), ResultDialog::Tag_Select));
+    ASSERT_TRUE(stepUntil([this] { return onLevelSelect(); }, 2));
+    step(2);
+    EXPECT_FALSE(Ad::getInstance()->hasInterstitialEndFunc()) << "the scene that owned it has gone";
+}
+
 TEST_F(Result, AnInterstitialEndAfterThePlayerLeftOpensNothing) {
     Ad::getInstance()->setAdPointShowTimes(AD_POINT_STAGE, 1);
     startLevel(3);

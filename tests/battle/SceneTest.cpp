@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "BattleTest.h"
+#include "battle/RefPtr.h"
 #include "battle/hud/GameUI.h"
 #include "battle/scene/Backdrop.h"
 #include "battle/scene/GameScene.h"
@@ -203,6 +204,7 @@ TEST_F(Scene, ARemovedPauseDialogIsNoLongerRecorded) {
 TEST_F(Scene, TheBackKeyOnTheRecordedPauseDialogContinues) {
     startLevel(5);
     Dialog* dialog = Dialog::create();
+    const RefPtr<Dialog> kept(dialog);  // the scene forgets its pause dialog as it leaves
     scene()->addChild(dialog, 2);
     scene()->recordPauseDialog(dialog, nullptr);
     battle()->pause();
@@ -260,15 +262,17 @@ TEST_F(Scene, LeavingTheBattleLeavesNothingBehindAndRunsNothingLater) {
     }
 }
 
-TEST_F(Scene, ANewerSceneKeepsItsPlaceWhileTheOldOneGoes) {
+TEST_F(Scene, TheNextSceneIsNamedOnlyOnceItHasEnteredAndTheOldOneTicksNoMoreOnceItLeaves) {
     startLevel(7);
     GameScene* old = scene();
     engine::Scene* next = GameScene::createScene();
-    GameScene* fresh = scene();
-    EXPECT_NE(fresh, old);
+    EXPECT_EQ(scene(), old) << "a scene made while the old battle runs is not read before it entered";
+    ASSERT_NE(scene()->getFightLayer(), nullptr);
     engine::Director::getInstance()->replaceScene(next);
     step(2);
-    EXPECT_EQ(scene(), fresh);
+    ASSERT_NE(scene(), old);
+    EXPECT_EQ(scene()->getParent(), next);
+    EXPECT_NE(scene()->getFightLayer(), nullptr);
     EXPECT_TRUE(GameMgr::isInstance()) << "the new battle made its controller after the old one went";
 }
 

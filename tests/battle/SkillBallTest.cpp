@@ -5,6 +5,7 @@
 
 #include "BattleTest.h"
 #include "battle/hud/GameUI.h"
+#include "battle/scene/GameScene.h"
 #include "core/PackageMgr.h"
 #include "core/PersionAttr.h"
 #include "core/PlayerAttr.h"
@@ -45,6 +46,7 @@ protected:
     }
 
     static GameUI* hud() { return GameUI::getGameUI(); }
+    static GameScene* scene() { return GameScene::getGameScene(); }
     static Vec2 ballCentre() {
         const engine::Node* ball = hud()->getSkillItem();
         const engine::Size size = ball->getContentSize();
@@ -83,6 +85,24 @@ TEST_F(SkillBall, AChargedBallSpendsTheChargeOnEveryMonsterWithItsSoundAndEvent)
               (std::vector<host::HostCall>{{"sendAnalyticsEvent", {"Game", "Click", "Skill", "-1"}}}));
     stepSeconds(3);
     EXPECT_LT(monster->getPersionAttr()->getHp(), hpBefore) << "the skill reached the monster";
+}
+
+TEST_F(SkillBall, TheBallTheSkillGuidePointsAtSetsOffTheSkillAndEndsTheGuide) {
+    startWithMonster();
+    putEnemy(4, 3100);
+    step(30);
+    GameMgr::saveNewSkillIntroduce(false);
+    PlayerAttr* hero = PlayerAttr::getInstance();
+    hero->setEnergy(hero->getEnergyMax());
+    step();
+    ASSERT_TRUE(scene()->isBattleHeld()) << "the first charge opens the skill guide";
+    ASSERT_TRUE(battle()->isPauseIng());
+
+    tap(ballCentre());
+    EXPECT_EQ(hero->getEnergy(), 0) << "the skill went off";
+    EXPECT_EQ(SavedKeys::missionUseSkillNum.get(), 1);
+    EXPECT_FALSE(scene()->isBattleHeld());
+    EXPECT_TRUE(battle()->isGameIng());
 }
 
 TEST_F(SkillBall, AFieldWideJewelSpecialBurstsOverEveryHole) {

@@ -6,6 +6,7 @@
 // particles, bitmap fonts with their characters, faces and sounds. Each missing asset fails with its name.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <regex>
@@ -23,8 +24,11 @@
 #include "engine/ArmatureDataManager.h"
 #include "engine/AutoreleasePool.h"
 #include "engine/BMFontConfiguration.h"
+#include "engine/CodePoints.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
+#include "engine/FontFace.h"
+#include "engine/FontLibrary.h"
 #include "engine/Image.h"
 #include "engine/ParticleSystemQuad.h"
 #include "engine/Renderer.h"
@@ -306,6 +310,30 @@ TEST_F(BuiltAssets, ParticlesFontsFacesAndSoundsAreOfTheirKind) {
         missing.check(
             bytes.size() > 44 && bytes.compare(0, 4, "RIFF") == 0 && bytes.compare(8, 4, "WAVE") == 0,
             sound.path);
+    }
+    EXPECT_NONE_MISSING(missing);
+}
+
+// The words the art shows are drawn by the face the tool picks for them; a character that face
+// lacks would come out blank, so the list draws such icons as symbols instead.
+TEST_F(BuiltAssets, EveryWordOfTheArtHasItsGlyphsInItsFace) {
+    std::map<std::string, std::string> sources;
+    for (const art::FaceSpec& face : plan().faces) sources[face.path] = face.source;
+    std::vector<const art::FrameSpec*> specs;
+    for (const auto& entry : plan().pictureSpecs) specs.push_back(&entry.second);
+    for (const art::SheetSpec& sheet : plan().sheets)
+        for (const art::FrameSpec& frame : sheet.frames) specs.push_back(&frame);
+    Missing missing;
+    for (const art::FrameSpec* spec : specs) {
+        if (spec->words.empty() || !art::symbolName(spec->words).empty()) continue;
+        const std::string face = art::faceForWords(spec->words);
+        const engine::FontFace* opened = engine::FontLibrary::getInstance()->faceForFile(sources[face]);
+        ASSERT_NE(opened, nullptr) << face << " is mapped to " << sources[face];
+        for (char32_t c : engine::decodeUtf8(spec->words)) {
+            char code[16];
+            std::snprintf(code, sizeof code, "U+%04X", unsigned(c));
+            missing.check(c == ' ' || opened->hasGlyph(c), spec->name + ": " + code + " in " + sources[face]);
+        }
     }
     EXPECT_NONE_MISSING(missing);
 }

@@ -5,6 +5,9 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include <string>
 #include <vector>
 
@@ -127,6 +130,10 @@ INSTANTIATE_TEST_SUITE_P(
         // An upright 4x8 picture stored turned in the image's top half (8 across, 4 down).
         SpriteCase{
             "RotatedTallFrame", false, false, true, {0, 0, 4, 8}, kNoTint, {kGreen, kGreen, kRed, kRed}},
+        // A part twice as wide as the image, from two pixels in: the image repeats across the
+        // quad, as a tiled pattern's does.
+        SpriteCase{
+            "RepeatedAcross", false, false, false, {2, 0, 16, 8}, kNoTint, {kGreen, kGreen, kWhite, kWhite}},
         // The top half of the image only, stretched over the quad.
         SpriteCase{
             "FrameRectangle", false, false, false, {0, 0, 8, 4}, kNoTint, {kRed, kGreen, kRed, kGreen}},
@@ -319,6 +326,42 @@ TEST_F(DrawingTest, LabelTextLiesWithinItsMeasuredBoxInItsColour) {
     EXPECT_GT(picture->countNear(right, kWhite, 60), 100);
     EXPECT_EQ(picture->countNear({0, 200, 400, 200}, kWhite, 60), picture->countNear(chineseBox, kWhite, 60));
 }
+
+// A label's extra letter spacing moves the glyphs as its layout does, so the text fills the box
+// the layout measured: tightened text no longer runs past its box, widened text reaches its end.
+class SpacedLabelDrawing : public DrawingTest, public ::testing::WithParamInterface<float> {};
+
+TEST_P(SpacedLabelDrawing, TextFillsTheBoxItsSpacingMeasured) {
+    engine::Label* label = engine::Label::createWithTTF("WWWWWWWW", "fonts/no-such-face.ttf", 30);
+    ASSERT_NE(label, nullptr);
+    label->setAdditionalKerning(GetParam());
+    label->setColor(engine::Color3B::YELLOW);
+    label->setPosition({200, 200});
+    scene->addChild(label);
+
+    auto picture = shoot();
+    const SDL_Color yellow{255, 255, 0, 255};
+    const SDL_Rect box = windowBox(label);
+    int inkLeft = 400, inkRight = -1;
+    for (int y = 0; y < 400; ++y)
+        for (int x = 0; x < 400; ++x)
+            if (picture->countNear({x, y, 1, 1}, yellow, 60) > 0) {
+                inkLeft = std::min(inkLeft, x);
+                inkRight = std::max(inkRight, x);
+            }
+    ASSERT_GE(inkRight, 0) << "nothing was drawn";
+    // The box ends with the spacing after the last glyph: past the glyph's ink when widened,
+    // short of it by that much when tightened.
+    const float spacing = GetParam();
+    EXPECT_GE(inkLeft, box.x - 2);
+    EXPECT_LE(inkRight, box.x + box.w + std::max(0.0f, -spacing) + 2) << "the text runs past its box";
+    EXPECT_GE(inkRight, box.x + box.w - std::max(0.0f, spacing) - 6) << "the text stops short of its box";
+}
+
+INSTANTIATE_TEST_SUITE_P(Spacings, SpacedLabelDrawing, ::testing::Values(-5.0f, 12.0f),
+                         [](const ::testing::TestParamInfo<float>& info) {
+                             return info.param < 0 ? std::string("Tightened") : std::string("Widened");
+                         });
 
 struct TimerCase {
     const char* name;

@@ -176,6 +176,21 @@ TEST_F(TextureCacheTest, AsyncLoadsCallBackOnTheMainThreadInALaterFrame) {
     }
 }
 
+TEST_F(TextureCacheTest, AsyncLoadsReadOnTheMainThreadCompleteInRequestOrderInAFixedLaterFrame) {
+    cache->setReadsOnMainThread(true);
+    std::vector<std::string> arrived;
+    for (const char* name : {"sheet.png", "missing.png", "photo.jpg"}) {
+        cache->addImageAsync(name, [&arrived, name](Texture2D*) { arrived.emplace_back(name); });
+    }
+    // The frame the loads were asked in runs its tasks: nothing comes back yet.
+    MainThreadQueue::getInstance()->runPending();
+    EXPECT_TRUE(arrived.empty());
+    MainThreadQueue::getInstance()->runPending();
+    EXPECT_EQ(arrived, (std::vector<std::string>{"sheet.png", "missing.png", "photo.jpg"}));
+    EXPECT_NE(cache->getTextureForKey("sheet.png"), nullptr);
+    cache->setReadsOnMainThread(false);
+}
+
 TEST_F(TextureCacheTest, AsyncLoadsOfACachedOrRepeatedFileShareOneTexture) {
     Texture2D* cached = cache->addImage("photo.jpg");
     std::vector<Texture2D*> received;

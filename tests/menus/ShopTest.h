@@ -31,7 +31,9 @@ protected:
         GameMgr::resetGameData();  // a new game
     }
 
-    // Every frame the shop, the settings and the help ask for, from the real catalogue on.
+    // Every frame the shop and the help ask for, from the real catalogue on. The shop's
+    // background and the settings dialog are the made pictures: their sizes place the table and
+    // the language chooser.
     void writeShopArt() const {
         ShopCatalog::parseThingsItemLua();
         std::vector<MenuArt::Frame> shop = {{"shop_chinese.png", 200, 80},
@@ -67,22 +69,6 @@ protected:
         for (int pack = 0; pack < 4; ++pack)
             packs.push_back({"recharge_item" + std::to_string(pack) + ".png", 90, 90});
         art().sheet("image/plist/recharge.plist", packs);
-        art().sheet("image/plist/setting.plist", {{"set_chinese.png", 200, 60},
-                                                  {"set_english.png", 200, 60},
-                                                  {"chose_button_M_ch.png", 300, 60},
-                                                  {"chose_button_M_en.png", 300, 60},
-                                                  {"chose_button_A_ch.png", 300, 60},
-                                                  {"chose_button_A_en.png", 300, 60},
-                                                  {"language_ch.png", 200, 60},
-                                                  {"language_en.png", 200, 60},
-                                                  {"reset_ch.png", 200, 60},
-                                                  {"reset_en.png", 200, 60},
-                                                  {"chose_select.png", 50, 50},
-                                                  {"close_button.png", 50, 50},
-                                                  {"set_ch.png", 100, 50},
-                                                  {"set_en.png", 100, 50}});
-        art().png("image/png/package_bg.png", 768, 1024);
-        art().png("image/png/pause_bg.png", 600, 600);
         art().png("image/png/close.png", 60, 60);
     }
 

@@ -7,6 +7,7 @@
 
 #include "ShopTest.h"
 #include "battle/actors/Player.h"
+#include "battle/dialogs/Introduction.h"
 #include "battle/hud/GameUI.h"
 #include "battle/scene/GameScene.h"
 #include "core/SoundMgr.h"
@@ -22,6 +23,7 @@
 #include "services/Ad.h"
 #include "services/AdColony.h"
 #include "services/Chartboost.h"
+#include "tools/Dialog.h"
 
 using namespace engine;
 
@@ -102,7 +104,15 @@ TEST_F(BattleWiring, APotionBoughtInTheBattleShowsOnTheHudsBottleButton) {
 TEST_F(BattleWiring, TheShopGivesUpARunningStartCountDown) {
     for (int level : {30, 21}) {  // a boss level, and the first of a map after its introduction
         GameScene* scene = enterLevel(level);
-        scene->startCountDown();
+        if (level == 21) {
+            Dialog* introduction = nullptr;
+            for (engine::Node* child : scene->getChildren())
+                if (auto* dialog = dynamic_cast<Dialog*>(child)) introduction = dialog;
+            ASSERT_NE(introduction, nullptr);
+            Introduction::playMenuCallback(nullptr, introduction);
+        } else {
+            scene->startCountDown();
+        }
         step();
         ASSERT_GT(scene->getCountDown(), 0) << level;
         hud()->intoStore(false);

@@ -224,3 +224,34 @@ TEST_F(BuddyScreen, ABuddyBecomingCallableInBattleOpensItsDetailAfterTheShow) {
 }
 
 }  // namespace
+
+// Every buddy's description, in both languages, ends above the plate of the bonus below it.
+TEST_F(BuddyScreen, EveryDescriptionEndsAboveTheBonusPlate) {
+    const std::vector<BuddyItem>& table = BuddyMgr::getInstance()->getBuddyDatas();
+    ASSERT_FALSE(table.empty());
+    for (LanguageIndex language : {LANGUAGE_CHINESE, LANGUAGE_ENGLISH}) {
+        Language::getInstance()->setLanguageIndex(language);
+        for (size_t index = 0; index < table.size(); ++index) {
+            SCOPED_TRACE(std::to_string(table[index].id) + (language == LANGUAGE_CHINESE ? " ch" : " en"));
+            giveCards(table[index].id, 1);
+            Buddy* screen = openScreen();
+            screen->showUI2(static_cast<int>(index));
+            float plateTop = 0;
+            for (const Sprite* plate : spritesShowing(screen, "name_bg.png"))
+                if (plateTop == 0 || plate->getBoundingBox().getMaxY() < plateTop)
+                    plateTop = plate->getBoundingBox().getMaxY();
+            ASSERT_GT(plateTop, 0);
+            const Label* description = nullptr;
+            for (Node* child : screen->getPageLayer()->getChildren())
+                if (auto* label = dynamic_cast<Label*>(child); label && label->getPositionY() == 560)
+                    description = label;
+            ASSERT_NE(description, nullptr);
+            const float bottom = description->getPositionY() - description->getStringNumLines() *
+                                                                   description->getLineHeight() *
+                                                                   description->getScaleY();
+            EXPECT_GE(bottom, plateTop) << description->getString();
+            screen->removeFromParent();
+            step();
+        }
+    }
+}

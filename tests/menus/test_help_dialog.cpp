@@ -3,6 +3,7 @@
 #include "MenusTest.h"
 #include "engine/Label.h"
 #include "engine/MenuItemSprite.h"
+#include "engine/Sprite.h"
 #include "engine/SpriteFrameCache.h"
 #include "menus/Help.h"
 
@@ -87,3 +88,28 @@ TEST_F(HelpDialog, TheCloseButtonTellsTheOpenerAndTheDialogGoes) {
 }
 
 }  // namespace
+
+// The shipped pages with the made pictures, in both languages: each page's text fits its box
+// beside the picture instead of running over it.
+TEST_F(HelpDialog, EveryShippedPageKeepsItsTextInItsBoxBesideItsPicture) {
+    SpriteFrameCache::getInstance()->addSpriteFramesWithFile(std::string(LANTERN_BUILT_ASSETS_DIR) +
+                                                             "image/plist/homescene.plist");
+    for (LanguageIndex language : {LANGUAGE_CHINESE, LANGUAGE_ENGLISH}) {
+        Language::getInstance()->setLanguageIndex(language);
+        Help* help = openHelp();
+        ASSERT_GT(help->getPageCount(), 0);
+        for (int page = 0; page < help->getPageCount(); ++page) {
+            SCOPED_TRACE(std::to_string(language) + " page " + std::to_string(page));
+            const Sprite* picture = help->getPagePicture();
+            const Label* text = help->getPageText();
+            ASSERT_NE(picture, nullptr);
+            ASSERT_NE(text, nullptr);
+            EXPECT_LE(text->getStringNumLines() * text->getLineHeight(), text->getDimensions().height);
+            const Rect pictureBox = picture->getBoundingBox();
+            const Rect textBox = text->getBoundingBox();
+            EXPECT_LE(pictureBox.getMaxX(), textBox.getMinX()) << "the text runs over the picture";
+            tap(centreOf(help->getNextButton()));
+        }
+        help->removeFromParent();
+    }
+}

@@ -1,5 +1,7 @@
 // The level select: which levels open, what each cell shows, the page it opens on, dragging and
 // snapping between pages, the best-score dialog, the sky page and the chest's count-down.
+#include <filesystem>
+
 #include "MenusTest.h"
 #include "core/GameMgr.h"
 #include "core/SavedKeys.h"
@@ -8,6 +10,7 @@
 #include "engine/Label.h"
 #include "engine/ScrollView.h"
 #include "engine/Sprite.h"
+#include "engine/SpriteFrameCache.h"
 #include "engine/UserDefault.h"
 #include "menus/LevelSelect.h"
 #include "menus/Reborn.h"
@@ -343,3 +346,42 @@ TEST_F(LevelSelectScreen, TheCountDownRunsWithTheClock) {
 }
 
 }  // namespace
+
+// With the made dialog, in both languages: the best kill count is drawn at the made digits' own
+// height, level with the words of its caption (the top half of the caption's picture) and to
+// their right.
+TEST_F(LevelSelectScreen, TheBestKillCountStandsReadableBesideItsCaption) {
+    for (const char* stand_in : {"image/plist/accountDialog.plist", "image/plist/accountDialog.png"})
+        std::filesystem::remove(writablePath() + stand_in);
+    storeCleared(4);
+    storeStars(2, 2);
+    GameMgr::saveLevelKillNum(2, 137);
+    for (LanguageIndex language : {LANGUAGE_CHINESE, LANGUAGE_ENGLISH}) {
+        SCOPED_TRACE(language == LANGUAGE_CHINESE ? "Chinese" : "English");
+        Language::getInstance()->setLanguageIndex(language);
+        LevelSelect* select = open();
+        select->showBastScoreDialog(2);
+        stepSeconds(0.4);
+        Sprite* panel = select->getBastScorePanel();
+        ASSERT_NE(panel, nullptr);
+        const Label* kills = nullptr;
+        const Sprite* caption = nullptr;
+        const SpriteFrame* captionFrame = SpriteFrameCache::getInstance()->getSpriteFrameByName(
+            language == LANGUAGE_CHINESE ? "accountDialog_con_chinese.png" : "accountDialog_con_eng.png");
+        for (Node* child : panel->getChildren()) {
+            if (auto* label = dynamic_cast<Label*>(child); label && label->getString() == "137")
+                kills = label;
+            if (auto* sprite = dynamic_cast<Sprite*>(child); sprite && sprite->isFrameDisplayed(captionFrame))
+                caption = sprite;
+        }
+        ASSERT_NE(kills, nullptr);
+        ASSERT_NE(caption, nullptr);
+        const Rect number = kills->getBoundingBox();
+        const Rect words = caption->getBoundingBox();
+        EXPECT_GE(number.size.height, 28) << "the count is drawn too small to read";
+        EXPECT_GE(number.getMidY(), words.getMidY()) << "the count stands below its caption's words";
+        EXPECT_LE(number.getMidY(), words.getMaxY());
+        EXPECT_GE(number.getMinX(), words.getMidX()) << "the count stands over its caption's words";
+        select->removeBastScoreDialog();
+    }
+}

@@ -10,9 +10,11 @@
 #include "engine/Director.h"
 #include "engine/Label.h"
 #include "engine/MessageBox.h"
+#include "engine/Renderer.h"
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteFrameCache.h"
+#include "engine/headless/Headless.h"
 #include "engine/headless/MessageBoxRecorder.h"
 #include "services/Chartboost.h"
 #include "tools/Globals.h"
@@ -57,6 +59,25 @@ protected:
     static engine::Vec2 centreOf(engine::Node* node) {
         const engine::Size size = node->getContentSize();
         return node->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2));
+    }
+
+    // Where in the last frame's drawing order the frame `name` was drawn; -1 when it was not.
+    static int drawnAt(const std::string& name) {
+        const engine::SpriteFrame* frame =
+            engine::SpriteFrameCache::getInstance()->getSpriteFrameByName(name);
+        const std::vector<engine::RenderCommand>& commands = engine::headless::drawnCommands();
+        for (size_t i = 0; frame && i < commands.size(); ++i)
+            if (commands[i].type == engine::RenderCommand::Type::SpriteQuad &&
+                commands[i].textureRect.origin == frame->getRect().origin &&
+                commands[i].texture == frame->getTexture()->getPath())
+                return static_cast<int>(i);
+        return -1;
+    }
+    // A node's rectangle in world points.
+    static engine::Rect worldRect(const engine::Node* node) {
+        const engine::Vec2 low = node->convertToWorldSpace(engine::Vec2::ZERO);
+        const engine::Size size = node->getContentSize();
+        return {low, engine::Size(size.width * node->getScaleX(), size.height * node->getScaleY())};
     }
 
     std::vector<host::HostCall> purchaseEvents() const {
@@ -262,4 +283,57 @@ TEST_F(RebornPanelTest, ResultTipsByBuyResultAndLanguage) {
         EXPECT_TRUE(picture->isFrameDisplayed(
             engine::SpriteFrameCache::getInstance()->getSpriteFrameByName(c.frame)));
     }
+}
+
+// With the made art: the title, the hourglass and the count-down stand on the panel's picture,
+// the price leaves the buy button's symbol (its left part) free, and a purchase's tip is drawn
+// over the panel rather than hidden under it.
+TEST_F(RebornPanelTest, ThePanelsPartsStandOnItsPictureAndTheTipOverIt) {
+    receiveStoreProducts();
+    loseALife();
+    Reborn* panel = openPanel();
+    engine::Node* content = panel->getContentLayer();
+    engine::Sprite* background = nullptr;
+    std::vector<engine::Sprite*> parts;
+    for (engine::Node* child : content->getChildren()) {
+        auto* sprite = dynamic_cast<engine::Sprite*>(child);
+        if (!sprite) continue;
+        if (sprite->isFrameDisplayed(
+                engine::SpriteFrameCache::getInstance()->getSpriteFrameByName("reborn_bg.png")))
+            background = sprite;
+        else
+            parts.push_back(sprite);
+    }
+    ASSERT_NE(background, nullptr);
+    ASSERT_EQ(parts.size(), 2u) << "the title and the hourglass";
+    const engine::Rect panelRect = worldRect(background);
+    for (const engine::Node* part :
+         {static_cast<const engine::Node*>(parts[0]), static_cast<const engine::Node*>(parts[1]),
+          static_cast<const engine::Node*>(panel->getCountDownLabel())}) {
+        const engine::Rect rect = worldRect(part);
+        EXPECT_TRUE(panelRect.containsPoint(rect.origin) &&
+                    panelRect.containsPoint({rect.getMaxX(), rect.getMaxY()}))
+            << "a part at (" << rect.origin.x << ", " << rect.origin.y << ") stands off the panel";
+    }
+
+    engine::Node* buy = panel->getBuyButton();
+    const engine::Rect buyRect = worldRect(buy);
+    const engine::Label* price = nullptr;
+    for (const engine::Node* child : buy->getChildren())
+        if (const auto* label = dynamic_cast<const engine::Label*>(child)) price = label;
+    ASSERT_NE(price, nullptr);
+    int priceRuns = 0;
+    for (const engine::RenderCommand& command : engine::headless::drawnCommands()) {
+        if (command.type != engine::RenderCommand::Type::Text || command.node != price) continue;
+        ++priceRuns;
+        EXPECT_GT(command.worldBounds().getMinX(), buyRect.getMinX() + buyRect.size.width * 0.4f)
+            << "the price runs into the button's symbol";
+    }
+    EXPECT_GT(priceRuns, 0);
+
+    tap(centreOf(buy));
+    host->answerPaymentResult(1);
+    step(2);
+    ASSERT_NE(panel->getResultTip(), nullptr);
+    EXPECT_GT(drawnAt("buyFail_en.png"), drawnAt("reborn_bg.png")) << "the tip is drawn under the panel";
 }

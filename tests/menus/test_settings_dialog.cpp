@@ -123,6 +123,27 @@ TEST_F(SettingsDialog, ChoosingALanguageOnTheTitleRedrawsItAndCloses) {
     EXPECT_EQ(home->getPopUpState(), HomeScene::POPUP_NONE);
 }
 
+TEST_F(SettingsDialog, TheLanguageChooserShowsBothLanguagesSideBySideOnTheScreen) {
+    ::SetUp* settings = openSettings();
+    tap(centreOf(settings->getLanguageButton()));
+    ASSERT_NE(settings->getLanguageChooser(), nullptr);
+    const Rect window(Vec2::ZERO, Director::getInstance()->getVisibleSize());
+    Rect previous;
+    for (MenuItemSprite* button : {settings->getChineseButton(), settings->getEnglishButton()}) {
+        ASSERT_NE(button, nullptr);
+        const Size size = button->getContentSize();
+        const Vec2 low = button->convertToWorldSpace(Vec2::ZERO);
+        const Vec2 high = button->convertToWorldSpace(Vec2(size.width, size.height));
+        const Rect onScreen(low, Size(high.x - low.x, high.y - low.y));
+        EXPECT_TRUE(window.containsPoint(low) && window.containsPoint(high))
+            << "a language stands off the screen, from x " << low.x << " to " << high.x;
+        EXPECT_FALSE(onScreen.intersectsRect(previous)) << "the two languages overlap";
+        previous = onScreen;
+    }
+    EXPECT_TRUE(shows("set_ch.png"));
+    EXPECT_TRUE(shows("set_en.png"));
+}
+
 TEST_F(SettingsDialog, ChoosingALanguageRedrawsTheOpenShop) {
     Store* store = openShop();
     selectItem(1201);

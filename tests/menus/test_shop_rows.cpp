@@ -111,6 +111,22 @@ TEST(StoreRowsLayout, HeadersAreShortTheSelectedRowTall) {
 
 class ShopRows : public ShopTest {};
 
+TEST_F(ShopRows, TheTableFromItsFirstHeaderDownLiesOnTheScreen) {
+    receiveStoreProducts();
+    Store* store = openShop();
+    engine::TableView* table = store->getTableView();
+    const Size screen = engine::Director::getInstance()->getVisibleSize();
+    const Vec2 viewTop =
+        table->convertToWorldSpace(Vec2(table->getViewSize().width, table->getViewSize().height));
+    EXPECT_LE(viewTop.x, screen.width + 0.5f) << "the table is wider than the screen";
+    EXPECT_LE(viewTop.y, screen.height + 0.5f) << "the table's top is above the screen";
+    TableViewCell* first = table->cellAtIndex(0);
+    ASSERT_NE(first, nullptr) << "the first row is in sight";
+    ASSERT_TRUE(hasText(first, "Coins"));
+    const Vec2 firstTop = first->convertToWorldSpace(Vec2(0, store->tableCellSizeForIndex(table, 0).height));
+    EXPECT_LE(firstTop.y, screen.height + 0.5f) << "the coin packs' header is above the screen";
+}
+
 TEST_F(ShopRows, TheSelectedRowShowsTheButtonOfItsKind) {
     Store* store = openShop();
     struct Case {

@@ -43,14 +43,16 @@ protected:
         host.reset();
     }
 
-    // The battle scene of level 1 on the real tables, past its count-down: what a video pauses
-    // and resumes.
+    // The battle scene of level 2 on the real tables (no story or introduction opens it), past
+    // its count-down: what a video pauses and resumes.
     GameMgr* startBattle() {
         GameMgr::parseLua();
         SkillMgr::getInstance()->parseLua();
         PackageMgr::getInstance()->parseLua();
-        GameMgr::setGameLevel(1);
+        GameMgr::setGameLevel(2);
         GameMgr::saveNewEnemyIntroduce(GameMgr::getGameLevel(), true);
+        // The coins' guide would hold the battle at the first gold a video pays.
+        GameMgr::saveBuyThingIntroduce(true);
         runScene(GameScene::createScene());
         GameMgr* battle = GameMgr::getInstance();
         battle->setGameState(GameMgr::e_gameState_Ing);

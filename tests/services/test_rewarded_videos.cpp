@@ -4,9 +4,12 @@
 #include <vector>
 
 #include "ServicesTest.h"
+#include "battle/hud/GameUI.h"
+#include "battle/scene/GameScene.h"
 #include "core/GameMgr.h"
 #include "core/SavedKeys.h"
 #include "engine/Director.h"
+#include "engine/Menu.h"
 #include "engine/MenuItemSprite.h"
 #include "engine/Scene.h"
 #include "engine/headless/MessageBoxRecorder.h"
@@ -293,6 +296,23 @@ TEST_F(VideosTest, TheGiftBoxOffersAVideoAndItsCloseButtonResumes) {
     step();
     EXPECT_EQ(chartboost->getGiftBox(), nullptr);
     EXPECT_EQ(gold(), chartboost->getRewardAmount());
+    EXPECT_TRUE(battle->isGameIng());
+}
+
+TEST_F(VideosTest, TheGiftBoxPassesNoTapToTheBattle) {
+    stepSeconds(1.5);  // the pause button answers after the level's first second
+    chartboostReady();
+    chartboost->getIsHaveLoading();
+    chartboost->isShowBox();
+    ASSERT_NE(chartboost->getGiftBox(), nullptr);
+    GameUI* hud = GameUI::getGameUI();
+    ASSERT_NE(hud, nullptr);
+    const engine::Node* pauseButton = hud->getPauseMenu()->getChildren().front();
+    tap(pauseButton->convertToWorldSpace(
+        engine::Vec2(pauseButton->getContentSize().width / 2, pauseButton->getContentSize().height / 2)));
+    EXPECT_EQ(GameScene::getGameScene()->getPopDialogNum(), GameScene::PopDialog_None) << "no pause dialog";
+
+    tap(chartboost->getCloseButton()->convertToWorldSpace(engine::Vec2(75, 30)));
     EXPECT_TRUE(battle->isGameIng());
 }
 

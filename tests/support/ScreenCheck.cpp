@@ -4,8 +4,6 @@
 // frame is never followed.
 #include "ScreenCheck.h"
 
-#include <cxxabi.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -17,6 +15,7 @@
 
 #include "PictureTable.h"
 #include "ScreenCheckGame.h"
+#include "ScreenNames.h"
 #include "engine/Armature.h"
 #include "engine/Director.h"
 #include "engine/Label.h"
@@ -70,16 +69,6 @@ bool isAncestorOrSelf(const Node* ancestor, const Node* node) {
     for (; node; node = node->getParent())
         if (node == ancestor) return true;
     return false;
-}
-
-std::string className(const Node* node) {
-    const char* mangled = typeid(*node).name();
-    int status = 0;
-    std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(mangled, nullptr, nullptr, &status),
-                                                     std::free);
-    std::string name = status == 0 && demangled ? demangled.get() : mangled;
-    if (name.rfind("engine::", 0) == 0) name = name.substr(8);
-    return name;
 }
 
 bool isEngineClass(const Node* node) {
@@ -181,10 +170,10 @@ private:
         std::string owner;
         for (const Node* above = node->getParent(); above; above = above->getParent())
             if (!isEngineClass(above)) {
-                owner = className(above) + " > ";
+                owner = classNameOf(above) + " > ";
                 break;
             }
-        std::string name = className(node);
+        std::string name = classNameOf(node);
         if (!node->getName().empty()) name += " '" + node->getName() + "'";
         if (const auto* label = dynamic_cast<const Label*>(node)) {
             name += " \"" + shortened(label->getString()) + "\"";
@@ -277,10 +266,13 @@ private:
                 }
             }
             label->setString(shown);
-            if (!failing.empty())
+            if (!failing.empty()) {
                 report(FindingKind::CounterWraps, label, failing,
                        counter.what + " wraps at " + failing + " in a box " + std::to_string(int(box.width)) +
                            "x" + std::to_string(int(box.height)));
+                // Two counters may show the same number: the finding names which one it is.
+                m_findings.back().node += " (" + counter.what + ")";
+            }
         }
     }
 
@@ -453,8 +445,9 @@ private:
     void covered() {
         for (const Label* label : drawnLabels()) {
             if (inMotion(label)) continue;
-            const auto [share, hider] =
-                hiddenShare(label, [&](const Node* coverer) { return samePanel(label, coverer); });
+            // A picture in motion over it (a glow blinking, a card flying past) hides it only for a while.
+            const auto [share, hider] = hiddenShare(
+                label, [&](const Node* coverer) { return !inMotion(coverer) && samePanel(label, coverer); });
             if (share >= kCoveredShare && hider)
                 report(FindingKind::Covered, label, label->getString(),
                        "a text, " + std::to_string(std::lround(share * 100)) + "% hidden under " +

@@ -52,7 +52,8 @@ struct ScreenFinding {
     std::string screen;
     FindingKind kind = FindingKind::Placeholder;
     // Who: the node's owner (the nearest screen, dialog or game object above it) and the node,
-    // e.g. `ResultDialog > Label "Kill 30 monsters"`, `GameUI > Sprite gameUI_xueliang.png`.
+    // e.g. `ResultDialog > Label "Kill 30 monsters"`, `GameUI > Sprite gameUI_xueliang.png`;
+    // a counter's adds what it counts, `GameUI > Label "0" (the gold)`.
     std::string node;
     // The text shown, or the picture, the finding is about.
     std::string text;

@@ -75,13 +75,6 @@ bool bossInTheSky(GameScene* battle) {
     return false;
 }
 
-std::string className(const Node* node) {
-    int status = 0;
-    std::unique_ptr<char, void (*)(void*)> name(
-        abi::__cxa_demangle(typeid(*node).name(), nullptr, nullptr, &status), std::free);
-    return status == 0 && name ? name.get() : typeid(*node).name();
-}
-
 // The battle's topmost dialog, told by the pictures each kind shows.
 std::string battleDialogName(const GameScene* battle, const Dialog* dialog) {
     if (showsPicture(dialog, "fail_dialog_bg.png")) return "result lost";
@@ -152,7 +145,7 @@ std::string screenInFront() {
     Scene* scene = Director::getInstance()->getRunningScene();
     if (!scene) return "no scene";
     if (Login::getInstance() && Login::getInstance()->getParent()) return "account dialog";
-    if (Store* store = Store::getstore()) {
+    if (Store::getstore()) {
         GameScene* battle = GameScene::getGameScene();
         if (!battle || !battle->isRunning()) return "shop";
         return battle->getPopDialogNum() == GameScene::PopDialog_Shop && !find<Dialog>(battle)
@@ -171,5 +164,14 @@ std::string screenInFront() {
     if (GameScene* battle = GameScene::getGameScene(); battle && battle->isRunning())
         return battleName(battle);
     if (HomeScene* home = find<HomeScene>(scene)) return titleName(home);
-    return scene->getChildren().empty() ? className(scene) : className(scene->getChildren().back());
+    return classNameOf(scene->getChildren().empty() ? scene : scene->getChildren().back());
+}
+
+std::string classNameOf(const Node* node) {
+    int status = 0;
+    std::unique_ptr<char, void (*)(void*)> demangled(
+        abi::__cxa_demangle(typeid(*node).name(), nullptr, nullptr, &status), std::free);
+    std::string name = status == 0 && demangled ? demangled.get() : typeid(*node).name();
+    if (name.rfind("engine::", 0) == 0) name = name.substr(8);
+    return name;
 }

@@ -14,4 +14,10 @@
 
 #include <string>
 
+namespace engine {
+class Node;
+}
+
 std::string screenInFront();
+// A node's class as the source names it, the engine's namespace left out ("Sprite", "GameUI").
+std::string classNameOf(const engine::Node* node);

@@ -16,8 +16,10 @@
 #include "engine/MenuItemSprite.h"
 #include "engine/Scene.h"
 #include "engine/headless/Headless.h"
+#include "host/RecordingHost.h"
 #include "menus/Buddy.h"
 #include "menus/Help.h"
+#include "menus/HelpTable.h"
 #include "menus/HomeScene.h"
 #include "menus/LevelSelect.h"
 #include "menus/Reborn.h"
@@ -122,12 +124,20 @@ void storeSave(int cleared, int cards) {
 }
 
 void addTitleVisits(std::vector<ScreenVisit>& tour) {
-    tour.push_back({"title", [](ScriptedPlayer&) { return inFront("title"); }});
+    tour.push_back({"title", [](ScriptedPlayer& p) {
+                        // The store answers the products the title asked for.
+                        p.host().answerStoreProducts();
+                        p.host().answerRequestResult(0);
+                        p.step();
+                        return inFront("title");
+                    }});
     tour.push_back({"help page 1", [](ScriptedPlayer& p) {
                         p.tapOn(titleButton("hs_Button_Help"));
                         return waitFor(p, "help page 1");
                     }});
-    for (int page = 2; page <= static_cast<int>(Help::m_helpItemTable.size()); ++page) {
+    // As many pages as the help dialog reads from the design data.
+    const int pages = static_cast<int>(HelpTable::read().size());
+    for (int page = 2; page <= pages; ++page) {
         const std::string screen = "help page " + std::to_string(page);
         tour.push_back({screen, [screen](ScriptedPlayer& p) {
                             if (!help()) return false;
@@ -227,10 +237,20 @@ void addLossVisits(std::vector<ScreenVisit>& tour) {
                         p.tapOn(resultButton(ResultDialog::Tag_Repeat));
                         return waitFor(p, "out of lives");
                     }});
+    tour.push_back({"out of lives", [](ScriptedPlayer& p) {
+                        // Unlimited lives bought, and the purchase failing: its tip shows for a second.
+                        Reborn* lives = Reborn::getInstance();
+                        if (!lives || !lives->getBuyButton()) return false;
+                        p.tapOn(lives->getBuyButton());
+                        p.host().answerPaymentResult(1);
+                        p.step(2);
+                        return Reborn::getInstance() && Reborn::getInstance()->getResultTip() &&
+                               inFront("out of lives");
+                    }});
     tour.push_back({"result won", [](ScriptedPlayer& p) {
                         // The life comes back within five minutes and the repeat starts by itself.
                         const GameScene* lostOn = GameScene::getGameScene();
-                        if (!p.stepUntil([] { return GameMgr::getPersionLife(); }, Reborn::kLifeSeconds + 3))
+                        if (!p.waitUntil([] { return GameMgr::getPersionLife(); }, Reborn::kLifeSeconds + 3))
                             return false;
                         return p.waitForBattle(lostOn) && p.playUntilScreen("result won");
                     }});
@@ -313,7 +333,8 @@ void addReturningPlayerVisits(std::vector<ScreenVisit>& tour) {
                         for (Node* child : ScriptedPlayer::runningScene()->getChildren())
                             if (auto* buddies = dynamic_cast<Buddy*>(child))
                                 p.tapOn(buddies->getCloseButton());
-                        if (p.playLevel() != ScriptedPlayer::Outcome::Won || !p.toLevelSelect() ||
+                        // Won or lost, its result leads to the level select.
+                        if (p.playLevel() == ScriptedPlayer::Outcome::Stuck || !p.toLevelSelect() ||
                             !backToTitle(p))
                             return false;
                         storeSave(SKY_PAGE_LEVEL, BUDDY_CARDS);

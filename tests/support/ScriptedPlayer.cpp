@@ -1,6 +1,7 @@
 #include "ScriptedPlayer.h"
 
 #include <cxxabi.h>
+#include <stdlib.h>
 
 #include <algorithm>
 #include <cctype>
@@ -135,11 +136,21 @@ bool ScriptedPlayer::stepUntil(const std::function<bool()>& done, double seconds
     return done();
 }
 
+bool ScriptedPlayer::waitUntil(const std::function<bool()>& done, double seconds) {
+    for (double passed = 0; passed < seconds; passed += 1) {
+        if (done()) return true;
+        headless::stepFrame(1);
+        closeInterstitials();
+    }
+    return done();
+}
+
 // A person closes an interstitial as soon as it shows.
 void ScriptedPlayer::closeInterstitials() {
     const std::vector<host::HostCall> shown = m_host.callsOf("showAdStatic");
     if (shown.size() < m_interstitialsAnswered) m_interstitialsAnswered = 0;  // the host's record was cleared
-    for (; m_interstitialsAnswered < shown.size(); ++m_interstitialsAnswered)
+    m_answersPosted = 0;
+    for (; m_interstitialsAnswered < shown.size(); ++m_interstitialsAnswered, ++m_answersPosted)
         m_host.answerAdEnd(std::stoi(shown[m_interstitialsAnswered].arguments.at(0)));
 }
 
@@ -278,10 +289,15 @@ void ScriptedPlayer::lookAtPassingScreen() {
     constexpr int SETTLE_FRAMES = 8;
     if (!m_watcher) return;
     const std::string screen = screenInFront();
-    const bool passing = screen == "battle" || screen == "loading" || screen == "count-down" ||
+    // The lesson's last panel (the order to kill, under its spotlight) waits for the kill, not
+    // a tap: the player looks at it as the battle passes it.
+    const bool killOrder = screen == "lesson" && NewEnemyIntroduce::isInstance() &&
+                           NewEnemyIntroduce::getInstance()->getStep() >= NewEnemyIntroduce::Step_KillOrder;
+    const bool passing = killOrder || screen == "battle" || screen == "loading" || screen == "count-down" ||
                          screen == "fever banner" || screen.rfind("drawing challenge", 0) == 0;
-    if (screen != m_passingScreen) {
-        m_passingScreen = screen;
+    const std::string standing = passing ? screen + (killOrder ? " kill order" : "") : "";
+    if (standing != m_passingScreen) {
+        m_passingScreen = standing;
         m_passingFrames = 0;
     }
     if (passing && ++m_passingFrames == SETTLE_FRAMES) m_watcher(screen);
@@ -316,15 +332,20 @@ bool ScriptedPlayer::waitForBattle(const GameScene* oldScene) {
     while (!battleScene() || battleScene() == oldScene) {
         // Each frame waits until every picture the loading screen asked for has been read, so
         // that they all arrive in the same frame of every run and the run after stays the same.
+        // The answers to interstitials the player closed after the last frame wait in the same
+        // queue as the pictures.
         while (const Loading* loading = loadingScreen()) {
-            const size_t posted = MainThreadQueue::getInstance()->pendingCount();
-            if (loading->getTexturesArrived() + static_cast<int>(posted) >= loading->getTexturesExpected())
+            const size_t pending = MainThreadQueue::getInstance()->pendingCount();
+            const size_t pictures = pending > m_answersPosted ? pending - m_answersPosted : 0;
+            if (loading->getTexturesArrived() + static_cast<int>(pictures) >= loading->getTexturesExpected())
                 break;
             if (std::chrono::steady_clock::now() > deadline) return false;
             std::this_thread::sleep_for(std::chrono::microseconds(200));
         }
         if (std::chrono::steady_clock::now() > deadline) return false;
         step();
+        if (m_battleSeed && battleScene() && battleScene() != oldScene)
+            srand48(m_battleSeed + GameMgr::getGameLevelReal());
         lookAtPassingScreen();
     }
     return true;
@@ -346,6 +367,11 @@ bool ScriptedPlayer::playUntilStarted(double seconds) {
     };
     playUntilResult(seconds, true, started);
     return started();
+}
+
+bool ScriptedPlayer::playUntil(const std::function<bool()>& reached, double seconds) {
+    playUntilResult(seconds, true, reached);
+    return reached();
 }
 
 bool ScriptedPlayer::playUntilScreen(const std::string& screen, double seconds) {
@@ -390,18 +416,27 @@ ScriptedPlayer::Outcome ScriptedPlayer::playUntilResult(double seconds, bool fig
     return Outcome::Stuck;
 }
 
-bool ScriptedPlayer::actOnDialogs() {
-    GameScene* scene = battleScene();
-    // The buddies' screen a new buddy's show opens over the battle: looked at, then closed.
-    for (Node* child : runningScene()->getChildren()) {
-        if (auto* buddies = dynamic_cast<Buddy*>(child); buddies && buddies->getCloseButton()) {
-            stepSeconds(0.5);
-            look();
-            tapOn(buddies->getCloseButton());
-            stepSeconds(0.5);
-            return true;
-        }
+Buddy* ScriptedPlayer::buddyScreen() {
+    const Scene* scene = runningScene();
+    if (!scene) return nullptr;
+    for (Node* child : scene->getChildren()) {
+        if (auto* buddies = dynamic_cast<Buddy*>(child); buddies && buddies->getCloseButton()) return buddies;
     }
+    return nullptr;
+}
+
+bool ScriptedPlayer::actOnDialogs() {
+    // The buddies' screen a new buddy's show opens over the battle: looked at, then closed. It
+    // is looked for again after the look, which may have taken it (and the scene) away.
+    if (buddyScreen()) {
+        stepSeconds(0.5);
+        look();
+        if (Buddy* buddies = buddyScreen()) tapOn(buddies->getCloseButton());
+        stepSeconds(0.5);
+        return true;
+    }
+    GameScene* scene = battleScene();
+    if (!scene) return false;
     // The story pictures before the very first level: their one button turns the page.
     if (Layer* story = scene->getStoryLayer(); story && !story->getChildren().empty()) {
         std::vector<MenuItem*> buttons;

@@ -33,6 +33,7 @@ class Scene;
 namespace host {
 class RecordingHost;
 }
+class Buddy;
 class Dialog;
 class Enemy;
 class GameScene;
@@ -54,6 +55,9 @@ public:
     void stepSeconds(double seconds);
     // Steps until `done` holds, at most `seconds` of virtual time.
     bool stepUntil(const std::function<bool()>& done, double seconds);
+    // The device put down until `done` holds, at most `seconds`: frames of a whole second, as
+    // few as a waiting screen needs (a real window draws every frame).
+    bool waitUntil(const std::function<bool()>& done, double seconds);
     // The real time each frame stepped so far took, in seconds.
     const std::vector<double>& frameCosts() const { return m_frameCosts; }
     void forgetFrameCosts() { m_frameCosts.clear(); }
@@ -71,6 +75,8 @@ public:
     static GameScene* battleScene();
     // The dialog added last to the running scene, or null.
     static Dialog* topDialog();
+    // The buddy screen over the battle, or null.
+    static Buddy* buddyScreen();
     // The first visible button below `root` with `tag`, or null.
     static engine::MenuItem* buttonTagged(const engine::Node* root, int tag);
     // The first pressable button below `root` that shows the sprite frame `frameName`, or null.
@@ -99,11 +105,18 @@ public:
     // Steps through the loading screen until a battle other than `oldScene` runs. The loading
     // screen reads its pictures in the background, so this waits up to ten seconds of real time.
     bool waitForBattle(const GameScene* oldScene);
+    // From now on every battle this player enters starts from chance seeded with `seed` and its
+    // level, however many frames the loading before it took (the screens beneath a loading
+    // screen still draw chance while its pictures are read), so a long run plays the same in
+    // every run, loaded machine or not.
+    void seedEachBattle(long seed) { m_battleSeed = seed; }
     // Plays the running level to its result dialog (at most `seconds` of virtual time).
     Outcome playLevel(double seconds = 240);
     // Plays the running level's opening (its lesson, guides and count-down) until the battle
     // itself runs with nothing over it; false when it did not within `seconds`.
     bool playUntilStarted(double seconds = 60);
+    // Plays the running level until `reached` holds (true then), its result, or `seconds`.
+    bool playUntil(const std::function<bool()>& reached, double seconds);
     // Plays the running level, acting on everything else as playLevel does, until the screen
     // named `screen` (ScreenNames.h) is in front and has settled: a dialog has popped in, a
     // screen the battle passes through has stood a few frames. False when it did not come
@@ -117,6 +130,9 @@ public:
     bool nextLevel();
     // On the result dialog: back to the level select.
     bool toLevelSelect();
+
+    // The host the player answers, for a test that answers it as the platform would.
+    host::RecordingHost& host() { return m_host; }
 
     // Challenges the player's strokes won.
     int challengesDrawn() const { return m_challengesDrawn; }
@@ -141,6 +157,8 @@ private:
     std::vector<double> m_frameCosts;
     std::map<std::string, std::vector<DollarRecognizer::Path2D>> m_strokes;
     size_t m_interstitialsAnswered = 0;
+    long m_battleSeed = 0;       // 0: chance runs on as it goes
+    size_t m_answersPosted = 0;  // by the last frame's closing of interstitials, still queued
     int m_challengesDrawn = 0;
     int m_strokesTried = 0;
     // Where the monster struck last stands: sky cells 24 to 0 as 0 to 24, holes as 25 to 33.

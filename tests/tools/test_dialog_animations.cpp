@@ -109,7 +109,7 @@ TEST_F(DialogAnimationTest, PopOutOfZeroDurationCallsBackAtOnce) {
     EXPECT_EQ(calls, 1);
 }
 
-TEST_F(DialogAnimationTest, PopOutSilencesTheListenersOfTheWholeSubtreeAtOnce) {
+TEST_F(DialogAnimationTest, PopOutSilencesTheWholeSubtreeAtOnceAndTakesEveryTouchUntilGone) {
     Layer* panel = Layer::create();
     Node* button = Node::create();
     panel->addChild(button);
@@ -126,15 +126,16 @@ TEST_F(DialogAnimationTest, PopOutSilencesTheListenersOfTheWholeSubtreeAtOnce) {
             dialog->removeFromParent();
         },
         0.5f, 0, 0.3f);
-    EXPECT_FALSE(dispatcher()->hasListenersFor(dialog));
     EXPECT_FALSE(dispatcher()->hasListenersFor(button));
 
     stepTo(0.1);
     tap({100, 100});
-    EXPECT_EQ(heard, std::vector<std::string>{"scene"});
+    EXPECT_EQ(heard, std::vector<std::string>{}) << "neither the leaving dialog nor what lies beneath";
     stepSeconds(0.3);
     EXPECT_TRUE(removedInCallback);
     EXPECT_EQ(scene->getChildrenCount(), 0u);
+    tap({100, 100});
+    EXPECT_EQ(heard, std::vector<std::string>{"scene"}) << "once it has gone";
 }
 
 TEST_F(DialogAnimationTest, FadeToOfZeroDurationSetsAndCallsAtOnce) {

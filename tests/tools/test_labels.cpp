@@ -45,3 +45,36 @@ TEST_F(LabelTest, ToastsUseTheDefaultTextSize) {
     ASSERT_NE(label, nullptr);
     EXPECT_FLOAT_EQ(label->getFontSize(), g_fontSizeD);
 }
+
+TEST_F(LabelTest, ALabelFittingABoxKeepsItsSizeOrShrinksUntilItsLinesFit) {
+    const std::string longText =
+        "Tap a monster when it pops out of a hole to strike it. Monsters flying in from the sky can be "
+        "tapped too.";
+    struct Case {
+        std::string text;
+        Size box;
+        bool shrinks;
+    };
+    const Case cases[] = {
+        {"Gold", Size(360, 140), false},
+        {longText, Size(360, 140), true},
+        {longText + " " + longText + " " + longText, Size(200, 40), true},  // stops at half size
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text.substr(0, 20));
+        Label* label = Tools::createLabelFittingBox(c.text, "fonts/arialbd.ttf", 48, c.box,
+                                                    TextHAlignment::LEFT, TextVAlignment::CENTER);
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->getFontSize() < 48, c.shrinks);
+        EXPECT_GE(label->getFontSize(), 24);
+        EXPECT_EQ(label->getDimensions().width, c.box.width);
+        const bool fits = label->getStringNumLines() * label->getLineHeight() <= c.box.height;
+        if (label->getFontSize() > 24) EXPECT_TRUE(fits);
+        if (c.shrinks && label->getFontSize() < 47) {
+            Label* larger =
+                Label::createWithTTF(c.text, "fonts/arialbd.ttf", label->getFontSize() + 1, c.box);
+            EXPECT_GT(larger->getStringNumLines() * larger->getLineHeight(), c.box.height)
+                << "a size larger would have fit";
+        }
+    }
+}

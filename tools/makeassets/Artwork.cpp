@@ -6,6 +6,8 @@
 #include <functional>
 #include <map>
 
+#include "AssetList.h"
+
 namespace art {
 
 namespace {
@@ -63,8 +65,121 @@ float h(const Canvas& c) {
     return float(c.height());
 }
 
+// --- symbols: the icons no face has a glyph for, drawn as shapes in a box of `size` ------------
+
+void gearSymbol(Canvas& c, float cx, float cy, float size, Rgba colour) {
+    const float r = size / 2;
+    for (int tooth = 0; tooth < 8; ++tooth) {
+        const float a = tooth * kPi / 4;
+        c.line({cx + std::cos(a) * r * 0.55f, cy + std::sin(a) * r * 0.55f},
+               {cx + std::cos(a) * r * 0.95f, cy + std::sin(a) * r * 0.95f}, r * 0.3f, colour);
+    }
+    c.ellipse(cx, cy, r * 0.7f, r * 0.7f, colour);
+    c.ellipse(cx, cy, r * 0.3f, r * 0.3f, colour.shaded(-0.6f));
+}
+
+void hourglassSymbol(Canvas& c, float cx, float cy, float size, Rgba colour) {
+    const float half = size / 2, waist = size * 0.06f;
+    const Rgba frame = colour.shaded(-0.3f), glass{225, 240, 250, 230}, sand{240, 200, 80, 255};
+    c.polygon({{cx - half * 0.7f, cy - half * 0.85f},
+               {cx + half * 0.7f, cy - half * 0.85f},
+               {cx + waist, cy},
+               {cx + half * 0.7f, cy + half * 0.85f},
+               {cx - half * 0.7f, cy + half * 0.85f},
+               {cx - waist, cy}},
+              glass);
+    // Sand running out of the top bulb into the bottom one.
+    c.polygon({{cx - half * 0.35f, cy - half * 0.42f}, {cx + half * 0.35f, cy - half * 0.42f}, {cx, cy}},
+              sand);
+    c.line({cx, cy}, {cx, cy + half * 0.6f}, size * 0.03f, sand);
+    c.polygon({{cx, cy + half * 0.5f},
+               {cx + half * 0.6f, cy + half * 0.85f},
+               {cx - half * 0.6f, cy + half * 0.85f}},
+              sand);
+    for (float y : {cy - half, cy + half - size * 0.1f})
+        c.roundedRect(cx - half * 0.85f, y, half * 1.7f, size * 0.1f, size * 0.03f, frame);
+}
+
+void crossSymbol(Canvas& c, float cx, float cy, float size, Rgba colour) {
+    const float d = size * 0.35f;
+    c.line({cx - d, cy - d}, {cx + d, cy + d}, size * 0.18f, colour);
+    c.line({cx - d, cy + d}, {cx + d, cy - d}, size * 0.18f, colour);
+}
+
+void tickSymbol(Canvas& c, float cx, float cy, float size, Rgba colour) {
+    const float d = size * 0.4f;
+    c.line({cx - d, cy}, {cx - d * 0.25f, cy + d * 0.7f}, size * 0.18f, colour);
+    c.line({cx - d * 0.25f, cy + d * 0.7f}, {cx + d, cy - d * 0.7f}, size * 0.18f, colour);
+}
+
+void playSymbol(Canvas& c, float cx, float cy, float size, Rgba colour) {
+    const float d = size * 0.4f;
+    c.polygon({{cx - d * 0.7f, cy - d}, {cx + d, cy}, {cx - d * 0.7f, cy + d}}, colour);
+}
+
+void cartSymbol(Canvas& c, float cx, float cy, float size, Rgba colour) {
+    const float d = size / 2;
+    c.line({cx - d, cy - d * 0.6f}, {cx - d * 0.65f, cy - d * 0.6f}, size * 0.09f, colour);
+    c.polygon({{cx - d * 0.7f, cy - d * 0.4f},
+               {cx + d * 0.9f, cy - d * 0.4f},
+               {cx + d * 0.65f, cy + d * 0.35f},
+               {cx - d * 0.45f, cy + d * 0.35f}},
+              colour);
+    for (float x : {cx - d * 0.3f, cx + d * 0.5f}) c.ellipse(x, cy + d * 0.65f, d * 0.16f, d * 0.16f, colour);
+}
+
+void uploadSymbol(Canvas& c, float cx, float cy, float size, Rgba colour) {
+    const float d = size / 2;
+    // A cloud with an arrow rising into it.
+    c.ellipse(cx - d * 0.35f, cy - d * 0.05f, d * 0.45f, d * 0.35f, colour);
+    c.ellipse(cx + d * 0.2f, cy - d * 0.2f, d * 0.55f, d * 0.45f, colour);
+    c.roundedRect(cx - d * 0.8f, cy - d * 0.05f, d * 1.6f, d * 0.45f, d * 0.2f, colour);
+    const Rgba arrow = colour.shaded(-0.6f);
+    c.polygon({{cx, cy - d * 0.45f}, {cx + d * 0.35f, cy - d * 0.05f}, {cx - d * 0.35f, cy - d * 0.05f}},
+              arrow);
+    c.line({cx, cy - d * 0.1f}, {cx, cy + d * 0.8f}, d * 0.22f, arrow);
+}
+
+void trophySymbol(Canvas& c, float cx, float cy, float size, Rgba colour) {
+    const float d = size / 2;
+    const Rgba gold{250, 200, 50, 255};
+    for (int side : {-1, 1})
+        c.ellipse(cx + side * d * 0.55f, cy - d * 0.35f, d * 0.28f, d * 0.28f, gold.shaded(-0.3f));
+    c.polygon({{cx - d * 0.6f, cy - d * 0.75f},
+               {cx + d * 0.6f, cy - d * 0.75f},
+               {cx + d * 0.4f, cy + d * 0.05f},
+               {cx - d * 0.4f, cy + d * 0.05f}},
+              gold);
+    c.roundedRect(cx - d * 0.1f, cy, d * 0.2f, d * 0.45f, 2, gold.shaded(-0.3f));
+    c.roundedRect(cx - d * 0.45f, cy + d * 0.45f, d * 0.9f, d * 0.3f, 3, colour);
+    c.star(cx, cy - d * 0.4f, d * 0.22f, d * 0.1f, 5, Rgba{255, 255, 255, 255});
+}
+
+using SymbolDrawer = void (*)(Canvas&, float, float, float, Rgba);
+
+const std::map<std::string, SymbolDrawer>& symbols() {
+    static const std::map<std::string, SymbolDrawer> drawers = {
+        {"gear", gearSymbol},     {"hourglass", hourglassSymbol}, {"cross", crossSymbol},
+        {"tick", tickSymbol},     {"play", playSymbol},           {"cart", cartSymbol},
+        {"upload", uploadSymbol}, {"trophy", trophySymbol}};
+    return drawers;
+}
+
+// "@name" draws the named symbol in the middle; "@name<" in the left part, leaving the right
+// for a label the screen puts there (a price).
+bool drawSymbol(Canvas& c, const std::string& words, Rgba colour, float sizeShare) {
+    const auto found = symbols().find(symbolName(words));
+    if (found == symbols().end()) return false;
+    const bool left = words.back() == '<';
+    const float size = std::min(w(c) * (left ? 0.35f : 0.8f), h(c) * sizeShare * 1.5f);
+    const float cx = left ? w(c) * 0.2f : w(c) / 2;
+    found->second(c, cx + size * 0.03f, h(c) / 2 + size * 0.04f, size, colour.shaded(-0.75f).withAlpha(160));
+    found->second(c, cx, h(c) / 2, size, colour);
+    return true;
+}
+
 void drawWords(Canvas& c, Faces& faces, const std::string& words, Rgba colour, float sizeShare = 0.5f) {
-    if (words.empty()) return;
+    if (words.empty() || drawSymbol(c, words, colour, sizeShare)) return;
     const int pixels = std::max(8, int(h(c) * sizeShare));
     faces.forWords(words).drawCentred(c, words, w(c) / 2, h(c) / 2, pixels, w(c) * 0.86f, colour,
                                       std::max(1, pixels / 16));
@@ -502,12 +617,67 @@ void text(Canvas& c, const std::string& name, const std::string& words, Faces& f
     drawWords(c, faces, words, hueOf(name, 0.5f, 1.0f), 0.7f);
 }
 
+// A caption whose words stand in the top half of the picture, level with what a screen puts
+// beside the picture's top (the best-score dialog's kill count).
+void caption(Canvas& c, const std::string& name, const std::string& words, Faces& faces) {
+    const int pixels = std::max(8, int(h(c) * 0.35f));
+    faces.forWords(words).drawCentred(c, words, w(c) / 2, h(c) * 0.25f, pixels, w(c) * 0.86f,
+                                      hueOf(name, 0.5f, 1.0f), std::max(1, pixels / 16));
+}
+
+// A symbol alone on a clear ground.
+void symbolLook(Canvas& c, const std::string& name, const std::string& words) {
+    drawSymbol(c, words, hueOf(name, 0.6f, 0.9f), 0.66f);
+}
+
+// A help page's picture: a hole of the field with a monster and what the page teaches,
+// chosen by the name's last word ("hs_help_tap.png": a tapping finger).
+void helpPicture(Canvas& c, const std::string& name) {
+    const float W = w(c), H = h(c);
+    c.roundedRect(0, 0, W, H, W * 0.06f, Rgba{60, 45, 30, 255});
+    c.roundedRect(4, 4, W - 8, H - 8, W * 0.06f, Rgba{120, 180, 90, 255});
+    c.ellipse(W * 0.5f, H * 0.72f, W * 0.3f, H * 0.1f, Rgba{25, 18, 12, 255});
+    const std::string topic = name.substr(name.rfind('_') + 1, name.rfind('.') - name.rfind('_') - 1);
+    const Rgba monster = hueOf(topic);
+    c.ellipse(W * 0.5f, H * 0.58f, W * 0.18f, H * 0.17f, monster);
+    for (int side : {-1, 1}) {
+        c.ellipse(W * 0.5f + side * W * 0.07f, H * 0.54f, W * 0.04f, H * 0.045f, Rgba{255, 255, 255, 255});
+        c.ellipse(W * 0.5f + side * W * 0.065f, H * 0.55f, W * 0.018f, H * 0.022f, Rgba{20, 20, 20, 255});
+    }
+    const Rgba mark{255, 240, 120, 255};
+    if (topic == "swipe") {
+        c.line({W * 0.12f, H * 0.3f}, {W * 0.78f, H * 0.3f}, H * 0.05f, mark);
+        c.polygon({{W * 0.9f, H * 0.3f}, {W * 0.76f, H * 0.2f}, {W * 0.76f, H * 0.4f}}, mark);
+    } else if (topic == "hold") {
+        c.roundedRect(W * 0.25f, H * 0.12f, W * 0.5f, H * 0.08f, H * 0.04f, Rgba{40, 40, 40, 200});
+        c.roundedRect(W * 0.26f, H * 0.13f, W * 0.33f, H * 0.06f, H * 0.03f, mark);
+    } else if (topic == "sun" || topic == "skill") {
+        c.star(W * 0.78f, H * 0.25f, H * 0.15f, H * 0.08f, 10, mark);
+    } else if (topic == "boss") {
+        c.star(W * 0.5f, H * 0.3f, H * 0.12f, H * 0.05f, 5, mark);
+    } else if (topic == "fever") {
+        key(c, name);
+    } else if (topic == "buddy") {
+        c.ellipse(W * 0.2f, H * 0.5f, W * 0.1f, H * 0.1f, monster.shaded(0.5f));
+    }
+    // The finger that plays the page's move, with rings where it touches.
+    c.ellipse(W * 0.62f, H * 0.5f, W * 0.1f, W * 0.1f, Rgba{255, 255, 255, 90});
+    c.roundedRect(W * 0.6f, H * 0.5f, W * 0.07f, H * 0.3f, W * 0.035f, Rgba{250, 215, 180, 255});
+}
+
+// A tile that, repeated, covers what lies below: dark, with a light diamond.
+void pattern(Canvas& c, const std::string& name) {
+    const Rgba ground = hueOf(name, 0.5f, 0.3f).withAlpha(235);
+    c.roundedRect(0, 0, w(c), h(c), 0, ground);
+    c.polygon(
+        {{w(c) / 2, h(c) * 0.2f}, {w(c) * 0.8f, h(c) / 2}, {w(c) / 2, h(c) * 0.8f}, {w(c) * 0.2f, h(c) / 2}},
+        ground.shaded(0.25f));
+}
+
 }  // namespace
 
 TextPainter& Faces::forWords(const std::string& words) {
-    for (unsigned char ch : words)
-        if (ch >= 0x80) return chinese;
-    return latin;
+    return std::string(faceForWords(words)) == "fonts/china.ttf" ? chinese : latin;
 }
 
 Rgba hueOf(const std::string& name, float saturation, float value) {
@@ -556,6 +726,10 @@ void paintLook(Canvas& c, const std::string& look, const std::string& name, cons
     if (look == "lockedface") return face(c, name, true);
     if (look == "text") return text(c, name, words, faces);
     if (look == "gesture") return gesture(c, name);
+    if (look == "symbol") return symbolLook(c, name, words);
+    if (look == "caption") return caption(c, name, words, faces);
+    if (look == "help") return helpPicture(c, name);
+    if (look == "pattern") return pattern(c, name);
     icon(c, name, words, faces);
 }
 

@@ -1,6 +1,8 @@
 // How each look of the list is drawn: backdrops with holes and sky lanes, buttons with their
-// words, panels, bars, icons, item and buddy pictures, sparks for frame animations, soft dots
-// for particles, and the body parts of monster, chest, prop and hero models.
+// words, panels, bars, icons, item and buddy pictures, symbols drawn as shapes (the icons no
+// installed face has a glyph of), help-page pictures, captions, a repeating pattern, sparks for
+// frame animations, soft dots for particles, and the body parts of monster, chest, prop and
+// hero models.
 //
 // Colours come from the name (a map theme from "map1".."map4", an item kind from its id, else a
 // hue from the name's hash), so every picture differs from its neighbours yet a build makes the

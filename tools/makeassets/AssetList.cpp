@@ -1,6 +1,7 @@
 // Reading the tool's list and the data's manifest into one plan.
 #include "AssetList.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <set>
 #include <sstream>
@@ -42,6 +43,14 @@ std::vector<std::string> splitList(const std::string& text, char separator) {
     while (std::getline(stream, item, separator))
         if (!item.empty()) out.push_back(item);
     return out;
+}
+
+// Words that are no symbol, or a symbol the tool draws.
+bool knownSymbol(const std::string& words) {
+    const std::string name = symbolName(words);
+    if (name.empty()) return words.empty() || words[0] != '@';
+    const std::vector<std::string>& names = symbolNames();
+    return std::find(names.begin(), names.end(), name) != names.end();
 }
 
 // A "%s" name stands for its "ch" and "en" frames, with the Chinese and English words.
@@ -106,6 +115,7 @@ private:
         if (kind == "picture" && w.size() >= 4) {
             FrameSpec spec{w[1], 0, 0, w[3], w.size() > 4 ? w[4] : ""};
             if (!readSize(w[2], spec.width, spec.height)) return "a size is written <w>x<h>";
+            if (!knownSymbol(spec.words)) return "no symbol is named " + spec.words;
             for (const FrameSpec& one : expandLanguages(spec)) addPicture(one);
             return "";
         }
@@ -117,6 +127,7 @@ private:
             if (m_sheet < 0) return "a frame before any sheet";
             FrameSpec spec{w[1], 0, 0, w[3], w.size() > 4 ? w[4] : ""};
             if (!readSize(w[2], spec.width, spec.height)) return "a size is written <w>x<h>";
+            if (!knownSymbol(spec.words)) return "no symbol is named " + spec.words;
             for (const FrameSpec& one : expandLanguages(spec)) addFrame(m_sheet, one);
             return "";
         }
@@ -262,6 +273,23 @@ const std::vector<std::string>& AssetPlan::monsterMovements() {
     static const std::vector<std::string> movements = {"duck", "stand", "attack", "attackfast", "skill",
                                                        "hurt", "deal",  "open",   "revived"};
     return movements;
+}
+
+const std::vector<std::string>& symbolNames() {
+    static const std::vector<std::string> names = {"gear", "hourglass", "cross",  "tick",
+                                                   "play", "cart",      "upload", "trophy"};
+    return names;
+}
+
+std::string symbolName(const std::string& words) {
+    if (words.size() < 2 || words[0] != '@') return "";
+    return words.substr(1, words.size() - (words.back() == '<' ? 2 : 1));
+}
+
+const char* faceForWords(const std::string& words) {
+    for (unsigned char ch : words)
+        if (ch >= 0x80) return "fonts/china.ttf";
+    return "fonts/arialbd.ttf";
 }
 
 bool readAssetPlan(const std::string& list, const std::string& manifest, AssetPlan& plan,

@@ -2,7 +2,9 @@
 // file) and from the names the design data points to (assets/manifest.txt).
 //
 // The list, one asset a line ("#" starts a comment; words in double quotes may hold spaces;
-// "a|b" words are the Chinese and English of a "%s" name, which stands for "ch" and "en"):
+// "a|b" words are the Chinese and English of a "%s" name, which stands for "ch" and "en"; words
+// "@name" are a symbol drawn as a shape, for icons no installed face has a glyph of, and "@name<"
+// puts it in the left part of the picture, leaving the right to a label):
 //   picture  <path> <w>x<h> <look> ["words"]      a picture file
 //   sheet    <plist path>                          a sprite sheet; its picture is the same path in .png
 //   frame    <name> <w>x<h> <look> ["words"]       a frame of the sheet above
@@ -117,6 +119,13 @@ struct AssetPlan {
     // The movements every monster model carries, in this order.
     static const std::vector<std::string>& monsterMovements();
 };
+
+// The symbols words may name ("@gear"), and the name in words that are one ("" otherwise).
+const std::vector<std::string>& symbolNames();
+std::string symbolName(const std::string& words);
+// The TrueType name whose face draws these words: the Chinese one when they hold anything
+// beyond ASCII, else the Latin one.
+const char* faceForWords(const std::string& words);
 
 // False, with the line and reason in `error`, on a line the list does not allow.
 bool readAssetPlan(const std::string& list, const std::string& manifest, AssetPlan& plan, std::string& error);

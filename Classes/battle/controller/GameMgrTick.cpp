@@ -12,6 +12,7 @@
 #include "battle/field/Grid.h"
 #include "battle/field/Grude.h"
 #include "battle/hud/GameUI.h"
+#include "battle/scene/GameScene.h"
 #include "core/BuddyMgr.h"
 #include "core/GameMgr.h"
 #include "core/ItemIds.h"
@@ -138,6 +139,9 @@ void GameMgr::pause() {
 
 void GameMgr::resume() {
     if (m_gameState != e_gameState_Pause) return;
+    // Whoever resumes, a battle that a dialog or another screen still covers stays paused: the
+    // last of them to go resumes it.
+    if (const GameScene* scene = GameScene::getGameScene(); scene && scene->isBattleHeld()) return;
     m_pauseCountNum = 0;
     m_gameState = e_gameState_Ing;
     timer(0);

@@ -19,6 +19,9 @@ void BossTips::drawBossTips() {
     GameMgr::getInstance()->pause();
     Dialog* dialog = BattleDialog::open(scene, 156);
     if (!dialog) return;
+    // The banner stands over the start count-down, which runs on beneath it; it is gone before
+    // the count-down hands the battle over.
+    BattleDialog::letGo(dialog);
     const Size size = scene->getContentSize();
     addFilePicture(dialog, "image/png/bossStartLight.png", Vec2(size.width / 2, size.height / 2));
     if (Sprite* banner = Sprite::create("image/png/bossStart.png")) {

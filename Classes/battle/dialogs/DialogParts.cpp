@@ -1,6 +1,7 @@
 // The battle dialogs' shared pieces.
 #include "battle/dialogs/DialogParts.h"
 
+#include "battle/scene/BattleHold.h"
 #include "battle/scene/GameScene.h"
 #include "engine/ActionComposite.h"
 #include "engine/ActionInterval.h"
@@ -30,6 +31,7 @@ Dialog* open(GameScene* scene, uint8_t veilAlpha) {
     veil->ignoreAnchorPointForPosition(false);
     veil->setPosition(size.width / 2, size.height / 2);
     dialog->addChild(veil);
+    BattleHoldNode::attachTo(dialog);
     scene->addChild(dialog, Z_ORDER);
     return dialog;
 }
@@ -38,8 +40,17 @@ void popIn(Dialog* dialog) {
     Tools::dialogIn(dialog, nullptr, 0.5f, 0, 0.3f);
 }
 
+void letGo(Dialog* dialog) {
+    if (!dialog) return;
+    for (Node* child : dialog->getChildren())
+        if (auto* hold = dynamic_cast<BattleHoldNode*>(child)) hold->release();
+}
+
 void close(Dialog* dialog, const std::function<void()>& then) {
     if (!dialog) return;
+    letGo(dialog);
+    if (GameScene* scene = GameScene::getGameScene(); scene && scene->getPauseDialog() == dialog)
+        scene->recordPauseDialog(nullptr, nullptr);
     Tools::dialogOut(
         dialog,
         [dialog, then] {

@@ -24,10 +24,16 @@ namespace BattleDialog {
 
 constexpr int Z_ORDER = 2;
 
-// A dialog with a veil of `veilAlpha` added to `scene`; null without a scene.
+// A dialog with a veil of `veilAlpha` added to `scene`; null without a scene. It holds the
+// battle (GameScene::isBattleHeld) from then until it closes or lets go.
 Dialog* open(GameScene* scene, uint8_t veilAlpha);
+// Gives back the dialog's hold on the battle, for a dialog that hands the battle back before it
+// has gone.
+void letGo(Dialog* dialog);
 void popIn(Dialog* dialog);
-// Pops `dialog` out, removes it, then runs `then` (may be empty).
+// Pops `dialog` out, removes it, then runs `then` (may be empty). A leaving dialog gives back
+// the hold it took on the battle at once and is no longer the scene's pause dialog, so nothing
+// reads it (the back key, a resume) while it animates out.
 void close(Dialog* dialog, const std::function<void()>& then = nullptr);
 // Replaces the running scene with the level select (nothing when no level select answers).
 void toLevelSelect();

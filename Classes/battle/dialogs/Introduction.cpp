@@ -117,10 +117,9 @@ void Introduction::drawIntroduction() {
 void Introduction::playMenuCallback(Ref*, Dialog* dialog) {
     GameScene* scene = GameScene::getGameScene();
     if (!scene || !GameMgr::isInstance()) return;
-    if (!GameMgr::isBossLevel()) {
-        SoundMgr::getInstance()->playBackgroundMusic(GameMgr::getGameConfig().bgSound_gaming, true);
-        scene->startCountDown();
-    }
+    // A boss level opens its map too when a map has few levels; it starts like any other.
+    SoundMgr::getInstance()->playBackgroundMusic(GameMgr::getGameConfig().bgSound_gaming, true);
+    scene->startCountDown();
     BattleDialog::close(dialog);
     const GameLevelItem* row = GameMgr::getGameLevelItem();
     if (GameMgr::isBossLevel() && row && row->haveNewmonst != 0) BossTips::drawBossTips();

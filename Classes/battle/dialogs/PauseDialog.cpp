@@ -93,8 +93,8 @@ void PauseDialog::continueMenuCallback(Ref*, Dialog* dialog, bool pause, bool wi
     if (!dialog || !scene) return;
     if (pause) {
         scene->setPopDialogNum(GameScene::PopDialog_None);
-        GameMgr::getInstance()->resume();
         BattleDialog::close(dialog);
+        GameMgr::getInstance()->resume();
         return;
     }
     BattleDialog::close(dialog);

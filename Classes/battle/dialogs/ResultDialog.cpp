@@ -243,7 +243,9 @@ void ResultDialog::accountDialogCallback(Ref* sender, Dialog* dialog) {
             }
             s_waitingForAd = RefPtr<Dialog>(dialog);
             Ad* ad = Ad::getInstance();
-            ad->setInterstitialEndFunc(&ResultDialog::onInterstitialAdEnd, dialog);
+            // Owned by the scene, which forgets it as it goes: an ad ending after the battle has
+            // gone reaches nothing.
+            ad->setInterstitialEndFunc(&ResultDialog::onInterstitialAdEnd, GameScene::getGameScene());
             ad->show(AD_SHOW_PAUSE_OR_STAGE, AD_POINT_STAGE);
             Analytics::getInstance()->sendEvent("Game", "Click", "Next Stage", level + 1);
             break;

@@ -2,6 +2,7 @@
 #include "battle/dialogs/StoryPictures.h"
 
 #include "battle/dialogs/Introduction.h"
+#include "battle/scene/BattleHold.h"
 #include "battle/scene/GameScene.h"
 #include "core/GameMgr.h"
 #include "engine/LayerColor.h"
@@ -32,7 +33,10 @@ void StoryPictures::pictureStory() {
     GameScene* scene = GameScene::getGameScene();
     if (!scene || !scene->getStoryLayer() || !GameMgr::isInstance()) return;
     GameMgr::getInstance()->pause();
-    scene->getStoryLayer()->addChild(LayerColor::create(Color4B(0, 0, 0, 255)));
+    LayerColor* black = LayerColor::create(Color4B(0, 0, 0, 255));
+    scene->getStoryLayer()->addChild(black);
+    // The pictures hold the battle until they are cleared for the introduction.
+    BattleHoldNode::attachTo(black);
     addPictureButton("image/png/kcdonghua1.jpg", &StoryPictures::picture1Callback, 1);
 }
 

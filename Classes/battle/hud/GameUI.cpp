@@ -186,7 +186,8 @@ void GameUI::drawBg() {
     shopItem->setPosition(W, 0);
     m_buddyMenu = addButton("gameUI_buddy.png", nullptr, 3);
     m_buddyItem = static_cast<MenuItemSprite*>(m_buddyMenu->getChildren().front());
-    m_buddyItem->setCallback([](Ref*) {
+    m_buddyItem->setCallback([this](Ref*) {
+        if (!answersPresses()) return;
         if (const GameImport& game = gameImport(); game.openBuddyPanel) game.openBuddyPanel(std::nullopt);
     });
     m_buddyItem->setScale(1.2f);
@@ -226,8 +227,13 @@ std::optional<Vec2> GameUI::getBuddyBtnPosition() const {
     return shownAt(m_buddyItem);
 }
 
+bool GameUI::answersPresses() const {
+    const GameScene* scene = GameScene::getGameScene();
+    return scene && GameMgr::isInstance() && (!scene->isBattleHeld() || m_guideLayer);
+}
+
 void GameUI::pauseMenuCallback(Ref*) {
-    if (!GameMgr::isInstance()) return;
+    if (!answersPresses()) return;
     PauseDialog::drawpause(true, false);
     GameMgr::getInstance()->pause();
     runAction(Sequence::create(DelayTime::create(1.0f), CallFunc::create([] {
@@ -236,6 +242,7 @@ void GameUI::pauseMenuCallback(Ref*) {
 }
 
 void GameUI::storeMenuCallback(Ref*) {
+    if (!answersPresses()) return;
     intoStore(false);
     Analytics::getInstance()->sendEvent("Game", "Click", "Shop", -1);
 }
@@ -252,7 +259,7 @@ void GameUI::intoStore(bool) {
 }
 
 void GameUI::addBloodMenuCallback(Ref*) {
-    if (GameMgr::getBloodBottle() <= 0) return;
+    if (!answersPresses() || GameMgr::getBloodBottle() <= 0) return;
     GameMgr::addBloodBottle(-1);
     PackageMgr::getInstance()->useThing(ItemId::BLOOD_BOTTLE);
     refreshBloodNum();

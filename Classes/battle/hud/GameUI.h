@@ -78,6 +78,10 @@ public:
     std::optional<engine::Vec2> getBuddyBtnPosition() const;
 
     // --- buttons ---
+    // The HUD's buttons answer only over a battle nothing covers (or the guide that points at
+    // one of them): a finger that went down on a button before a dialog came over it finds the
+    // button silent when it lifts.
+    bool answersPresses() const;
     // Opens the pause dialog, then pauses the battle (nothing to pause during the start
     // count-down, which the dialog holds instead); a second later asks for the capped pause
     // interstitial.

@@ -324,6 +324,10 @@ void GameUI::refreshBuddyMenu() {
                                    if (GameMgr::isInstance()) GameMgr::getInstance()->pause();
                                }),
                                DelayTime::create(3.3f), CallFunc::create([page] {
+                                   // Over a dialog or another screen the panel waits for the
+                                   // buddy button: the show's pause is that screen's to lift.
+                                   const GameScene* scene = GameScene::getGameScene();
+                                   if (!scene || scene->isBattleHeld()) return;
                                    const GameImport& game = gameImport();
                                    if (game.openBuddyPanel) game.openBuddyPanel(page);
                                })));

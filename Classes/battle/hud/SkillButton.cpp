@@ -6,6 +6,10 @@
 #include "services/Analytics.h"
 
 void GameUI::skillMenuCallback(engine::Ref*) {
+    if (!answersPresses()) return;
+    // The skill guide points at this ball: pressing it is the guide's answer, which hands the
+    // battle back so the skill can go off.
+    if (m_guideLayer) touchGoOn(nullptr, nullptr);
     if (Player* hero = Player::getPlayer()) hero->skillAttack();
     SoundMgr::getInstance()->playEffect(GameMgr::getGameConfig().skillButton, false);
     Analytics::getInstance()->sendEvent("Game", "Click", "Skill", -1);

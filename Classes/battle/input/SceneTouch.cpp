@@ -49,7 +49,10 @@ bool GameScene::touchReachesBattle() const {
     return isSkyBossLevel() ? battle->getIsHaveSkyEnemy() : battle->getIsHaveEnemy();
 }
 
+// While something covers the battle the field answers nothing: a finger that came down before
+// the cover ends as cancelled, so a stroke or a hold begun then does not land under it.
 bool GameScene::onTouchBegan(Touch* touch, Event*) {
+    if (isBattleHeld()) return true;
     GameMgr* battle = GameMgr::getInstance();
     if (battle->getGestureRecognize()) {
         m_stroke->touchBegan(touch->getLocation(), touch->getLocationInView());
@@ -60,6 +63,7 @@ bool GameScene::onTouchBegan(Touch* touch, Event*) {
 }
 
 void GameScene::onTouchMoved(Touch* touch, Event*) {
+    if (isBattleHeld()) return;
     GameMgr* battle = GameMgr::getInstance();
     if (battle->getGestureRecognize()) {
         m_stroke->touchMoved(touch->getLocation(), touch->getLocationInView());
@@ -68,7 +72,11 @@ void GameScene::onTouchMoved(Touch* touch, Event*) {
     }
 }
 
-void GameScene::onTouchEnded(Touch* touch, Event*) {
+void GameScene::onTouchEnded(Touch* touch, Event* event) {
+    if (isBattleHeld()) {
+        onTouchCancelled(touch, event);
+        return;
+    }
     GameMgr* battle = GameMgr::getInstance();
     if (!battle->getGestureRecognize()) {
         battle->onTouchEnded(touch->getStartLocation(), touch->getLocation());

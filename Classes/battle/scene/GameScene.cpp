@@ -72,9 +72,7 @@ Scene* GameScene::createScene() {
 }
 
 GameScene* GameScene::create() {
-    GameScene* layer = createAutoreleased<GameScene>();
-    if (layer) m_gameScene = layer;
-    return layer;
+    return createAutoreleased<GameScene>();
 }
 
 GameScene::GameScene() = default;
@@ -88,6 +86,7 @@ GameScene::~GameScene() {
 
 void GameScene::onEnter() {
     Layer::onEnter();
+    m_gameScene = this;
     if (!std::exchange(s_tablesReadAhead, false)) readDesignTables();
     initMap();
     GameMgr* battle = GameMgr::getInstance();
@@ -119,6 +118,7 @@ void GameScene::onEnter() {
 
 void GameScene::onExit() {
     Layer::onExit();
+    if (m_gameScene == this) m_gameScene = nullptr;
     GameMgr::destroyInstance();
     DropOutMgr::destroyInstance();
 }
@@ -201,10 +201,15 @@ void GameScene::initMap4(Layer* layer) {
 }
 
 void GameScene::timer(float dt) {
+    // The controller is the named scene's: a scene that lost the name is leaving.
+    if (m_gameScene != this || !GameMgr::isInstance()) return;
     GameMgr* battle = GameMgr::getInstance();
-    battle->timer(dt);
-    if (battle->isStopIng() && m_countDown > 0 && !isBattleHeld()) {
-        if (GameUI* hud = GameUI::getGameUI()) hud->countDown(dt);
+    // Nothing of the battle moves while something covers it, whatever state it was left in.
+    if (!isBattleHeld()) {
+        battle->timer(dt);
+        if (battle->isStopIng() && m_countDown > 0) {
+            if (GameUI* hud = GameUI::getGameUI()) hud->countDown(dt);
+        }
     }
     if (getRebornPanel() && (GameMgr::getPersionLife() || GameMgr::getForeverLife()))
         repeatLevelAfterReborn();

@@ -1,5 +1,6 @@
-// The battle's host: the layer of the battle scene, reachable through `getGameScene()` while it
-// lives (one destroyed after a newer scene took the place leaves it alone). Entering builds the
+// The battle's host: the layer of the battle scene, reachable through `getGameScene()` from its
+// entry until it leaves (a scene made while another battle runs is not read before it entered,
+// and a leaving scene's battle, which no longer has the name, does not tick). Entering builds the
 // battle for the level chosen before, in the order battle/README.md gives, and runs the
 // per-frame tick; leaving destroys the controller and the drop manager, and nothing it
 // scheduled runs after it has left.
@@ -9,7 +10,11 @@
 //
 // The dialog number (`PopDialog`) says what covers the battle, and the back key acts on it: none
 // pauses a running battle and opens the pause dialog, pause continues, shop closes the shop,
-// result goes to level select with the saved progress read again.
+// result goes to level select with the saved progress read again. A battle is held while any
+// dialog covers it or a screen over it (every battle dialog, a first-time guide, the buddy screen,
+// the story pictures, the loading screen) holds it: nothing of the battle ticks
+// then, the start count-down waits, and a resume from anywhere leaves it paused, so a battle
+// never runs under something that swallows the player's touches.
 //
 // Services: entering sends the screen view "Level <real level>"; a scene destroyed asks for the
 // uncapped closing interstitial and drops the after-interstitial callback it owns.
@@ -43,6 +48,7 @@ public:
 
     static engine::Scene* createScene();
     static GameScene* create();
+    // The battle scene on screen, from its entry until it leaves.
     static GameScene* getGameScene() { return m_gameScene; }
     // Reads the design tables for the next battle now (the loading screen, a moment before the
     // change of scene), so that the frame changing the scene does not read them as well; the
@@ -92,10 +98,14 @@ public:
     // The pause dialog's home button: the saved progress read again, then level select.
     void homeMenuCallback(engine::Ref* sender, Dialog* dialog);
 
-    // Overlays that swallow touches without a dialog number hold the battle while they are up.
+    // Screens that stop the battle without a dialog number hold it while they are up; take and
+    // give back holds through `BattleHold` (battle/scene/BattleHold.h), which keeps each on the
+    // scene it came from.
     void holdBattle() { ++m_holds; }
     void releaseBattle();
     bool isBattleHeld() const { return m_popDialogNum != PopDialog_None || m_holds > 0; }
+    // Expires when this scene is destroyed: what outlives it reads it to find the scene gone.
+    std::weak_ptr<GameScene*> getLiveness() const { return m_liveness; }
 
     // --- building ---
     void drawUI();
@@ -143,6 +153,7 @@ public:
     // One swallowing one-by-one listener. Outside a drawing challenge touches go to the battle
     // controller (on a boss level only while the boss's kind is spawning); during one they draw
     // the stroke, which is recognised when the finger lifts.
+    // While the battle is held it answers no touch, and a touch that lifts then is cancelled.
     void setTouch();
     bool onTouchBegan(engine::Touch* touch, engine::Event* event);
     void onTouchMoved(engine::Touch* touch, engine::Event* event);
@@ -186,4 +197,5 @@ private:
     // The recogniser and the stroke being drawn.
     std::unique_ptr<ChallengeStroke> m_stroke;
     engine::CustomCommand m_trailCommand;
+    std::shared_ptr<GameScene*> m_liveness = std::make_shared<GameScene*>(this);
 };

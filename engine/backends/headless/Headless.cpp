@@ -9,6 +9,7 @@
 #include "engine/Clock.h"
 #include "engine/Director.h"
 #include "engine/Log.h"
+#include "engine/TextureCache.h"
 #include "engine/headless/MessageBoxRecorder.h"
 #include "engine/headless/RecordingAudioBackend.h"
 
@@ -41,6 +42,8 @@ void install(int64_t virtualStartMilliseconds) {
         return HeadlessGLView::create(rect.size, title, zoom);
     });
     Clock::getInstance()->useVirtualTime(virtualStartMilliseconds);
+    // A worker's reads finish in real time, so frames of virtual time would not replay.
+    TextureCache::getInstance()->setReadsOnMainThread(true);
     installRecorders();
 }
 

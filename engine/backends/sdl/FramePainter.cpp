@@ -4,7 +4,11 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
+#include "engine/CodePoints.h"
+#include "engine/FontFace.h"
+#include "engine/FontLibrary.h"
 #include "engine/GLView.h"
 #include "engine/sdl/TextRenderer.h"
 #include "engine/sdl/TextureStore.h"
@@ -16,6 +20,9 @@ constexpr int kPlaceholderLabelPixels = 12;
 constexpr float kPlaceholderFramePixels = 2;
 constexpr SDL_Color kPlaceholderFill{70, 70, 90, 200};
 constexpr SDL_Color kPlaceholderFrame{255, 0, 255, 255};
+// Below this many points of extra space per glyph a run is drawn whole, with the face's own
+// kerning and shaping.
+constexpr float kNaturalSpacingTolerance = 0.05f;
 
 SDL_BlendMode blendModeOf(const BlendFunc& blend) {
     if (blend.dst == BlendFunc::ONE) return SDL_BLENDMODE_ADD;
@@ -44,6 +51,32 @@ void insetCorners(const SDL_FPoint corners[4], float amount, SDL_FPoint out[4]) 
         }
         out[i] = {c.x + shift.x, c.y + shift.y};
     }
+}
+
+// Where each glyph of a text run starts, in points from the run's left edge, when the layout
+// spaced the glyphs apart from their natural advances (a label's extra letter spacing): the
+// run's laid-out width less its natural width, shared out after every glyph, as the layout adds
+// it. Empty when the run is drawn as it is (natural spacing, or a face the library cannot open).
+std::vector<float> glyphPens(const RenderCommand& command) {
+    const FontFace* face = FontLibrary::getInstance()->faceForFile(command.fontName);
+    const std::u32string glyphs = decodeUtf8(command.text);
+    if (!face || glyphs.size() < 2) return {};
+    std::vector<float> natural(glyphs.size());
+    float naturalWidth = 0;
+    for (size_t i = 0; i < glyphs.size(); ++i) {
+        natural[i] = face->advance(glyphs[i], command.fontSize);
+        if (i + 1 < glyphs.size()) natural[i] += face->kerning(glyphs[i], glyphs[i + 1], command.fontSize);
+        naturalWidth += natural[i];
+    }
+    const float extra = (command.size.width - naturalWidth) / static_cast<float>(glyphs.size());
+    if (std::fabs(extra) < kNaturalSpacingTolerance) return {};
+    std::vector<float> pens(glyphs.size());
+    float pen = 0;
+    for (size_t i = 0; i < glyphs.size(); ++i) {
+        pens[i] = pen;
+        pen += natural[i] + extra;
+    }
+    return pens;
 }
 
 std::string baseName(const std::string& path) {
@@ -176,6 +209,11 @@ void FramePainter::drawSprite(const RenderCommand& command) {
                             ? command.textureRect
                             : Rect(0, 0, float(width), float(height));
     SDL_SetTextureBlendMode(texture, blendModeOf(command.blend));
+    if (command.clipPolygon.empty() && !command.textureRotated &&
+        (region.getMaxX() > float(width) || region.getMaxY() > float(height))) {
+        drawRepeatedSprite(command, texture, region, width, height);
+        return;
+    }
 
     // Only part of the quad (a radial timer): the polygon as a fan around its first point.
     const std::vector<Vec2>& shape = command.clipPolygon.empty() ? quadOutline(command) : command.clipPolygon;
@@ -186,6 +224,40 @@ void FramePainter::drawSprite(const RenderCommand& command) {
                             textureCoordinate(command, region, width, height, local)});
     }
     fillFan(vertices, texture);
+}
+
+void FramePainter::drawRepeatedSprite(const RenderCommand& command, SDL_Texture* texture, const Rect& region,
+                                      int width, int height) {
+    // The region in texture pixels (y down) cut at every edge of a repeat of the texture; each
+    // piece is drawn with coordinates inside the one texture, in its place of the quad.
+    const float textureWidth = float(width), textureHeight = float(height);
+    const float toLocalX = command.size.width / region.size.width;
+    const float toLocalY = command.size.height / region.size.height;
+    for (float top = region.getMinY(); top < region.getMaxY();) {
+        const float rowEnd =
+            std::min(region.getMaxY(), (std::floor(top / textureHeight) + 1) * textureHeight);
+        for (float left = region.getMinX(); left < region.getMaxX();) {
+            const float columnEnd =
+                std::min(region.getMaxX(), (std::floor(left / textureWidth) + 1) * textureWidth);
+            const float u0 = (left - std::floor(left / textureWidth) * textureWidth) / textureWidth;
+            const float v0 = (top - std::floor(top / textureHeight) * textureHeight) / textureHeight;
+            const float u1 = u0 + (columnEnd - left) / textureWidth;
+            const float v1 = v0 + (rowEnd - top) / textureHeight;
+            const float x0 = (left - region.getMinX()) * toLocalX,
+                        x1 = (columnEnd - region.getMinX()) * toLocalX;
+            const float y0 = command.size.height - (top - region.getMinY()) * toLocalY;
+            const float y1 = command.size.height - (rowEnd - region.getMinY()) * toLocalY;
+            const SDL_Color colour = tint(command);
+            const std::vector<SDL_Vertex> piece = {
+                {toPixel(command.transform.apply(Vec2(x0, y1))), colour, {u0, v1}},
+                {toPixel(command.transform.apply(Vec2(x1, y1))), colour, {u1, v1}},
+                {toPixel(command.transform.apply(Vec2(x1, y0))), colour, {u1, v0}},
+                {toPixel(command.transform.apply(Vec2(x0, y0))), colour, {u0, v0}}};
+            fillFan(piece, texture);
+            left = columnEnd;
+        }
+        top = rowEnd;
+    }
 }
 
 const std::vector<Vec2>& FramePainter::quadOutline(const RenderCommand& command) {
@@ -215,10 +287,20 @@ void FramePainter::drawColorQuad(const RenderCommand& command) {
 }
 
 void FramePainter::drawText(const RenderCommand& command) {
+    const std::vector<float> pens = glyphPens(command);
+    if (pens.empty()) {
+        drawTextPiece(command, command.text, 0);
+        return;
+    }
+    const std::u32string glyphs = decodeUtf8(command.text);
+    for (size_t i = 0; i < glyphs.size(); ++i) drawTextPiece(command, encodeUtf8(glyphs, i, i + 1), pens[i]);
+}
+
+void FramePainter::drawTextPiece(const RenderCommand& command, const std::string& text, float x) {
     const float scale = m_view->getScaleY();
     const int pixelSize = static_cast<int>(std::lround(command.fontSize * scale));
-    const TextRenderer::RenderedText* text = m_text.render(command.text, command.fontName, pixelSize);
-    if (!text) return;
+    const TextRenderer::RenderedText* picture = m_text.render(text, command.fontName, pixelSize);
+    if (!picture) return;
 
     // A run of a label: its box starts at the run's left edge and spans one line, and the
     // rendered text has its baseline one ascender below its top, as the box's line does.
@@ -226,14 +308,14 @@ void FramePainter::drawText(const RenderCommand& command) {
     if (command.outlineSize > 0) {
         const int outlinePixels = std::max(1, static_cast<int>(std::lround(command.outlineSize * scale)));
         if (const TextRenderer::RenderedText* outline =
-                m_text.render(command.text, command.fontName, pixelSize, outlinePixels)) {
+                m_text.render(text, command.fontName, pixelSize, outlinePixels)) {
             const float spill = static_cast<float>(outlinePixels) / scale;
             const SDL_Color colour{command.outlineColor.r, command.outlineColor.g, command.outlineColor.b,
                                    command.outlineColor.a};
-            drawTextPicture(command, *outline, Vec2(-spill, top + spill), colour);
+            drawTextPicture(command, *outline, Vec2(x - spill, top + spill), colour);
         }
     }
-    drawTextPicture(command, *text, Vec2(0, top), tint(command));
+    drawTextPicture(command, *picture, Vec2(x, top), tint(command));
 }
 
 void FramePainter::drawTextPicture(const RenderCommand& command, const TextRenderer::RenderedText& picture,

@@ -5,6 +5,10 @@
 // through the main-thread queue, in a later frame, never from inside the call: with the
 // texture, with the one already cached, or with null when the image cannot be loaded.
 // Callbacks run in the order their loads finish.
+//
+// `setReadsOnMainThread(true)` (the headless backend's choice) reads each file on the main
+// thread instead, a frame after the call: completions then come in request order and in a frame
+// fixed by the call's, so a run on the virtual clock replays exactly.
 #pragma once
 
 #include <condition_variable>
@@ -31,6 +35,7 @@ public:
     // error) when the file is missing or not an image. The cache keeps its reference.
     Texture2D* addImage(const std::string& path);
     void addImageAsync(const std::string& path, std::function<void(Texture2D*)> callback);
+    void setReadsOnMainThread(bool onMainThread) { m_readsOnMainThread = onMainThread; }
 
     // Null when the file's texture is not cached.
     Texture2D* getTextureForKey(const std::string& key) const;
@@ -53,6 +58,9 @@ private:
     std::string keyFor(const std::string& path) const;
     // Caches a texture for an image already read; returns the cached one if there is one.
     Texture2D* insert(const std::string& fullPath, const Image& image);
+    // On the main thread: caches what was read for `path` and hands it to the callback.
+    void completeLoad(const std::string& path, const std::string& fullPath, const Image& image,
+                      const std::function<void(Texture2D*)>& callback);
     void runLoader();
 
     std::map<std::string, Texture2D*> m_textures;
@@ -61,6 +69,7 @@ private:
     std::condition_variable m_requestReady;
     std::vector<LoadRequest> m_requests;
     bool m_stopping = false;
+    bool m_readsOnMainThread = false;
     std::thread m_loader;
 };
 

@@ -69,6 +69,16 @@ Texture2D* TextureCache::addImage(const std::string& path) {
 }
 
 void TextureCache::addImageAsync(const std::string& path, std::function<void(Texture2D*)> callback) {
+    if (m_readsOnMainThread) {
+        // Two hops: the first may run in this very frame's task step, the second never does.
+        MainThreadQueue::getInstance()->post([this, path, callback = std::move(callback)]() mutable {
+            MainThreadQueue::getInstance()->post([this, path, callback = std::move(callback)] {
+                const std::string fullPath = FileUtils::getInstance()->fullPathForFilename(path);
+                completeLoad(path, fullPath, readImage(fullPath), callback);
+            });
+        });
+        return;
+    }
     {
         std::lock_guard<std::mutex> lock(m_requestMutex);
         m_requests.push_back({path, std::move(callback)});
@@ -91,14 +101,19 @@ void TextureCache::runLoader() {
         // The cache itself is touched on the main thread only.
         MainThreadQueue::getInstance()->post(
             [this, path = std::move(request.path), fullPath, image, callback = std::move(request.callback)] {
-                Texture2D* texture = nullptr;
-                if (fullPath.empty())
-                    log("TextureCache: cannot find the image \"%s\"", path.c_str());
-                else if (!(texture = insert(fullPath, image)))
-                    log("TextureCache: \"%s\" is not a PNG or JPEG image", fullPath.c_str());
-                if (callback) callback(texture);
+                completeLoad(path, fullPath, image, callback);
             });
     }
+}
+
+void TextureCache::completeLoad(const std::string& path, const std::string& fullPath, const Image& image,
+                                const std::function<void(Texture2D*)>& callback) {
+    Texture2D* texture = nullptr;
+    if (fullPath.empty())
+        log("TextureCache: cannot find the image \"%s\"", path.c_str());
+    else if (!(texture = insert(fullPath, image)))
+        log("TextureCache: \"%s\" is not a PNG or JPEG image", fullPath.c_str());
+    if (callback) callback(texture);
 }
 
 Texture2D* TextureCache::getTextureForKey(const std::string& key) const {

@@ -2,7 +2,8 @@
 //
 // `install` makes `GLView::createWithRect` produce headless views, puts the clock on virtual
 // time, makes the audio engine play through a recorder (RecordingAudioBackend.h) and records
-// message boxes (MessageBoxRecorder.h). Frames run only when asked, each advancing virtual time
+// message boxes (MessageBoxRecorder.h). The texture cache reads its background loads on the main
+// thread, so their completions come in fixed frames. Frames run only when asked, each advancing virtual time
 // by exactly its dt. Input is injected in world points (design points, y up), converted to the
 // frame pixels a real screen would report, and dispatched in step 1 of the next frame like real
 // input. What the last frame drew is the renderer's command list.

@@ -38,8 +38,15 @@ public:
 private:
     void drawSprite(const RenderCommand& command);
     void drawColorQuad(const RenderCommand& command);
-    // A label's run: its outline first, when it has one, then the text over it.
+    // A sprite whose part of the texture reaches past the texture's edges (a repeating
+    // pattern): the texture repeated over the part, unmirrored.
+    void drawRepeatedSprite(const RenderCommand& command, SDL_Texture* texture, const Rect& region, int width,
+                            int height);
+    // A label's run: its outline first, when it has one, then the text over it; glyph by glyph
+    // at the layout's pen positions when the layout spaced them apart from their advances.
     void drawText(const RenderCommand& command);
+    // One piece of a run's text with its left edge `x` points into the run's box.
+    void drawTextPiece(const RenderCommand& command, const std::string& text, float x);
     // A rendered text picture at its pixel size, its top-left corner at `topLeft` of the
     // command's space, tinted with `colour`.
     void drawTextPicture(const RenderCommand& command, const TextRenderer::RenderedText& picture,
