@@ -15,14 +15,15 @@ struct RowRange {
 constexpr RowRange kOrdinaryRows{81, 9};
 constexpr RowRange kOddTenthRows{90, 4};
 constexpr RowRange kTwentiethRows{94, 4};
+constexpr int kTwentiethEvery = 20;
 
 }  // namespace
 
 int drawRow(int level) {
     if (level < kLastOwnRowLevel) return level;
-    const RowRange range = !isBossLevel(level) ? kOrdinaryRows
-                           : level % 20 == 0   ? kTwentiethRows
-                                               : kOddTenthRows;
+    const RowRange range = !isBossLevel(level)            ? kOrdinaryRows
+                           : level % kTwentiethEvery == 0 ? kTwentiethRows
+                                                          : kOddTenthRows;
     return range.first + static_cast<int>(lrand48() % range.count);
 }
 

@@ -8,6 +8,8 @@
 // 94-97 for a multiple of twenty.
 #pragma once
 
+#include "core/GameLevelItem.h"
+
 namespace LevelRules {
 
 constexpr int kLastOwnRowLevel = 80;
@@ -19,6 +21,13 @@ constexpr int kBossEvery = 10;
 // Every tenth level ends with a boss.
 constexpr bool isBossLevel(int level) {
     return level > 0 && level % kBossEvery == 0;
+}
+
+// A sky boss level is one whose row sends a sky boss (the shipped rows do on every multiple of
+// twenty: rows 20, 40, 60, 80 and 94-97). The row decides rather than the level number, so the
+// fight never waits on a sky boss its row did not bring. A missing row has none.
+constexpr bool isSkyBossLevel(const GameLevelItem* row) {
+    return row && row->skybossId > 0;
 }
 
 // The boss levels whose wins the missions count: 10, 20, ... 80.

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "core/GameMgr.h"
+#include "core/ItemIds.h"
 #include "core/LuaScript.h"
 #include "core/PlayerAttr.h"
 #include "core/SavedKeys.h"
@@ -131,7 +132,7 @@ void PackageMgr::useThing(const ThingItem& item) {
             player->addHp(roundHalfUp(item.hpRate * static_cast<float>(player->getHpMax())) + item.addValue);
             break;
         case ThingType_GoldBag: {
-            const bool doubled = m_package[PackageType_Weapon].id == GOLD_DOUBLING_WEAPON;
+            const bool doubled = m_package[PackageType_Weapon].id == ItemId::GOLD_DOUBLING_WEAPON;
             player->addGold(doubled ? item.addValue * 2 : item.addValue);
             break;
         }

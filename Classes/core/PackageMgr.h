@@ -48,9 +48,6 @@ public:
     static void saveIsBuy(int id);
     static void resetIsBuy(int id);
 
-    // The weapon that doubles every gold bag.
-    static constexpr int GOLD_DOUBLING_WEAPON = 1205;
-
 private:
     PackageMgr();
     void parseThingsTableLua();

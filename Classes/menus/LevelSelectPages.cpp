@@ -3,6 +3,7 @@
 
 #include "core/GameMgr.h"
 #include "core/Language.h"
+#include "core/LevelRules.h"
 #include "core/MenuPictures.h"
 #include "core/SavedKeys.h"
 #include "engine/ActionComposite.h"
@@ -65,7 +66,7 @@ void LevelSelect::drawSelect(Layer* page, int pageNumber) {
 
 void LevelSelect::drawLevelCell(Layer* page, int level, const Vec2& cell) {
     const GameLevelItem* row = GameMgr::getGameHaveNewMonst(level);
-    const bool bossLevel = level % 10 == 0;
+    const bool bossLevel = LevelRules::isBossLevel(level);
     const bool newMonster = row && row->haveNewmonst != 0;
     const bool unlocked = levelIsUnLock(level);
 

@@ -25,9 +25,9 @@
 
 #include <sys/types.h>
 
-#include "battle/RefPtr.h"
 #include "core/ShopCatalog.h"
 #include "engine/Layer.h"
+#include "engine/RefPtr.h"
 #include "engine/TableView.h"
 #include "menus/BuyResult.h"
 #include "menus/StoreItem.h"
@@ -136,11 +136,11 @@ private:
     StoreRows m_rows;
     // The item layer of the selected row as last built; the shop holds it, since the table
     // lets go of cells that scroll away.
-    RefPtr<StoreItem> m_selectedItem;
+    engine::RefPtr<StoreItem> m_selectedItem;
     // The selected row's description and buttons as last built, held like its item layer.
-    RefPtr<engine::Label> m_describeLabel;
-    RefPtr<engine::MenuItemSprite> m_buyButton;
-    RefPtr<engine::MenuItemSprite> m_exchangeButton;
+    engine::RefPtr<engine::Label> m_describeLabel;
+    engine::RefPtr<engine::MenuItemSprite> m_buyButton;
+    engine::RefPtr<engine::MenuItemSprite> m_exchangeButton;
     engine::MenuItemSprite* m_closeButton = nullptr;
     int m_selectedItemIndex = -1;
     engine::Label* m_goldLabel = nullptr;

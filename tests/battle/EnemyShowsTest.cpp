@@ -1,13 +1,13 @@
 // What monsters show as the player meets them: the ghost's frost flash at the end of its fade,
 // the bombs' sparks and flash as they fall apart, and a boss that fades away before it is gone.
 #include "BattleTest.h"
-#include "battle/RefPtr.h"
 #include "battle/actors/Boss.h"
 #include "battle/scene/GameScene.h"
 #include "core/PackageMgr.h"
 #include "core/PersionAttr.h"
 #include "engine/LayerColor.h"
 #include "engine/ParticleSystemQuad.h"
+#include "engine/RefPtr.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteFrameCache.h"
 
@@ -46,7 +46,7 @@ TEST_F(EnemyShows, AFadingMonsterFlashesFrostAsItsFadeEnds) {
         if (sprite && sprite->getSpriteFrame() == frost) flash = sprite;
     }
     ASSERT_NE(flash, nullptr);
-    RefPtr<engine::Sprite> held(flash);
+    engine::RefPtr<engine::Sprite> held(flash);
     EXPECT_EQ(flash->getBlendFunc(), (engine::BlendFunc{engine::BlendFunc::ONE, engine::BlendFunc::ONE}));
     EXPECT_TRUE(ghost->isWudiing()) << "untouchable while it fades in";
     stepSeconds(1.2);
@@ -63,7 +63,7 @@ TEST_F(EnemyShows, BombsSparkAndFlashAsTheyFallApartOtherMonstersDoNot) {
     for (const auto& [id, explodes] : {std::pair{BOMB, true}, std::pair{PLAIN, false}}) {
         start(7);
         GameScene* scene = GameScene::getGameScene();
-        RefPtr<Enemy> monster(Enemy::create(id));
+        engine::RefPtr<Enemy> monster(Enemy::create(id));
         monster->setPosition(scene->getContentSize().width / 2, scene->getContentSize().height / 2);
         scene->getFightLayer()->addChild(monster.get());
         monster->chuxian();
@@ -85,7 +85,7 @@ TEST_F(EnemyShows, BombsSparkAndFlashAsTheyFallApartOtherMonstersDoNot) {
 
 TEST_F(EnemyShows, ABombTappedToDeathOnAHoleSparksBeforeItLeaves) {
     start(7);
-    RefPtr<Enemy> bomb(putEnemy(4, BOMB));
+    engine::RefPtr<Enemy> bomb(putEnemy(4, BOMB));
     step(20);
     bool sparked = false;
     for (int taps = 0; taps < 50 && bomb->getParent() && !sparked; ++taps) {

@@ -4,11 +4,11 @@
 #include <set>
 
 #include "BattleTest.h"
-#include "battle/RefPtr.h"
 #include "battle/effects/MoveTable.h"
 #include "battle/field/AttackData.h"
 #include "battle/scene/GameScene.h"
 #include "core/PlayerAttr.h"
+#include "engine/RefPtr.h"
 #include "engine/Sprite.h"
 
 using engine::Node;
@@ -212,7 +212,7 @@ TEST_F(MoveEffects, OneObjectFliesToEachTargetInTheRecordsOrder) {
     battle()->getGrid(3)->playMoveEffect(record, m_action, 1);
     record->release();
     // Held: an object that has landed removes itself, and its end position is still read.
-    std::vector<RefPtr<Node>> launched;
+    std::vector<engine::RefPtr<Node>> launched;
     for (Node* child : fightLayer()->getChildren()) {
         if (std::find(before.begin(), before.end(), child) == before.end()) launched.emplace_back(child);
     }

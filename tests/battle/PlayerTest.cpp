@@ -7,6 +7,7 @@
 #include "battle/actors/Player.h"
 #include "battle/field/AttackData.h"
 #include "battle/scene/GameScene.h"
+#include "core/ItemIds.h"
 #include "core/Language.h"
 #include "core/PackageMgr.h"
 #include "core/PlayerAttr.h"
@@ -18,7 +19,6 @@
 namespace {
 
 constexpr int PLAIN_SKILL = 95030;
-constexpr int REVIVING_WEAPON = 1209;
 constexpr int MONSTER = 3100;
 constexpr int JEWEL = 1500;
 
@@ -81,7 +81,7 @@ TEST_F(Hero, FallingEndsTheLevel) {
 
 TEST_F(Hero, ThePhoenixStaffRevivesOnceAtThirtyPercentPlusTen) {
     start(7);
-    PackageMgr::getInstance()->replacePackageThing(REVIVING_WEAPON, true);
+    PackageMgr::getInstance()->replacePackageThing(ItemId::REVIVING_WEAPON, true);
     stepSeconds(2);  // past the change of equipment's invincibility
     attr()->setDefense(0);
     const int hpMax = attr()->getHpMax();

@@ -5,7 +5,6 @@
 #include <thread>
 
 #include "BattleTest.h"
-#include "battle/RefPtr.h"
 #include "battle/hud/GameUI.h"
 #include "battle/scene/Backdrop.h"
 #include "battle/scene/GameScene.h"
@@ -15,6 +14,7 @@
 #include "engine/ArmatureDataManager.h"
 #include "engine/Director.h"
 #include "engine/EventDispatcher.h"
+#include "engine/RefPtr.h"
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteFrameCache.h"
@@ -204,7 +204,7 @@ TEST_F(Scene, ARemovedPauseDialogIsNoLongerRecorded) {
 TEST_F(Scene, TheBackKeyOnTheRecordedPauseDialogContinues) {
     startLevel(5);
     Dialog* dialog = Dialog::create();
-    const RefPtr<Dialog> kept(dialog);  // the scene forgets its pause dialog as it leaves
+    const engine::RefPtr<Dialog> kept(dialog);  // the scene forgets its pause dialog as it leaves
     scene()->addChild(dialog, 2);
     scene()->recordPauseDialog(dialog, nullptr);
     battle()->pause();

@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "BattleTest.h"
-#include "battle/RefPtr.h"
 #include "battle/hud/GameUI.h"
 #include "battle/scene/GameScene.h"
 #include "core/PackageMgr.h"
@@ -14,6 +13,7 @@
 #include "engine/AudioEngine.h"
 #include "engine/FileUtils.h"
 #include "engine/MenuItemSprite.h"
+#include "engine/RefPtr.h"
 #include "engine/headless/RecordingAudioBackend.h"
 #include "host/HostBridge.h"
 #include "host/RecordingHost.h"
@@ -69,7 +69,7 @@ protected:
 TEST_F(SkillBall, AChargedBallSpendsTheChargeOnEveryMonsterWithItsSoundAndEvent) {
     startWithMonster();
     // Held, so its hp can be read after the skill has killed it.
-    const RefPtr<Enemy> monster(putEnemy(4, 3100));
+    const engine::RefPtr<Enemy> monster(putEnemy(4, 3100));
     step(30);
     PlayerAttr* hero = PlayerAttr::getInstance();
     hero->setEnergy(hero->getEnergyMax());

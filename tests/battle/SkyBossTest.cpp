@@ -3,19 +3,19 @@
 #include <set>
 
 #include "BattleTest.h"
-#include "battle/RefPtr.h"
 #include "battle/actors/Boss.h"
+#include "battle/field/BattleField.h"
 #include "battle/scene/GameScene.h"
 #include "core/PackageMgr.h"
 #include "core/PersionAttr.h"
 #include "core/PlayerAttr.h"
 #include "engine/Armature.h"
+#include "engine/RefPtr.h"
 #include "engine/Sprite.h"
 #include "engine/Texture2D.h"
 
 namespace {
 
-constexpr int SKY_BOSS_CELL = 2;
 constexpr int COVERED_CELLS[] = {7, 12, 17, 22, 1, 0};
 
 class SkyBossLevel : public BattleTest {
@@ -26,7 +26,7 @@ protected:
         PackageMgr::getInstance()->replacePackageThing(GameMgr::getGameConfig().weapon, true);
         for (int frame = 0; frame < 10 * 30 && (frame < 10 || battle()->isBossShowing()); ++frame) step();
         EXPECT_FALSE(battle()->isBossShowing());
-        return static_cast<Boss*>(battle()->getGrude(SKY_BOSS_CELL)->getPersion());
+        return static_cast<Boss*>(battle()->getGrude(BattleField::SKY_BOSS_CELL)->getPersion());
     }
     static int hpOf(Boss* boss) { return boss->getPersionAttr()->getHp(); }
     // Taps the boss until `done`, at most `taps` times.
@@ -62,7 +62,7 @@ TEST_F(SkyBossLevel, TheBossComesDownIntoTheScreenWhereTapsReachIt) {
 }
 
 TEST_F(SkyBossLevel, KillingTheBossShowsItsBurstsGivesBackItsLanesAndWinsTheLevel) {
-    RefPtr<Boss> boss(start());
+    engine::RefPtr<Boss> boss(start());
     ASSERT_NE(boss.get(), nullptr);
     for (int cell : COVERED_CELLS) ASSERT_EQ(battle()->getGrude(cell)->getAttachBoss(), boss.get()) << cell;
     // Past its last hp gate: the taps finish it without another drawing.

@@ -5,7 +5,6 @@
 #include <functional>
 
 #include "BattleTest.h"
-#include "battle/RefPtr.h"
 #include "battle/actors/Player.h"
 #include "battle/actors/enemies/Xiaofalao.h"
 #include "battle/drops/SunProp.h"
@@ -16,6 +15,7 @@
 #include "core/SkillMgr.h"
 #include "engine/AudioEngine.h"
 #include "engine/FileUtils.h"
+#include "engine/RefPtr.h"
 #include "engine/headless/RecordingAudioBackend.h"
 #include "tools/FrameAnim.h"
 
@@ -231,7 +231,7 @@ TEST_F(Touch, TouchesDoNothingWhileTheBattleDoesNotRun) {
 
 TEST_F(Touch, TheSunPropKillsThePharaohAndIsUsedUpEvenByABlindHero) {
     for (const bool blind : {false, true}) {
-        const RefPtr<Enemy> pharaoh(standingEnemy(4, PHARAOH));  // read after it has gone
+        const engine::RefPtr<Enemy> pharaoh(standingEnemy(4, PHARAOH));  // read after it has gone
         SunProp::addSunProp(0);
         SunProp* prop = SunProp::getSunProps().at(0);
         // A blinded hero's hits are misses; the prop it drops must still kill.
@@ -279,7 +279,7 @@ TEST_F(Touch, APropTakenOffTheFieldDuringATouchIsSkippedNotTouched) {
     // alive until the walk is over and is passed over.
     SunProp::addSunProp(1);
     SunProp::addSunProp(3);
-    const std::vector<RefPtr<SunProp>> snapshot = SunProp::getSunPropsSnapshot();
+    const std::vector<engine::RefPtr<SunProp>> snapshot = SunProp::getSunPropsSnapshot();
     SunProp::removeOne();
     step();
     ASSERT_EQ(snapshot.size(), 2u);

@@ -6,7 +6,6 @@
 #include <functional>
 
 #include "ShopTest.h"
-#include "battle/RefPtr.h"
 #include "battle/actors/Player.h"
 #include "battle/dialogs/Introduction.h"
 #include "battle/hud/GameUI.h"
@@ -15,6 +14,7 @@
 #include "engine/AudioEngine.h"
 #include "engine/Director.h"
 #include "engine/Menu.h"
+#include "engine/RefPtr.h"
 #include "engine/headless/RecordingAudioBackend.h"
 #include "menus/Buddy.h"
 #include "menus/LevelSelect.h"

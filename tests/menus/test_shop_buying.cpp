@@ -1,10 +1,10 @@
 // Buying in the shop through its rows and buttons: items and equipment for gold, owned
 // equipment worn again, coin packs through the store's answer, and closing back to the battle.
 #include "ShopTest.h"
-#include "battle/RefPtr.h"
 #include "battle/actors/Player.h"
 #include "battle/scene/GameScene.h"
 #include "core/PackageMgr.h"
+#include "engine/RefPtr.h"
 #include "tools/Loadin.h"
 
 using namespace engine;

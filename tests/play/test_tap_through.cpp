@@ -16,7 +16,6 @@
 
 #include "PlayTest.h"
 #include "ScreenTour.h"
-#include "battle/RefPtr.h"
 #include "battle/hud/GameUI.h"
 #include "battle/scene/GameScene.h"
 #include "core/GameMgr.h"
@@ -25,6 +24,7 @@
 #include "engine/Menu.h"
 #include "engine/MenuItem.h"
 #include "engine/MenuItemSprite.h"
+#include "engine/RefPtr.h"
 #include "engine/Scene.h"
 #include "engine/UserDefault.h"
 #include "menus/Buddy.h"
@@ -117,7 +117,7 @@ protected:
     // ends once `stillUp` says the top screen has closed (by default: once it has left).
     void tapGridOver(const char* visit, Node* top, const std::function<bool()>& stillUp = nullptr) {
         ASSERT_NE(top, nullptr) << visit << ": " << ScriptedPlayer::describeScreen();
-        const RefPtr<Node> keep(top);
+        const engine::RefPtr<Node> keep(top);
         player->stepSeconds(0.4);  // arrived
         const engine::Size win = engine::Director::getInstance()->getWinSize();
         // What changes by itself over the frames a grid takes is no tap's doing.

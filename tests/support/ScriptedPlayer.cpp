@@ -10,7 +10,6 @@
 #include <typeinfo>
 
 #include "ScreenNames.h"
-#include "battle/RefPtr.h"
 #include "battle/actors/Enemy.h"
 #include "battle/actors/enemies/Xueyuan.h"
 #include "battle/dialogs/NewEnemyIntroduce.h"
@@ -25,6 +24,7 @@
 #include "engine/MainThreadQueue.h"
 #include "engine/MenuItem.h"
 #include "engine/MenuItemSprite.h"
+#include "engine/RefPtr.h"
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteFrameCache.h"

@@ -9,10 +9,12 @@
 #include "battle/actors/enemies/EnemyKinds.h"
 #include "battle/dialogs/NewEnemyIntroduce.h"
 #include "battle/field/AttackData.h"
+#include "battle/field/BattleField.h"
 #include "battle/field/Grid.h"
 #include "battle/field/Grude.h"
 #include "battle/scene/GameScene.h"
 #include "core/GameMgr.h"
+#include "core/ItemIds.h"
 #include "core/PackageMgr.h"
 #include "core/PlayerAttr.h"
 #include "engine/ActionComposite.h"
@@ -30,11 +32,6 @@ using namespace engine;
 
 namespace {
 
-constexpr int PLAYER_CELL = 10;
-constexpr int SKY_BOSS_WEAPON = 1212;
-constexpr int GROUND_BOSS_WEAPON = 1213;
-constexpr int DOUBLE_ENERGY_WEAPON = 1211;
-constexpr int HEALING_WEAPON = 1210;
 constexpr int HEALING_WEAPON_HP = 40;
 constexpr int SHIELDED_FIRST = 3000, SHIELDED_LAST = 3099;
 constexpr int FADING_FIRST = 4300, FADING_LAST = 4399;
@@ -196,9 +193,9 @@ void Enemy::attack(int kind) {
     if (skill <= 0) return;
     switchState(special ? PersionState_Skill : PersionState_Attack);
     if (m_grid) {
-        m_grid->attack(PLAYER_CELL, skill);
+        m_grid->attack(BattleField::PLAYER_CELL, skill);
     } else if (m_grude && !special) {
-        m_grude->enemyAttack(PLAYER_CELL, skill);
+        m_grude->enemyAttack(BattleField::PLAYER_CELL, skill);
     }
 }
 
@@ -244,7 +241,8 @@ void Enemy::drift(const Vec2& delta, float dt) {
 
 int Enemy::damageOf(const AttackData& hit) const {
     const double share = m_item.defense * static_cast<double>(hit.getDefensePercent());
-    const bool boosted = isBoss() && weaponIs(isFlying() ? SKY_BOSS_WEAPON : GROUND_BOSS_WEAPON);
+    const bool boosted =
+        isBoss() && weaponIs(isFlying() ? ItemId::SKY_BOSS_WEAPON : ItemId::GROUND_BOSS_WEAPON);
     const int damage = boosted
                            ? static_cast<int>(hit.getHurtValue() * 1.3 - share)
                            : static_cast<int>(hit.getHurtValue() - m_item.defense * hit.getDefensePercent());
@@ -342,7 +340,7 @@ void Enemy::dead() {
     m_dead = true;
     if (!m_grid && !m_grude) return;
     PlayerAttr* hero = PlayerAttr::getInstance();
-    hero->addEnergy(weaponIs(DOUBLE_ENERGY_WEAPON) ? 2 * m_item.energy : m_item.energy);
-    if (weaponIs(HEALING_WEAPON)) hero->addHp(HEALING_WEAPON_HP);
+    hero->addEnergy(weaponIs(ItemId::DOUBLE_ENERGY_WEAPON) ? 2 * m_item.energy : m_item.energy);
+    if (weaponIs(ItemId::HEALING_WEAPON)) hero->addHp(HEALING_WEAPON_HP);
     if (GameMgr::isInstance()) GameMgr::getInstance()->enemyDead(this);
 }

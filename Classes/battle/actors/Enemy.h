@@ -16,9 +16,9 @@
 
 #include <memory>
 
-#include "battle/RefPtr.h"
 #include "battle/actors/Persion.h"
 #include "core/EnemyAttrItem.h"
+#include "engine/RefPtr.h"
 
 class EnemyAttr;
 namespace engine {
@@ -148,7 +148,7 @@ protected:
     engine::Sprite* m_bloodBar = nullptr;
     engine::Sprite* m_bloodBarStar = nullptr;
     float m_bloodBarWidth = 0;
-    RefPtr<engine::MoveBy> m_drift;
+    engine::RefPtr<engine::MoveBy> m_drift;
     engine::Vec2 m_driftMove;
 
 private:

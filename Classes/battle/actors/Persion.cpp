@@ -4,11 +4,11 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "battle/RefPtr.h"
 #include "battle/field/AttackData.h"
 #include "battle/field/Grid.h"
 #include "battle/scene/GameScene.h"
 #include "core/GameMgr.h"
+#include "core/ItemIds.h"
 #include "core/Language.h"
 #include "core/PackageMgr.h"
 #include "core/PersionAttr.h"
@@ -19,6 +19,7 @@
 #include "engine/Armature.h"
 #include "engine/ArmatureDataManager.h"
 #include "engine/Label.h"
+#include "engine/RefPtr.h"
 #include "engine/Sprite.h"
 #include "tools/Globals.h"
 #include "tools/Tools.h"
@@ -27,7 +28,6 @@ using namespace engine;
 
 namespace {
 
-constexpr int COMBO_WEAPON = 1214;
 constexpr int AURA_TAG = 1;
 constexpr int SHIELD_TAG = 2;
 constexpr float AURA_SECONDS = 5.0f;
@@ -47,13 +47,14 @@ int hitValue(const AttackData& attack, int hits) {
     return attack.getHurtValue() / hits;
 }
 
-void releaseAll(std::multimap<Grid*, AttackData*>& table, Grid* key) {
+// Calls off the hits from `key`, or every hit when `key` is null.
+template <typename Table, typename Key>
+void releaseAll(Table& table, Key* key) {
     for (auto it = table.begin(); it != table.end();) {
         if (key && it->first != key) {
             ++it;
             continue;
         }
-        it->second->release();
         it = table.erase(it);
     }
 }
@@ -61,8 +62,7 @@ void releaseAll(std::multimap<Grid*, AttackData*>& table, Grid* key) {
 template <typename Table>
 bool retire(Table& table, const AttackData* hit) {
     for (auto it = table.begin(); it != table.end(); ++it) {
-        if (it->second != hit) continue;
-        it->second->release();
+        if (it->second.get() != hit) continue;
         table.erase(it);
         return true;
     }
@@ -78,8 +78,6 @@ Persion::Persion() {
 }
 
 Persion::~Persion() {
-    releaseAll(m_hurts, nullptr);
-    for (auto& entry : m_skyHurts) entry.second->release();
     --s_liveCount;
 }
 
@@ -213,7 +211,8 @@ void Persion::startContinueHurt(const ContinueHurt& hurt) {
 int Persion::getAttackValue() {
     if (!m_attr) return 0;
     const int attack = m_attr->getAttackValue();
-    if (PackageMgr::getInstance()->getPackageThing(PackageType_Weapon).id != COMBO_WEAPON) return attack;
+    if (PackageMgr::getInstance()->getPackageThing(PackageType_Weapon).id != ItemId::COMBO_WEAPON)
+        return attack;
     const int combo = PlayerAttr::getInstance()->getCamboNum();
     if (combo <= 0) return attack;
     if (combo > 10) return 2 * attack;
@@ -278,7 +277,7 @@ void Persion::addHurt(Grid* attackerGrid, const AttackData& attack, float) {
     for (const HurtTime& moment : effect.hurtTimes) {
         auto* record = new AttackData(attackerGrid, nullptr, value, attack.getDefensePercent() / hits,
                                       attack.getSkillId());
-        m_hurts.emplace(attackerGrid, record);
+        m_hurts.emplace(attackerGrid, RefPtr<AttackData>::adopt(record));
         RefPtr<AttackData> held(record);
         steps.push_back(DelayTime::create(moment.time - previous));
         steps.push_back(CallFunc::create([this, held] { hurt(held.get()); }));
@@ -294,7 +293,7 @@ void Persion::addSkyHurt(Grude* grude, const AttackData& attack, float) {
     const int skillId = attack.getSkillId();
     auto* record =
         new AttackData(nullptr, grude, hitValue(attack, hits), attack.getDefensePercent() / hits, skillId);
-    m_skyHurts.emplace(grude, record);
+    m_skyHurts.emplace(grude, RefPtr<AttackData>::adopt(record));
     float delay = 0;
     if (skillId >= 10005 && skillId <= 19999) {
         delay = effect.hurtTimes.front().time -
@@ -310,14 +309,14 @@ void Persion::addPersionSkyHurt(Grid* grid, const AttackData& attack, float dela
     if (hits == 0) return;
     auto* record = new AttackData(grid, nullptr, hitValue(attack, hits), attack.getDefensePercent() / hits,
                                   attack.getSkillId());
-    m_hurts.emplace(grid, record);
+    m_hurts.emplace(grid, RefPtr<AttackData>::adopt(record));
     scheduleHit(record, delayFactor * effect.hurtTimes.front().time);
 }
 
 void Persion::scheduleDirectHit(const AttackData& attack, float delay) {
     auto* record = new AttackData(attack.getGrid(), attack.getGrude(), attack.getHurtValue(),
                                   attack.getDefensePercent(), attack.getSkillId());
-    m_skyHurts.emplace(attack.getGrude(), record);
+    m_skyHurts.emplace(attack.getGrude(), RefPtr<AttackData>::adopt(record));
     scheduleHit(record, delay);
 }
 
@@ -326,22 +325,15 @@ void Persion::cancelHurt(Grid* attackerGrid) {
 }
 
 void Persion::cancelSkyHurt(Grude* grude) {
-    for (auto it = m_skyHurts.begin(); it != m_skyHurts.end();) {
-        if (grude && it->first != grude) {
-            ++it;
-            continue;
-        }
-        it->second->release();
-        it = m_skyHurts.erase(it);
-    }
+    releaseAll(m_skyHurts, grude);
 }
 
 bool Persion::isPendingHit(const AttackData* hit) const {
     for (const auto& entry : m_hurts) {
-        if (entry.second == hit) return true;
+        if (entry.second.get() == hit) return true;
     }
     for (const auto& entry : m_skyHurts) {
-        if (entry.second == hit) return true;
+        if (entry.second.get() == hit) return true;
     }
     return false;
 }

@@ -25,6 +25,7 @@
 #include "battle/BattleTypes.h"
 #include "battle/actors/ContinueHurt.h"
 #include "engine/Layer.h"
+#include "engine/RefPtr.h"
 
 namespace engine {
 class Armature;
@@ -152,8 +153,9 @@ private:
     int64_t m_lastSubHpTime = 0;
     float m_lastSubHpOffset = 0;
     std::map<std::string, int64_t> m_animStartTimes;
-    std::multimap<Grid*, AttackData*> m_hurts;
-    std::multimap<Grude*, AttackData*> m_skyHurts;
+    // Hits on their way, each record held until it lands or is called off.
+    std::multimap<Grid*, engine::RefPtr<AttackData>> m_hurts;
+    std::multimap<Grude*, engine::RefPtr<AttackData>> m_skyHurts;
     std::vector<ContinueHurt> m_continueHurts;
 
     static int s_liveCount;

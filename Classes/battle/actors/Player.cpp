@@ -12,6 +12,7 @@
 #include "battle/hud/GameUI.h"
 #include "battle/scene/GameScene.h"
 #include "core/GameMgr.h"
+#include "core/ItemIds.h"
 #include "core/PackageMgr.h"
 #include "core/PlayerAttr.h"
 #include "core/SkillMgr.h"
@@ -30,11 +31,8 @@
 using namespace engine;
 
 namespace {
-constexpr int REVIVING_WEAPON = 1209;
 constexpr int DODGING_BUDDY = 3900;
 constexpr int REGENERATING_BUDDY = 3200;
-constexpr int GOLD_PER_TAP_WEAPON = 1206;
-constexpr int SWEEPING_WEAPON = 1208;
 constexpr int EVERY_HOLE = -1;
 // The attack plays fast when the taps come faster than this share of its movement's length.
 constexpr double FAST_ATTACK_RATIO = 0.8;
@@ -86,7 +84,7 @@ void Player::hurt(const AttackData* hit) {
         attr->subHp(damage > 0 ? damage : 0);
         fanjia(hit->getGrid(), before - attr->getHp());
         if (attr->getHp() < 1 && battle->isGameIng()) {
-            if (weaponIs(REVIVING_WEAPON) && lrand48() % 10 < m_reviveChance) {
+            if (weaponIs(ItemId::REVIVING_WEAPON) && lrand48() % 10 < m_reviveChance) {
                 revive();
             } else {
                 battle->checkGameOver();
@@ -231,9 +229,9 @@ void Player::switchFightState() {
 
 void Player::commonAttack(Enemy* enemy) {
     const int weapon = PackageMgr::getInstance()->getPackageThing(PackageType_Weapon).id;
-    if (weapon == GOLD_PER_TAP_WEAPON) {
+    if (weapon == ItemId::GOLD_PER_TAP_WEAPON) {
         PlayerAttr::getInstance()->subGold(1);
-    } else if (weapon == SWEEPING_WEAPON && lrand48() % 100 <= 4) {
+    } else if (weapon == ItemId::SWEEPING_WEAPON && lrand48() % 100 <= 4) {
         enemy = nullptr;
     }
     const int skill = SkillMgr::getInstance()->getSkillIdByEquipId(weapon);

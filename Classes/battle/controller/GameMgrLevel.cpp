@@ -77,7 +77,7 @@ void GameMgr::init(int level) {
 void GameMgr::startGame() {
     m_isStartGame = true;
     const GameLevelItem* row = getGameLevelItem();
-    if (row && row->skybossId > 0) {
+    if (LevelRules::isSkyBossLevel(row)) {
         addBoss(randCreateBossGrudeIndex());
         m_bossShowing = true;
     } else if (isBossLevel()) {

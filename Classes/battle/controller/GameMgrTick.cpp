@@ -15,16 +15,13 @@
 #include "battle/scene/GameScene.h"
 #include "core/BuddyMgr.h"
 #include "core/GameMgr.h"
+#include "core/ItemIds.h"
+#include "core/LevelRules.h"
 #include "core/PackageMgr.h"
 #include "core/PlayerAttr.h"
 #include "core/SoundMgr.h"
 #include "engine/Log.h"
 #include "tools/Tools.h"
-
-namespace {
-constexpr int DRAINING_WEAPON = 1207;
-constexpr int SKY_BOSS_CELL = 2;
-}  // namespace
 
 void GameMgr::timer(float dt) {
     if (m_gameState != e_gameState_Ing) return;
@@ -42,13 +39,13 @@ void GameMgr::timer(float dt) {
         }
     }
     if (m_bossShowing || NewEnemyIntroduce::isInstance()) return;
-    if (PackageMgr::getInstance()->getPackageThing(PackageType_Weapon).id == DRAINING_WEAPON)
+    if (PackageMgr::getInstance()->getPackageThing(PackageType_Weapon).id == ItemId::DRAINING_WEAPON)
         eachTimeSubHp(dt);
     gameOverTimer(dt);
     checkEnemyLeave(dt);
     if (isBossLevel()) {
-        if (m_gameLevel % 20 == 0) {
-            Persion* skyBoss = getGrude(SKY_BOSS_CELL)->getPersion();
+        if (LevelRules::isSkyBossLevel(getGameLevelItem())) {
+            Persion* skyBoss = getGrude(BattleField::SKY_BOSS_CELL)->getPersion();
             if (skyBoss && !skyBoss->isVisible()) checkBossLeaveReShow(dt);
         } else {
             for (Grid* hole : m_field->holes()) {

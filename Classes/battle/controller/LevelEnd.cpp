@@ -33,13 +33,12 @@ using namespace engine;
 namespace {
 
 constexpr int EXPERIENCE_CAP = 51975;
-constexpr int SKY_BOSS_EVERY = 20;
 constexpr float FIELD_CLEAR_DELAY = 0.8f;
 constexpr float LIGHT_SHOW_SECONDS = 1.5f;
 constexpr float REDRESS_SECONDS = 1.7f;
 
-float endingDelay(int level) {
-    if (level % SKY_BOSS_EVERY == 0) return 2.4f;
+float endingDelay(int level, const GameLevelItem* row) {
+    if (LevelRules::isSkyBossLevel(row)) return 2.4f;
     if (LevelRules::isBossLevel(level)) return 4.7f;
     return 1.3f;
 }
@@ -54,7 +53,7 @@ void commitOrLog(UserDefault::Transaction& transaction, const char* what) {
 
 void removeSkyBossPointer() {
     GameScene* scene = GameScene::getGameScene();
-    if (!scene || GameMgr::getGameLevelReal() % SKY_BOSS_EVERY != 0) return;
+    if (!scene || !LevelRules::isSkyBossLevel(GameMgr::getGameLevelItem())) return;
     Layer* fight = scene->getFightLayer();
     if (fight && fight->getChildByTag(GameScene::SKY_BOSS_POINTER_TAG)) {
         fight->removeChildByTag(GameScene::SKY_BOSS_POINTER_TAG, true);
@@ -197,7 +196,7 @@ void GameMgr::winLevel() {
 void GameMgr::showWinEnding(int oldGrade, int newGrade) {
     GameScene* scene = GameScene::getGameScene();
     if (!scene) return;
-    const float delay = endingDelay(m_gameLevel);
+    const float delay = endingDelay(m_gameLevel, getGameLevelItem());
     if (newGrade <= oldGrade) {
         scene->runAction(Sequence::create(DelayTime::create(delay), CallFunc::create([] {
                                               PauseDialog::drawpause(false, true);

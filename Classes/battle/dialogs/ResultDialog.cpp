@@ -3,7 +3,6 @@
 
 #include <string>
 
-#include "battle/RefPtr.h"
 #include "battle/dialogs/DialogParts.h"
 #include "battle/hud/GameUI.h"
 #include "battle/scene/GameScene.h"
@@ -20,6 +19,7 @@
 #include "engine/Menu.h"
 #include "engine/MenuItemSprite.h"
 #include "engine/ParticleSystemQuad.h"
+#include "engine/RefPtr.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteFrameCache.h"
 #include "engine/TextureCache.h"

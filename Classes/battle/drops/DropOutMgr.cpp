@@ -5,7 +5,6 @@
 #include <iterator>
 #include <set>
 
-#include "battle/RefPtr.h"
 #include "battle/actors/Prop.h"
 #include "battle/field/Grid.h"
 #include "battle/hud/GameUI.h"
@@ -21,6 +20,7 @@
 #include "engine/Menu.h"
 #include "engine/MenuItemSprite.h"
 #include "engine/ParticleSystemQuad.h"
+#include "engine/RefPtr.h"
 #include "engine/Sprite.h"
 #include "engine/TextureCache.h"
 #include "tools/Check.h"

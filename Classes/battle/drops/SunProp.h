@@ -14,8 +14,8 @@
 #include <map>
 #include <vector>
 
-#include "battle/RefPtr.h"
 #include "engine/Layer.h"
+#include "engine/RefPtr.h"
 
 class SunProp : public engine::Layer {
 public:
@@ -28,7 +28,7 @@ public:
     static bool havePropByGrid(int gridIndex);
     static int getPropGridNum() { return static_cast<int>(s_props.size()); }
     static const std::map<int, SunProp*>& getSunProps() { return s_props; }
-    static std::vector<RefPtr<SunProp>> getSunPropsSnapshot();
+    static std::vector<engine::RefPtr<SunProp>> getSunPropsSnapshot();
     // Takes the prop of the lowest hole off the field (a pharaoh died without the sun).
     static void removeOne();
     // A boss needs the hole: its prop goes, and with it the first pharaoh still alive.

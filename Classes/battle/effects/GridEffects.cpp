@@ -3,7 +3,6 @@
 // invulnerability pulses.
 #include <cmath>
 
-#include "battle/RefPtr.h"
 #include "battle/actors/Persion.h"
 #include "battle/actors/Player.h"
 #include "battle/effects/CellEffects.h"
@@ -15,6 +14,7 @@
 #include "engine/ActionComposite.h"
 #include "engine/ActionInstant.h"
 #include "engine/ActionInterval.h"
+#include "engine/RefPtr.h"
 #include "tools/FrameAnim.h"
 #include "tools/Tools.h"
 
@@ -90,7 +90,7 @@ void Grid::playAttackEffect(AttackData* record) {
     }
 
     if (!effect.hurtTimes.empty() && effect.hurtTimes.front().time >= 0) {
-        for (Grid* target : record->getHurters()) {
+        for (const RefPtr<Grid>& target : record->getHurters()) {
             if (Persion* victim = target->getPersion()) victim->addHurt(record->getGrid(), *record, k);
         }
     }
@@ -126,7 +126,7 @@ void Grid::playAttackHurtEffect(const EffectAction& action, float factor) {
 }
 
 void Grid::playHurterEffect(AttackData* record, const EffectAction& action, float factor) {
-    for (Grid* target : record->getHurters()) target->playAttackHurtEffect(action, factor);
+    for (const RefPtr<Grid>& target : record->getHurters()) target->playAttackHurtEffect(action, factor);
 }
 
 void Grid::playPlayerEffect(AttackData*, const EffectAction& action, float factor) {
@@ -145,8 +145,8 @@ void Grid::playMoveEffect(AttackData* record, const EffectAction& action, float 
     const int dy = static_cast<int>(std::trunc(action.offsetY));
     MoveEffects::Shot shot;
     shot.start = MoveEffects::toFightLayer(this, calEffectPosition(action, dx, dy));
-    for (Grid* target : record->getHurters()) {
-        shot.end = MoveEffects::toFightLayer(target, target->calEffectPosition(action, dx, dy));
+    for (const RefPtr<Grid>& target : record->getHurters()) {
+        shot.end = MoveEffects::toFightLayer(target.get(), target->calEffectPosition(action, dx, dy));
         shot.angle =
             MoveTable::turnAngle(attacker, m_gridIndex, MoveTable::flightAngle(shot.start, shot.end));
         MoveEffects::launch(*row, action, factor, shot);

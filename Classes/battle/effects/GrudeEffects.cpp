@@ -7,6 +7,7 @@
 #include "battle/effects/CellEffects.h"
 #include "battle/effects/MoveEffects.h"
 #include "battle/field/AttackData.h"
+#include "battle/field/BattleField.h"
 #include "battle/field/Grid.h"
 #include "battle/field/Grude.h"
 #include "battle/scene/GameScene.h"
@@ -40,13 +41,13 @@ void Grude::playAttackEffect(AttackData* record) {
 
     if (!effect.hurtTimes.empty() && effect.hurtTimes.front().time >= 0) {
         if (!record->getHurtersSky().empty()) {
-            for (Grude* target : record->getHurtersSky()) {
+            for (const RefPtr<Grude>& target : record->getHurtersSky()) {
                 if (Persion* victim = target->getPersion())
                     victim->addSkyHurt(record->getGrude(), *record, 1);
             }
         } else if (record->getGrude()) {
             GameMgr* battle = GameMgr::getInstance();
-            if (Persion* hero = battle->getGrid(10)->getPersion())
+            if (Persion* hero = battle->getGrid(BattleField::PLAYER_CELL)->getPersion())
                 hero->scheduleDirectHit(*record, SKY_STRIKE_DELAY);
         }
     }
@@ -73,7 +74,7 @@ void Grude::playAttackHurtEffect(const EffectAction& action, float factor) {
 }
 
 void Grude::playHurterEffect(AttackData* record, const EffectAction& action, float factor) {
-    for (Grude* target : record->getHurtersSky()) target->playAttackHurtEffect(action, factor);
+    for (const RefPtr<Grude>& target : record->getHurtersSky()) target->playAttackHurtEffect(action, factor);
 }
 
 namespace {
@@ -99,8 +100,8 @@ void Grude::playMoveEffect(AttackData* record, const EffectAction& action, float
     const Attacker striker = byPlayer ? Attacker::Player : Attacker::Buddy;
     if (const MoveTable::Row* row = MoveTable::find(striker, skillId)) {
         shot.start = byPlayer ? standingPoint(Player::getPlayer()) : standingPoint(Partner::getPartner());
-        for (Grude* target : record->getHurtersSky()) {
-            shot.end = MoveEffects::toFightLayer(target, target->calEffectPosition(action, dx, dy));
+        for (const RefPtr<Grude>& target : record->getHurtersSky()) {
+            shot.end = MoveEffects::toFightLayer(target.get(), target->calEffectPosition(action, dx, dy));
             shot.angle = MoveTable::turnAngle(striker, -1, MoveTable::flightAngle(shot.start, shot.end));
             MoveEffects::launch(*row, action, factor, shot);
         }
@@ -119,8 +120,8 @@ void Grude::playMoveEffect(AttackData* record, const EffectAction& action, float
         return;
     }
     shot.start = MoveEffects::toFightLayer(attacker, attacker->calEffectPosition(action, dx, dy));
-    for (Grid* target : record->getHurters()) {
-        shot.end = MoveEffects::toFightLayer(target, target->calEffectPosition(action, dx, dy));
+    for (const RefPtr<Grid>& target : record->getHurters()) {
+        shot.end = MoveEffects::toFightLayer(target.get(), target->calEffectPosition(action, dx, dy));
         shot.angle =
             MoveTable::turnAngle(Attacker::SkyMonster, -1, MoveTable::flightAngle(shot.start, shot.end));
         MoveEffects::launch(*row, action, factor, shot);

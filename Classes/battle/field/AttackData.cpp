@@ -12,27 +12,19 @@ AttackData::AttackData(Grid* grid, Grude* grude, int hurtValue, float defensePer
       m_hurtValue(hurtValue),
       m_defensePercent(defensePercent),
       m_skillId(skillId) {
-    if (m_grid) m_grid->retain();
-    if (m_grude) m_grude->retain();
     ++s_liveCount;
 }
 
 AttackData::~AttackData() {
-    for (Grid* grid : m_hurters) grid->release();
-    for (Grude* grude : m_hurtersSky) grude->release();
-    if (m_grid) m_grid->release();
-    if (m_grude) m_grude->release();
     --s_liveCount;
 }
 
 void AttackData::addHurter(Grid* grid) {
     if (!grid) return;
-    grid->retain();
-    m_hurters.push_back(grid);
+    m_hurters.emplace_back(grid);
 }
 
 void AttackData::addHurterSky(Grude* grude) {
     if (!grude) return;
-    grude->retain();
-    m_hurtersSky.push_back(grude);
+    m_hurtersSky.emplace_back(grude);
 }

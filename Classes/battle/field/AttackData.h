@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/Ref.h"
+#include "engine/RefPtr.h"
 
 class Grid;
 class Grude;
@@ -23,10 +24,10 @@ public:
     void addHurter(Grid* grid);
     void addHurterSky(Grude* grude);
 
-    Grid* getGrid() const { return m_grid; }
-    Grude* getGrude() const { return m_grude; }
-    const std::vector<Grid*>& getHurters() const { return m_hurters; }
-    const std::vector<Grude*>& getHurtersSky() const { return m_hurtersSky; }
+    Grid* getGrid() const { return m_grid.get(); }
+    Grude* getGrude() const { return m_grude.get(); }
+    const std::vector<engine::RefPtr<Grid>>& getHurters() const { return m_hurters; }
+    const std::vector<engine::RefPtr<Grude>>& getHurtersSky() const { return m_hurtersSky; }
     int getHurtValue() const { return m_hurtValue; }
     float getDefensePercent() const { return m_defensePercent; }
     int getSkillId() const { return m_skillId; }
@@ -44,10 +45,10 @@ public:
     float m_bufDelay = 0;
 
 private:
-    Grid* m_grid;
-    Grude* m_grude;
-    std::vector<Grid*> m_hurters;
-    std::vector<Grude*> m_hurtersSky;
+    engine::RefPtr<Grid> m_grid;
+    engine::RefPtr<Grude> m_grude;
+    std::vector<engine::RefPtr<Grid>> m_hurters;
+    std::vector<engine::RefPtr<Grude>> m_hurtersSky;
     int m_hurtValue;
     float m_defensePercent;
     int m_skillId;

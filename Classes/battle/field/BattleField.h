@@ -25,6 +25,7 @@ public:
     static constexpr int LANES = 5;
     static constexpr int PARTNER_CELL = 9;
     static constexpr int PLAYER_CELL = 10;
+    static constexpr int SKY_BOSS_CELL = 2;  // the sky boss always stands here
 
     BattleField() = default;
     BattleField(const BattleField&) = delete;

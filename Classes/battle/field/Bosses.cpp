@@ -10,6 +10,7 @@
 #include "battle/field/Grude.h"
 #include "battle/scene/GameScene.h"
 #include "core/GameMgr.h"
+#include "core/LevelRules.h"
 #include "core/PersionAttr.h"
 #include "engine/ActionComposite.h"
 #include "engine/ActionInstant.h"
@@ -20,7 +21,6 @@ using namespace engine;
 
 namespace {
 
-constexpr int SKY_BOSS_CELL = 2;
 // The sky cells the sky boss covers, in the order they are covered.
 constexpr int SKY_BOSS_COVER[] = {7, 12, 17, 22, 1, 0};
 // The holes a ground boss in `holder` covers: to its right, above it, and above right.
@@ -61,10 +61,10 @@ void GameMgr::addBoss(int cell) {
     const GameLevelItem* row = getGameLevelItem();
     ERR_FAIL_NULL(row);
     Boss* boss = nullptr;
-    if (cell == SKY_BOSS_CELL) {
+    if (cell == BattleField::SKY_BOSS_CELL) {
         boss = Boss::create(row->skybossId);
         ERR_FAIL_NULL(boss);
-        getGrude(SKY_BOSS_CELL)->setPersion(boss);
+        getGrude(BattleField::SKY_BOSS_CELL)->setPersion(boss);
         coverSkyBossCells(boss);
     } else {
         if (row->bossId == 0 || cell < 0 || cell >= BattleField::HOLES) return;
@@ -99,8 +99,8 @@ bool GameMgr::bossClearGrid(int index) {
 
 void GameMgr::checkBossLeaveReShow(float t) {
     if (m_gameState != e_gameState_Ing || m_fightState != e_fightState_Normal) return;
-    if (m_gameLevel % 20 == 0) {
-        Grude* cell = getGrude(SKY_BOSS_CELL);
+    if (LevelRules::isSkyBossLevel(getGameLevelItem())) {
+        Grude* cell = getGrude(BattleField::SKY_BOSS_CELL);
         if (cell->getGrudePersionType() != PersionType_Enemy) return;
         auto* boss = static_cast<Boss*>(cell->getPersion());
         if (boss->isVisible()) {
@@ -124,7 +124,7 @@ void GameMgr::checkBossLeaveReShow(float t) {
 }
 
 void GameMgr::hideSkyBoss(float t) {
-    Grude* cell = getGrude(SKY_BOSS_CELL);
+    Grude* cell = getGrude(BattleField::SKY_BOSS_CELL);
     auto* boss = static_cast<Boss*>(cell->getPersion());
     const float height = GameScene::getGameScene() ? GameScene::getGameScene()->getContentSize().height : 0;
     const float cellHeight = cell->getContentSize().height;

@@ -1,9 +1,9 @@
 // Ground cells: holding actors, launching attacks and sweeping their attack records.
 #include "battle/field/Grid.h"
 
+#include <utility>
 #include <vector>
 
-#include "battle/RefPtr.h"
 #include "battle/actors/Boss.h"
 #include "battle/actors/Enemy.h"
 #include "battle/actors/Persion.h"
@@ -66,12 +66,6 @@ bool Grid::init(int index) {
 }
 
 Grid::~Grid() {
-    if (m_persion) m_persion->release();
-    if (m_attachBoss) m_attachBoss->release();
-    for (auto& entry : m_attackDatas) {
-        if (entry.first->m_bufTime > 0) entry.first->release();
-        entry.first->release();
-    }
     --s_liveCount;
 }
 
@@ -79,23 +73,17 @@ void Grid::onExit() {
     Layer::onExit();
     // Effect steps still waiting hold records too: they go with the actions.
     stopAllActions();
-    for (auto& entry : m_attackDatas) {
-        if (entry.first->m_bufTime > 0) entry.first->release();
-        entry.first->release();
-    }
     m_attackDatas.clear();
 }
 
 void Grid::setPersion(Persion* persion) {
     if (m_persion) {
         m_persion->setGrid(nullptr);
-        m_persion->release();
-        m_persion = nullptr;
+        m_persion.reset();
     }
     if (!persion) return;
-    m_persion = persion;
+    m_persion.reset(persion);
     persion->setGrid(this);
-    persion->retain();
     persion->ignoreAnchorPointForPosition(false);
     const Size size = getContentSize();
     const bool boss =
@@ -109,9 +97,7 @@ void Grid::setPersion(Persion* persion) {
 }
 
 void Grid::attachBoss(Boss* boss) {
-    if (boss) boss->retain();
-    if (m_attachBoss) m_attachBoss->release();
-    m_attachBoss = boss;
+    m_attachBoss.reset(boss);
 }
 
 PersionType Grid::getGridPersionType() const {
@@ -120,16 +106,15 @@ PersionType Grid::getGridPersionType() const {
 
 void Grid::enemySwitchToGrid(Grid* target) {
     if (target == this || !m_persion) return;
-    Persion* persion = m_persion;
+    Persion* persion = m_persion.get();
     const Vec2 position = persion->getPosition();
     // The cell's reference moves with the actor; the parent's is taken and given again.
     persion->removeFromParentAndCleanup(false);
     target->setPersion(nullptr);
-    target->m_persion = persion;
+    target->m_persion = std::move(m_persion);
     persion->setGrid(target);
     persion->setPosition(position);
     target->addChild(persion);
-    m_persion = nullptr;
 }
 
 // ---- attacks --------------------------------------------------------------------------------
@@ -151,7 +136,8 @@ void Grid::attack(int index, int skillId) {
     }
 
     auto* record = new AttackData(this, nullptr, hurtValue, skill->defensePercent, skillId);
-    m_attackDatas.emplace(record, 0);
+    HeldRecord& held = m_attackDatas[record];
+    held.record = RefPtr<AttackData>::adopt(record);
     for (Grid* target : battle->getGrids(index, skill->attackRange,
                                          skill->destIsGrid ? PersionType_All : PersionType_Enemy)) {
         record->addHurter(target);
@@ -160,7 +146,7 @@ void Grid::attack(int index, int skillId) {
     record->m_bufTime = skill->continueSumTime;
     record->m_onceHurtRate = skill->onceHurtRate;
     record->m_bufDelay = effect.hurtTimes.empty() ? 0 : effect.hurtTimes.back().time;
-    if (record->m_bufTime > 0) record->retain();
+    if (record->m_bufTime > 0) held.lasting.reset(record);
     playAttackEffect(record);
 }
 
@@ -177,7 +163,7 @@ bool Grid::tickLastingDamage(AttackData* record) {
     if (m_persion->isBlind()) return false;
     const float damage = lastingAttackValue() * skill->onceHurtValuepercent;
     if (damage == 0) return false;
-    for (Grid* target : record->getHurters()) {
+    for (const RefPtr<Grid>& target : record->getHurters()) {
         Persion* victim = target->getPersion();
         if (!victim || !victim->getPersionAttr() || victim->getState() == PersionState_Dead ||
             !victim->isVisible()) {
@@ -200,7 +186,8 @@ void Grid::onceTimer(float dt) {
 
     for (const RefPtr<AttackData>& held : records) {
         AttackData* record = held.get();
-        if (!m_attackDatas.count(record) || record->m_bufTime <= 0) continue;
+        const auto entry = m_attackDatas.find(record);
+        if (entry == m_attackDatas.end() || record->m_bufTime <= 0) continue;
         if (record->m_bufDelay > 0 || record->m_bufDelay == -1) {
             record->m_bufDelay -= dt;
             if (record->m_bufDelay <= 0) startBuf(record);
@@ -210,7 +197,7 @@ void Grid::onceTimer(float dt) {
         const float rate = record->m_onceHurtRate;
         const int before = rate > 0 ? static_cast<int>(record->m_bufTime / rate) : 0;
         record->m_bufTime -= dt;
-        if (record->m_bufTime <= 0) record->release();
+        if (record->m_bufTime <= 0) entry->second.lasting.reset();
         const int after = rate > 0 ? static_cast<int>(record->m_bufTime / rate) : 0;
         if (before != after && m_persion && tickLastingDamage(record)) return;
     }
@@ -223,7 +210,7 @@ void Grid::startBuf(AttackData* record) {
     if (!skill) return;
     const bool blind = m_persion && m_persion->isBlind();
     if (!blind) {
-        for (Grid* target : record->getHurters()) {
+        for (const RefPtr<Grid>& target : record->getHurters()) {
             const PersionType type = target->getGridPersionType();
             if (type != PersionType_Player && type != PersionType_Enemy) continue;
             // A hidden actor is not ticked, so a status put on it would never run out: a hidden
@@ -234,7 +221,7 @@ void Grid::startBuf(AttackData* record) {
             if (skill->buffType == BuffType_Blind) victim->startBlind(skill->continueSumTime);
         }
     }
-    Persion* self = getGridPersionType() == PersionType_Prop ? hero() : m_persion;
+    Persion* self = getGridPersionType() == PersionType_Prop ? hero() : m_persion.get();
     if (skill->attackRange == E_SkillRange_None && self) self->startWudi(skill->continueSumTime);
     if (skill->buffType == BuffType_Fanjia && self) {
         self->startFanjia(skill->continueSumTime, skill->onceHurtValuepercent);
@@ -252,6 +239,5 @@ void Grid::attackDataRelease(AttackData* record) {
             continue;
         }
         it = m_attackDatas.erase(it);
-        held->release();
     }
 }

@@ -15,6 +15,7 @@
 
 #include "battle/BattleTypes.h"
 #include "engine/Layer.h"
+#include "engine/RefPtr.h"
 
 class AttackData;
 class Boss;
@@ -35,9 +36,9 @@ public:
     // with an actor, links it, holds it and places it: a boss at the cell's top right corner
     // raised by a third of a cell, anyone else at the centre raised by a third.
     void setPersion(Persion* persion);
-    Persion* getPersion() const { return m_persion; }
+    Persion* getPersion() const { return m_persion.get(); }
     void attachBoss(Boss* boss);
-    Boss* getAttachBoss() const { return m_attachBoss; }
+    Boss* getAttachBoss() const { return m_attachBoss.get(); }
     int getGridIndex() const { return m_gridIndex; }
     PersionType getGridPersionType() const;
 
@@ -78,11 +79,17 @@ private:
     // One damage-over-time tick of `record` on its targets; true when it killed one.
     bool tickLastingDamage(AttackData* record);
 
-    Persion* m_persion = nullptr;
+    // A record in the table: the table's own reference, and a second one while the skill's buff
+    // runs, so the sweep keeps the record until the buff has run out.
+    struct HeldRecord {
+        engine::RefPtr<AttackData> record;
+        engine::RefPtr<AttackData> lasting;
+    };
+
+    engine::RefPtr<Persion> m_persion;
     int m_gridIndex = 0;
-    Boss* m_attachBoss = nullptr;
-    // Ordered by pointer; each record holds one reference of the table.
-    std::map<AttackData*, int> m_attackDatas;
+    engine::RefPtr<Boss> m_attachBoss;
+    std::map<AttackData*, HeldRecord> m_attackDatas;  // ordered by pointer
     int64_t lastEffectTime = 0;
 
     static int s_liveCount;

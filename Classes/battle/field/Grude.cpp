@@ -34,18 +34,14 @@ bool Grude::init(int index) {
 }
 
 Grude::~Grude() {
-    if (m_persion) m_persion->release();
-    if (m_attachBoss) m_attachBoss->release();
     --s_liveCount;
 }
 
 void Grude::setPersion(Persion* persion) {
     // The old actor keeps its link to this cell: a flyer taken off still finds where it flew.
-    if (m_persion) m_persion->release();
-    m_persion = persion;
+    m_persion.reset(persion);
     if (!persion) return;
     persion->setGrude(this);
-    persion->retain();
     persion->ignoreAnchorPointForPosition(false);
     const Size size = getContentSize();
     persion->setPosition(size.width / 2, size.height / 2);
@@ -53,9 +49,7 @@ void Grude::setPersion(Persion* persion) {
 }
 
 void Grude::attachBoss(Boss* boss) {
-    if (boss) boss->retain();
-    if (m_attachBoss) m_attachBoss->release();
-    m_attachBoss = boss;
+    m_attachBoss.reset(boss);
 }
 
 PersionType Grude::getGrudePersionType() const {
@@ -72,22 +66,23 @@ void Grude::attack(int index, int skillId, bool byPlayer) {
     } else if (Partner* partner = Partner::getPartner()) {
         value = partner->getAttackValue();
     }
-    auto* record = new AttackData(nullptr, nullptr, value, skill->defensePercent, skillId);
+    const auto record =
+        RefPtr<AttackData>::adopt(new AttackData(nullptr, nullptr, value, skill->defensePercent, skillId));
     for (Grude* target : GameMgr::getInstance()->getGrude(index, skill->attackRange, PersionType_Enemy)) {
         record->addHurterSky(target);
     }
     GameMgr::getEffectItem(skillId);
     record->m_bufTime = skill->continueSumTime;
     record->m_onceHurtRate = skill->onceHurtRate;
-    playAttackEffect(record);
-    record->release();
+    playAttackEffect(record.get());
 }
 
 void Grude::enemyAttack(int index, int skillId) {
     const SkillItem* skill = SkillMgr::getInstance()->getSkillItem(skillId);
     ERR_FAIL_COND_MSG(!skill, "no skill %d", skillId);
     const int value = m_persion ? m_persion->getAttackValue() : 0;
-    auto* record = new AttackData(nullptr, this, value, skill->defensePercent, skillId);
+    const auto record =
+        RefPtr<AttackData>::adopt(new AttackData(nullptr, this, value, skill->defensePercent, skillId));
     for (Grid* target : GameMgr::getInstance()->getGrids(
              index, skill->attackRange, skill->destIsGrid ? PersionType_All : PersionType_Enemy)) {
         record->addHurter(target);
@@ -95,6 +90,5 @@ void Grude::enemyAttack(int index, int skillId) {
     GameMgr::getEffectItem(skillId);
     record->m_bufTime = skill->continueSumTime;
     record->m_onceHurtRate = skill->onceHurtRate;
-    playAttackEffect(record);
-    record->release();
+    playAttackEffect(record.get());
 }

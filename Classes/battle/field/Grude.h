@@ -9,6 +9,7 @@
 
 #include "battle/BattleTypes.h"
 #include "engine/Layer.h"
+#include "engine/RefPtr.h"
 
 class AttackData;
 class Boss;
@@ -24,9 +25,9 @@ public:
     ~Grude() override;
 
     void setPersion(Persion* persion);
-    Persion* getPersion() const { return m_persion; }
+    Persion* getPersion() const { return m_persion.get(); }
     void attachBoss(Boss* boss);
-    Boss* getAttachBoss() const { return m_attachBoss; }
+    Boss* getAttachBoss() const { return m_attachBoss.get(); }
     int getGrudeIndex() const { return m_grudeIndex; }
     PersionType getGrudePersionType() const;
 
@@ -50,8 +51,8 @@ public:
 
 private:
     int m_grudeIndex = 0;
-    Persion* m_persion = nullptr;
-    Boss* m_attachBoss = nullptr;
+    engine::RefPtr<Persion> m_persion;
+    engine::RefPtr<Boss> m_attachBoss;
 
     static int s_liveCount;
 };

@@ -18,6 +18,7 @@
 #include "engine/ActionComposite.h"
 #include "engine/ActionInstant.h"
 #include "engine/ActionInterval.h"
+#include "engine/RefPtr.h"
 #include "tools/Tools.h"
 
 using namespace engine;
@@ -133,11 +134,9 @@ void GameMgr::clearSkyEnemy() {
 void GameMgr::clearProp() {
     for (Grid* hole : m_field->holes()) {
         if (hole->getGridPersionType() != PersionType_Prop) continue;
-        Persion* prop = hole->getPersion();
-        prop->retain();
+        const RefPtr<Persion> prop(hole->getPersion());
         hole->setPersion(nullptr);
         prop->removeFromParent();
-        prop->release();
     }
 }
 
@@ -156,7 +155,7 @@ void GameMgr::clearEnemyByDead() {
 
 void GameMgr::enemyDead(Enemy* enemy) {
     // The dying monster may be let go by its cell below: hold it until its death is processed.
-    enemy->retain();
+    RefPtr<Enemy> held(enemy);
     const int id = enemy->getEnemyId();
     const bool normal = m_fightState == e_fightState_Normal;
     if (enemy->isFlying()) {
@@ -183,10 +182,7 @@ void GameMgr::enemyDead(Enemy* enemy) {
         } else {
             removeEnemy(enemy);
         }
-        if (isClone) {
-            enemy->release();
-            return;
-        }
+        if (isClone) return;
         const _EnemyAttrItem& row = enemy->getEnemyAttrItem();
         const int k = Tools::randRateIndex(row.dropRates);
         if (k != -1 && m_gameState != e_gameState_Stop && hole >= 0 &&
@@ -204,7 +200,7 @@ void GameMgr::enemyDead(Enemy* enemy) {
 
     if (getEnemyNum() == 0 && m_fightState == e_fightState_Super) switchFightState(e_fightState_Normal);
     checkGameOver();
-    enemy->release();
+    held.reset();
 
     if (NewEnemyIntroduce* lesson = NewEnemyIntroduce::getInstance()) {
         lesson->addStep();

@@ -9,6 +9,7 @@
 #include "battle/hud/HudPieces.h"
 #include "battle/scene/GameScene.h"
 #include "core/GameMgr.h"
+#include "core/ItemIds.h"
 #include "core/PackageMgr.h"
 #include "engine/ActionComposite.h"
 #include "engine/ActionInstant.h"
@@ -29,7 +30,6 @@ using namespace engine;
 namespace {
 const Color4B kGreyOutline(80, 80, 80, 255);
 const Color4B kHpOutline(47, 135, 24, 255);
-constexpr int BLOOD_BOTTLE_ITEM = 1100;
 constexpr int SHOP_Z = 2;
 constexpr float GOLD_FONT_SHARE = 0.95f;  // of g_fontSizeD
 
@@ -261,6 +261,6 @@ void GameUI::intoStore(bool) {
 void GameUI::addBloodMenuCallback(Ref*) {
     if (!answersPresses() || GameMgr::getBloodBottle() <= 0) return;
     GameMgr::addBloodBottle(-1);
-    PackageMgr::getInstance()->useThing(BLOOD_BOTTLE_ITEM);
+    PackageMgr::getInstance()->useThing(ItemId::BLOOD_BOTTLE);
     refreshBloodNum();
 }

@@ -9,6 +9,7 @@
 #include "battle/scene/GameScene.h"
 #include "core/BuddyMgr.h"
 #include "core/GameMgr.h"
+#include "core/ItemIds.h"
 #include "core/PackageMgr.h"
 #include "core/PlayerAttr.h"
 #include "engine/ActionComposite.h"
@@ -29,10 +30,7 @@ namespace {
 const Color4B kGreyOutline(80, 80, 80, 255);
 constexpr int LAST_GRADE_ROW = 40;
 constexpr float KILL_FONT_SHARE = 1.15f;  // of g_fontSizeD
-constexpr int FIRST_JEWEL_BALL = 1500;
 constexpr int JEWEL_BALLS = 5;
-constexpr int RING_WEAPON = 1211;
-constexpr int COMBO_WEAPON = 1214;
 
 std::string number(int value) {
     return std::to_string(value);
@@ -187,7 +185,7 @@ void GameUI::refreshCambo() {
     // The combo staff looks stronger in each band; the hero is dressed again only when the band
     // it wears changes, so a tap's attack movement is not cut short by every combo step.
     Player* hero = Player::getPlayer();
-    if (hero && weaponIs(COMBO_WEAPON) && hero->getStaffOffset() != band) hero->refreshAnimMode(band);
+    if (hero && weaponIs(ItemId::COMBO_WEAPON) && hero->getStaffOffset() != band) hero->refreshAnimMode(band);
     const bool shown = combo != 0;
     m_comboSprite = hud::frame(picture);
     m_comboSprite->setPosition(0.75f * W - 125, H - 160);
@@ -229,7 +227,7 @@ void GameUI::refreshGameState() {
 void GameUI::refreshSkill() {
     if (m_skillMenu) m_skillMenu->removeFromParent();
     m_skillLayer->removeAllChildren();
-    int ball = PackageMgr::getInstance()->getPackageThing(PackageType_Jewel).id - FIRST_JEWEL_BALL;
+    int ball = PackageMgr::getInstance()->getPackageThing(PackageType_Jewel).id - ItemId::FIRST_JEWEL_BALL;
     if (ball < 0 || ball >= JEWEL_BALLS) ball = 0;
     const std::string button = "gameUI_bisha_normal" + number(ball) + ".png";
     const std::string ringFrame = "gameUI_bisha_normal" + number(ball) + number(ball) + ".png";
@@ -261,7 +259,7 @@ void GameUI::refreshSkill() {
         glow->runAction(RepeatForever::create(RotateBy::create(0.1f, 45)));
         m_skillLayer->addChild(glow, glowRow.z);
     }
-    if (PackageMgr::getInstance()->getPackageThing(PackageType_Weapon).id == RING_WEAPON) {
+    if (PackageMgr::getInstance()->getPackageThing(PackageType_Weapon).id == ItemId::DOUBLE_ENERGY_WEAPON) {
         Sprite* buff = hud::frame("gameUI_JGbuff2.png");
         buff->setPosition(at);
         buff->setVisible(!charged);

@@ -10,6 +10,7 @@
 #include "battle/field/Grude.h"
 #include "battle/scene/GameScene.h"
 #include "core/GameMgr.h"
+#include "core/LevelRules.h"
 #include "core/PlayerAttr.h"
 #include "engine/ActionComposite.h"
 #include "engine/ActionInstant.h"
@@ -33,7 +34,6 @@ constexpr Pattern kPatterns[GameMgr::PATTERN_COUNT] = {
 constexpr int GUIDE_PATTERN = 2;  // the caret the finger shows
 // The bar shows the time left as a share of this, whatever the level allows.
 constexpr float BAR_FULL_SECONDS = 5;
-constexpr int SKY_BOSS_CELL = 2;
 
 // A picture of the prompt from the battle's sheet; a blank sprite stands in for a missing frame
 // so that the prompt and its removal behave the same without the art.
@@ -43,7 +43,7 @@ Sprite* promptSprite(const char* frame) {
 }
 
 bool isSkyBossLevel() {
-    return GameMgr::getGameLevelReal() % 20 == 0;
+    return LevelRules::isSkyBossLevel(GameMgr::getGameLevelItem());
 }
 
 // The last wait before spawning comes back: shorter on later rows, none from row 60 on.
@@ -154,7 +154,8 @@ void GameMgr::showPatternTimer(float dt) {
 }
 
 void GameMgr::skyBossStrikesBack() {
-    if (Grude* cell = getGrude(SKY_BOSS_CELL); cell->getGrudePersionType() == PersionType_Enemy) {
+    if (Grude* cell = getGrude(BattleField::SKY_BOSS_CELL);
+        cell->getGrudePersionType() == PersionType_Enemy) {
         auto* boss = static_cast<Enemy*>(cell->getPersion());
         boss->switchState(PersionState_Skill);
         boss->waitAttack();

@@ -7,6 +7,7 @@
 #include "battle/actors/EnemyAttr.h"
 #include "core/BuddyMgr.h"
 #include "core/GameMgr.h"
+#include "core/ItemIds.h"
 #include "core/PackageMgr.h"
 #include "core/PlayerAttr.h"
 #include "core/SoundMgr.h"
@@ -15,7 +16,6 @@ using namespace engine;
 
 namespace {
 
-constexpr int GOLD_PER_TOUCH_WEAPON = 1206;
 constexpr int SLOW_DRAIN_BUDDY = 4000;
 constexpr float MIN_HOLD_TIME = 0.25f;
 constexpr float HOLD_TEXT_INTERVAL = 0.2f;
@@ -56,7 +56,7 @@ bool Enemy::checkTouchMoveDead(const Vec2&, const Vec2&) const {
 
 void Enemy::startLongTouchSubHp() {
     m_holding = true;
-    if (weaponIs(GOLD_PER_TOUCH_WEAPON)) PlayerAttr::getInstance()->subGold(1);
+    if (weaponIs(ItemId::GOLD_PER_TAP_WEAPON)) PlayerAttr::getInstance()->subGold(1);
     m_holdSoundId = SoundMgr::getInstance()->playEffectAdd("dian.mp3", true, 1, 0, 1);
 }
 

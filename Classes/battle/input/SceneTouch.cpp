@@ -4,6 +4,7 @@
 #include "battle/input/ChallengeStroke.h"
 #include "battle/scene/GameScene.h"
 #include "core/GameMgr.h"
+#include "core/LevelRules.h"
 #include "core/SoundMgr.h"
 #include "engine/ActionComposite.h"
 #include "engine/ActionInstant.h"
@@ -26,7 +27,7 @@ constexpr float WITHDRAW_DELAY = 2.3f;
 constexpr float SPAWN_AGAIN_DELAY = 0.5f;
 
 bool isSkyBossLevel() {
-    return GameMgr::getGameLevelReal() % 20 == 0;
+    return LevelRules::isSkyBossLevel(GameMgr::getGameLevelItem());
 }
 
 }  // namespace

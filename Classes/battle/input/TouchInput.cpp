@@ -11,6 +11,7 @@
 #include "battle/field/Grude.h"
 #include "battle/scene/GameScene.h"
 #include "core/GameMgr.h"
+#include "core/ItemIds.h"
 #include "core/PackageMgr.h"
 #include "core/PlayerAttr.h"
 #include "engine/Director.h"
@@ -21,7 +22,6 @@ using namespace engine;
 
 namespace {
 
-constexpr int GOLD_PER_TOUCH_WEAPON = 1206;
 constexpr float BEAM_FRAME_TIME = 0.03f;
 
 Enemy* enemyIn(Grid* hole) {
@@ -167,7 +167,8 @@ bool GameMgr::checkSunPropTouch(const Vec2& point) {
         Enemy* enemy = enemyIn(hole);
         if (!enemy || enemy->getTouchDeadType() != TouchDeadType_SunProp || !enemy->checkPointAtThis(point))
             continue;
-        if (PackageMgr::getInstance()->getPackageThing(PackageType_Weapon).id == GOLD_PER_TOUCH_WEAPON) {
+        if (PackageMgr::getInstance()->getPackageThing(PackageType_Weapon).id ==
+            ItemId::GOLD_PER_TAP_WEAPON) {
             PlayerAttr::getInstance()->subGold(1);
         }
         if (auto* pharaoh = dynamic_cast<Xiaofalao*>(enemy)) pharaoh->isBySunDead();

@@ -23,10 +23,10 @@
 #include <memory>
 #include <string>
 
-#include "battle/RefPtr.h"
 #include "engine/CustomCommand.h"
 #include "engine/Event.h"
 #include "engine/Layer.h"
+#include "engine/RefPtr.h"
 
 namespace engine {
 class Armature;
@@ -187,12 +187,12 @@ private:
     engine::Size m_gridSize;
     engine::Armature* m_cloud = nullptr;
     float m_countDown = 0;
-    RefPtr<Dialog> m_pauseDialog;
-    RefPtr<engine::MenuItem> m_continueItem;
+    engine::RefPtr<Dialog> m_pauseDialog;
+    engine::RefPtr<engine::MenuItem> m_continueItem;
     int m_popDialogNum = PopDialog_None;
     int m_numberUnderShop = PopDialog_None;
     int m_holds = 0;
-    RefPtr<engine::Node> m_rebornPanel;
+    engine::RefPtr<engine::Node> m_rebornPanel;
     std::unique_ptr<BattleHooks> m_hooks;
     // The recogniser and the stroke being drawn.
     std::unique_ptr<ChallengeStroke> m_stroke;

@@ -7,6 +7,7 @@
 #include "battle/actors/Player.h"
 #include "battle/actors/dressing/ModelVariants.h"
 #include "battle/scene/GameScene.h"
+#include "core/ItemIds.h"
 #include "core/PackageMgr.h"
 #include "core/PlayerAttr.h"
 #include "core/SavedKeys.h"
@@ -26,7 +27,6 @@ constexpr const char* MODEL_NAME = "nanzhujiao";
 // The dressed text lives in the game's own writable folder under one name: the data manager
 // reads a file again whenever its bytes changed, so every dressing is served fresh.
 constexpr const char* DRESSED_FILE = "image/anim/nanzhujiao_dressed.ExportJson";
-constexpr int MATCHING_CLOTHES_BASE = 1900;
 constexpr int LAST_SHEET_VARIANT = 5;
 constexpr int LAST_STAFF_VARIANT = 17;
 constexpr int GLOWING_STAFF_VARIANT = 8;
@@ -43,7 +43,7 @@ int bodyVariant() {
     const int clothes = variantOf(PackageType_Clothes);
     if (clothes >= 1 && clothes <= LAST_SHEET_VARIANT) return clothes;
     const int hat = package->getPackageThing(PackageType_Hat).id;
-    const int matching = MATCHING_CLOTHES_BASE + (hat > 0 ? hat % 100 : 0);
+    const int matching = ItemId::MATCHING_CLOTHES_BASE + (hat > 0 ? hat % 100 : 0);
     const ThingItem* item = PackageMgr::getThingItem(matching);
     ERR_FAIL_COND_V_MSG(!item, 1, "no clothes %d match the hat %d", matching, hat);
     SavedKeys::useClothesMatchingHat.set(matching);
