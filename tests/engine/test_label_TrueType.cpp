@@ -2,6 +2,8 @@
 // alignment, colour, outlines, and the fallback faces for missing fonts and missing characters.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/FontLibrary.h"
 #include "test_label_fixture.h"
 
@@ -198,6 +200,74 @@ TEST_F(TrueTypeLabelTest, AdditionalKerningWidensEveryCharacter) {
     ASSERT_NE(label, nullptr);
     label->setAdditionalKerning(-3);
     EXPECT_EQ(label->getContentSize().width, 4 * (ADVANCE - 3));
+}
+
+TEST_F(TrueTypeLabelTest, AShrinkingLabelTakesTheLargestSizeAtWhichItsTextFitsTheBox) {
+    // At size 20 the mono face advances 12 points a character.
+    enum class Laid { AT_ITS_SIZE, SHRUNK_TO_FIT, AT_A_THIRD };
+    struct Case {
+        const char* name;
+        std::string text;
+        Size box;
+        Laid laid;
+        int givenLines;
+    };
+    const Case cases[] = {
+        {"fits at its size", "abcd", Size(100, 0), Laid::AT_ITS_SIZE, 1},
+        {"too wide for one line", "abcdefghij", Size(100, 0), Laid::SHRUNK_TO_FIT, 1},
+        {"each given line fits on its own", "abcdefghij\nab", Size(100, 0), Laid::SHRUNK_TO_FIT, 2},
+        {"too wide even at a third", std::string(40, 'a'), Size(100, 0), Laid::AT_A_THIRD, 1},
+        {"a box of no width never shrinks", "abcdefghij", Size(0, 5), Laid::AT_ITS_SIZE, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Label* label = Label::createWithTTF(c.text, MONO, 20, c.box);
+        ASSERT_NE(label, nullptr);
+        label->setOverflow(Label::Overflow::SHRINK);
+        const float size = label->getLaidOutFontSize();
+        EXPECT_FLOAT_EQ(label->getFontSize(), 20);
+        switch (c.laid) {
+            case Laid::AT_ITS_SIZE:
+                EXPECT_FLOAT_EQ(size, 20);
+                EXPECT_EQ(label->getStringNumLines(), c.givenLines);
+                break;
+            case Laid::SHRUNK_TO_FIT: {
+                EXPECT_LT(size, 20);
+                EXPECT_EQ(label->getStringNumLines(), c.givenLines);
+                // Half a point larger would wrap: the size is the largest that fits.
+                Label* larger = Label::createWithTTF(c.text, MONO, size + 0.5f, c.box);
+                EXPECT_GT(larger->getStringNumLines(), c.givenLines);
+                break;
+            }
+            case Laid::AT_A_THIRD:
+                EXPECT_FLOAT_EQ(size, 20.0f / 3);
+                EXPECT_GT(label->getStringNumLines(), c.givenLines);
+                break;
+        }
+        const auto& commands = drawn(label);
+        ASSERT_FALSE(commands.empty());
+        for (const auto& command : commands) EXPECT_FLOAT_EQ(command.fontSize, size);
+    }
+}
+
+TEST_F(TrueTypeLabelTest, AShrinkingLabelFitsTheBoxesHeightAndGrowsBackForShorterText) {
+    Label* label = Label::createWithTTF("ab", MONO, 20, Size(100, 0));
+    ASSERT_NE(label, nullptr);
+    const float lineHeight = label->getLineHeight();
+    label->setDimensions(100, std::floor(lineHeight / 2));
+    label->setOverflow(Label::Overflow::SHRINK);
+    EXPECT_LT(label->getLaidOutFontSize(), 11);
+    EXPECT_LE(label->getLineHeight(), label->getDimensions().height);
+
+    label->setDimensions(100, 0);
+    label->setString(std::string(20, 'a'));
+    EXPECT_LT(label->getLaidOutFontSize(), 20);
+    label->setString("ab");
+    EXPECT_FLOAT_EQ(label->getLaidOutFontSize(), 20);
+    label->setOverflow(Label::Overflow::NONE);
+    label->setString(std::string(20, 'a'));
+    EXPECT_FLOAT_EQ(label->getLaidOutFontSize(), 20);
+    EXPECT_EQ(label->getStringNumLines(), 3);
 }
 
 }  // namespace

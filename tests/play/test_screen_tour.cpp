@@ -63,10 +63,7 @@ private:
 };
 
 // Found by the check and not mended yet: (where first seen, kind, node).
-const std::set<Seen> kStillExpected = {
-    {"zh story pictures", "counter-wraps", R"(GameUI > Label "#" (the gold))"},
-    {"en story pictures", "counter-wraps", R"(GameUI > Label "#" (the gold))"},
-};
+const std::set<Seen> kStillExpected = {};
 
 class ScreenTour : public PlayTest, public ::testing::WithParamInterface<LanguageIndex> {
 protected:

@@ -127,9 +127,10 @@ void GameUI::drawBg() {
     m_goldIcon = hud::frame("gameUI_jinbi.png");
     m_goldIcon->setPosition(W / 2 + 185, H - 65);
     addChild(m_goldIcon, 2);
-    // Sized for six digits on one line in the box.
+    // Sized for six digits; a fuller purse shrinks to stay on one line in the box.
     m_goldLabel =
         hud::label("fonts/avengeance.ttf", GOLD_FONT_SHARE * g_fontSizeD, Size(100, 50), kGreyOutline);
+    m_goldLabel->setOverflow(Label::Overflow::SHRINK);
     m_goldLabel->setPosition(m_goldIcon->getPositionX() + 25, m_goldIcon->getPositionY() + 10);
     addChild(m_goldLabel, 3);
     if (Sprite* shine = Sprite::create("image/png/jinbishanguang.png")) {

@@ -59,6 +59,8 @@ public:
     // The font as asked for (file or system name).
     const std::string& getFontName() const { return m_fontName; }
     float getFontSize() const { return m_fontSize; }
+    // The size the text was laid out and is drawn at: the font size unless the label shrinks.
+    float getLaidOutFontSize() const { return m_laidOutFontSize; }
     // The face file the text is measured with; empty when no face could be opened.
     std::string getFacePath() const;
 
@@ -76,6 +78,14 @@ public:
     TextHAlignment getHorizontalAlignment() const { return m_hAlignment; }
     void setVerticalAlignment(TextVAlignment vAlignment) { setAlignment(m_hAlignment, vAlignment); }
     TextVAlignment getVerticalAlignment() const { return m_vAlignment; }
+
+    // What TrueType and system text does when it does not fit its dimensions at the font size:
+    // NONE wraps it and lets it spill; SHRINK lays it out at the largest size, down to a third of
+    // the font size, at which no line has to wrap and the lines fit the height (where one is
+    // given). A label without a width never shrinks; bitmap text ignores the setting.
+    enum class Overflow { NONE, SHRINK };
+    void setOverflow(Overflow overflow);
+    Overflow getOverflow() const { return m_overflow; }
 
     // Extra space after every character, in points (negative tightens).
     void setAdditionalKerning(float space);
@@ -117,6 +127,14 @@ private:
 
     void layout();
     void layoutTrueType(const std::u32string& text);
+    // Each glyph's face and advance at `fontSize`; null faces are glyphs no face has.
+    struct Measure {
+        std::vector<const FontFace*> faces;
+        std::vector<float> advances;
+    };
+    Measure measureTrueType(const std::u32string& text, float fontSize) const;
+    // The largest size the shrink overflow allows at which the text fits the dimensions.
+    float fittingFontSize(const std::u32string& text) const;
     void layoutBitmap(const std::u32string& text);
     float wrapWidth() const;
     // Where a line of `width` starts, and the top of the text block, inside the content box.
@@ -135,6 +153,8 @@ private:
     std::string m_text;
     std::string m_fontName;
     float m_fontSize = 0;
+    float m_laidOutFontSize = 0;
+    Overflow m_overflow = Overflow::NONE;
     Size m_dimensions;
     float m_maxLineWidth = 0;
     TextHAlignment m_hAlignment = TextHAlignment::LEFT;

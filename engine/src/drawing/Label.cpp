@@ -111,6 +111,11 @@ void Label::setAdditionalKerning(float space) {
     layout();
 }
 
+void Label::setOverflow(Overflow overflow) {
+    m_overflow = overflow;
+    layout();
+}
+
 void Label::enableOutline(const Color4B& color, int size) {
     m_outlineColor = color;
     m_outlineSize = size;
@@ -164,11 +169,49 @@ void Label::layout() {
     m_quads.clear();
     m_lines = 0;
     m_lineHeight = 0;
+    m_laidOutFontSize = m_fontSize;
     const std::u32string text = decodeUtf8(m_text);
     if (m_kind == Kind::BMFONT)
         layoutBitmap(text);
     else
         layoutTrueType(text);
+}
+
+Label::Measure Label::measureTrueType(const std::u32string& text, float fontSize) const {
+    // Kerning between two glyphs of one face widens the first.
+    FontLibrary* library = FontLibrary::getInstance();
+    Measure measure;
+    measure.faces.assign(text.size(), nullptr);
+    measure.advances.assign(text.size(), 0.0f);
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char32_t c = text[i];
+        if (c == '\n') continue;
+        const FontFace* face = m_primaryFace->hasGlyph(c) ? m_primaryFace : library->fallbackForGlyph(c);
+        if (!face) continue;
+        measure.faces[i] = face;
+        measure.advances[i] = face->advance(c, fontSize) + m_additionalKerning;
+        if (i > 0 && measure.faces[i - 1] == face)
+            measure.advances[i - 1] += face->kerning(text[i - 1], c, fontSize);
+    }
+    return measure;
+}
+
+float Label::fittingFontSize(const std::u32string& text) const {
+    const float width = m_dimensions.width;
+    if (m_overflow != Overflow::SHRINK || width <= 0 || text.empty()) return m_fontSize;
+    const size_t hardLines = TextLayout::breakLines(text, std::vector<float>(text.size(), 0.0f), 0).size();
+    const float smallest = m_fontSize / 3;
+    // Half-point steps: finer than a reader can tell apart, few enough to measure each time.
+    constexpr float STEP = 0.5f;
+    float size = m_fontSize;
+    for (; size > smallest; size -= STEP) {
+        const std::vector<TextLayout::Line> lines =
+            TextLayout::breakLines(text, measureTrueType(text, size).advances, width);
+        const float height = m_primaryFace->lineHeight(size) * static_cast<float>(lines.size());
+        if (lines.size() <= hardLines && (m_dimensions.height <= 0 || height <= m_dimensions.height))
+            return size;
+    }
+    return smallest;
 }
 
 void Label::layoutTrueType(const std::u32string& text) {
@@ -178,20 +221,11 @@ void Label::layoutTrueType(const std::u32string& text) {
         setContentSize(m_dimensions);
         return;
     }
-    m_lineHeight = m_primaryFace->lineHeight(m_fontSize);
-
-    // Each glyph's face and advance; kerning between two glyphs of one face widens the first.
-    std::vector<const FontFace*> faces(text.size(), nullptr);
-    std::vector<float> advances(text.size(), 0.0f);
-    for (size_t i = 0; i < text.size(); ++i) {
-        const char32_t c = text[i];
-        if (c == '\n') continue;
-        const FontFace* face = m_primaryFace->hasGlyph(c) ? m_primaryFace : library->fallbackForGlyph(c);
-        if (!face) continue;
-        faces[i] = face;
-        advances[i] = face->advance(c, m_fontSize) + m_additionalKerning;
-        if (i > 0 && faces[i - 1] == face) advances[i - 1] += face->kerning(text[i - 1], c, m_fontSize);
-    }
+    m_laidOutFontSize = fittingFontSize(text);
+    m_lineHeight = m_primaryFace->lineHeight(m_laidOutFontSize);
+    const Measure measure = measureTrueType(text, m_laidOutFontSize);
+    const std::vector<const FontFace*>& faces = measure.faces;
+    const std::vector<float>& advances = measure.advances;
 
     const Block block = breakIntoBlock(text, advances);
     const std::vector<TextLayout::Line>& lines = block.lines;
@@ -272,7 +306,7 @@ void Label::draw(Renderer* renderer, const Transform& transform, uint32_t) {
         command.opacity = modulate(command.opacity, m_textColor.a);
         command.text = run.text;
         command.fontName = run.face->getPath();
-        command.fontSize = m_fontSize;
+        command.fontSize = m_laidOutFontSize;
         if (m_outlineSize > 0) {
             command.outlineSize = static_cast<float>(m_outlineSize);
             command.outlineColor = Color4B(m_outlineColor.r, m_outlineColor.g, m_outlineColor.b,
